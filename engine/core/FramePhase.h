@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Engine {
+
+// Where engine systems hook into a frame. The frame runs, in order: clock, platform events,
+// a pending scene load, BeforeUpdate hooks, Start, Update, routines, AfterUpdate hooks,
+// LateUpdate, AfterLateUpdate hooks (tweens), Render hooks, routines waiting for the end of the
+// frame, EndOfFrame hooks, then the deferred destroys.
+enum class FramePhase { BeforeUpdate, AfterUpdate, AfterLateUpdate, Render, EndOfFrame };
+
+}  // namespace Engine

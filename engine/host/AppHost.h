@@ -1,0 +1,22 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/platform/Settings.h"
+#include "engine/scene/SceneManager.h"
+
+namespace Engine {
+
+// Starts the engine from the command line: windowed through SDL, or "--headless" on a virtual
+// clock; "--frames N" ends the run after N frames.
+class AppHost {
+public:
+    static constexpr int kWindowWidth = 540;
+    static constexpr int kWindowHeight = 960;
+
+    // Registers the scenes, loads the first one and runs until quit; returns the exit code.
+    static int Run(const Settings& settings, const std::function<void(SceneManager&)>& registerScenes,
+                   const std::string& firstScene);
+};
+
+}  // namespace Engine

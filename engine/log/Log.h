@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+namespace Engine {
+
+enum class LogLevel { Info = 0, Warning = 1, Error = 2 };
+
+// The engine's log: three levels to stderr, a filter, a switch, and a sink that tests can take.
+class Log {
+public:
+    using Sink = std::function<void(LogLevel, std::string_view)>;
+
+    static void Info(std::string_view message) { Write(LogLevel::Info, message); }
+    static void Warning(std::string_view message) { Write(LogLevel::Warning, message); }
+    static void Error(std::string_view message) { Write(LogLevel::Error, message); }
+    static void Write(LogLevel level, std::string_view message);
+
+    // Messages below the level are dropped.
+    static void SetFilter(LogLevel minimum);
+    static LogLevel GetFilter();
+    static void SetEnabled(bool enabled);
+    static bool IsEnabled();
+    // Replaces where messages go (null: stderr); returns the sink it replaced.
+    static Sink SetSink(Sink sink);
+};
+
+}  // namespace Engine

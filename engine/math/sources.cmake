@@ -1,0 +1,5 @@
+list(APPEND ENGINE_SOURCES
+  math/Color.cpp
+  math/Matrix4x4.cpp
+  math/Quaternion.cpp
+)

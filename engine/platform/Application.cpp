@@ -1,0 +1,121 @@
+#include "engine/platform/Application.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <system_error>
+
+#include "engine/core/Runtime.h"
+#include "engine/log/Log.h"
+#include "engine/platform/IPlatform.h"
+
+#ifndef PELKO_VERSION
+#define PELKO_VERSION "0.0.0"
+#endif
+
+namespace Engine {
+
+namespace {
+
+struct ApplicationState {
+    bool runInBackground = false;
+    int vSyncCount = 1;
+};
+
+ApplicationState& State() { return Runtime::Current().GetService<ApplicationState>(); }
+
+std::filesystem::path HomeFolder(const char* variable, const char* fallback) {
+    if (const char* value = std::getenv(variable); value != nullptr && *value != '\0') {
+        return value;
+    }
+    const char* home = std::getenv("HOME");
+    return std::filesystem::path(home != nullptr ? home : ".") / fallback;
+}
+
+std::string Ensure(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) {
+        Log::Error("Application: cannot create the folder " + folder.string() + ": " + error.message());
+    }
+    return folder.string();
+}
+
+std::optional<std::filesystem::path> DataDirSetting() {
+    std::optional<std::string> value = Runtime::Current().GetSettings().Get("data-dir");
+    if (!value || value->empty()) {
+        return std::nullopt;
+    }
+    return std::filesystem::path(*value);
+}
+
+}  // namespace
+
+RuntimePlatform Application::GetPlatform() { return RuntimePlatform::LinuxPlayer; }
+
+bool Application::IsMobilePlatform() {
+    RuntimePlatform platform = GetPlatform();
+    return platform == RuntimePlatform::Android || platform == RuntimePlatform::IPhonePlayer;
+}
+
+const std::string& Application::GetVersion() {
+    static const std::string version = PELKO_VERSION;
+    return version;
+}
+
+bool Application::IsHeadless() { return Runtime::Current().GetPlatform().IsHeadless(); }
+
+std::string Application::GetPersistentDataPath() {
+    if (auto dataDir = DataDirSetting()) {
+        return Ensure(*dataDir);
+    }
+    return Ensure(HomeFolder("XDG_DATA_HOME", ".local/share") / kIdentifier);
+}
+
+std::string Application::GetConfigPath() {
+    const Settings& settings = Runtime::Current().GetSettings();
+    if (auto configDir = settings.Get("config-dir"); configDir && !configDir->empty()) {
+        return Ensure(*configDir);
+    }
+    if (auto dataDir = DataDirSetting()) {
+        return Ensure(*dataDir / "config");
+    }
+    return Ensure(HomeFolder("XDG_CONFIG_HOME", ".config") / kIdentifier);
+}
+
+std::string Application::GetTemporaryCachePath() {
+    const Settings& settings = Runtime::Current().GetSettings();
+    if (auto tempDir = settings.Get("temp-dir"); tempDir && !tempDir->empty()) {
+        return Ensure(*tempDir);
+    }
+    if (auto dataDir = DataDirSetting()) {
+        return Ensure(*dataDir / "tmp");
+    }
+    return Ensure(std::filesystem::temp_directory_path() / kIdentifier);
+}
+
+void Application::Quit() { Runtime::Current().RequestQuit(); }
+
+bool Application::IsPaused() { return Runtime::Current().IsPaused(); }
+
+bool Application::GetRunInBackground() { return State().runInBackground; }
+
+void Application::SetRunInBackground(bool run) { State().runInBackground = run; }
+
+void Application::SetVSyncCount(int count) {
+    State().vSyncCount = count;
+    Runtime::Current().GetPlatform().SetVSyncCount(count);
+}
+
+int Application::GetVSyncCount() { return State().vSyncCount; }
+
+void Application::SetWindowSize(int width, int height) {
+    Runtime::Current().GetPlatform().SetWindowSize(width, height);
+}
+
+bool Application::IsMainThread() {
+    Runtime* runtime = Runtime::CurrentOrNull();
+    return runtime != nullptr && runtime->GetMainThreadId() == std::this_thread::get_id();
+}
+
+}  // namespace Engine

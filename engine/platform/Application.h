@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+namespace Engine {
+
+enum class RuntimePlatform { LinuxPlayer, WindowsPlayer, OSXPlayer, Android, IPhonePlayer, Editor };
+
+// The application as the platform sees it: where it runs, its folders, its version, quit.
+// Folders come from settings: "data-dir" (else $XDG_DATA_HOME or ~/.local/share), "config-dir"
+// (else data-dir/config, or $XDG_CONFIG_HOME or ~/.config) and "temp-dir" (else data-dir/tmp or
+// the system's temporary folder), each with the application's own sub-folder.
+class Application {
+public:
+    static constexpr const char* kIdentifier = "pelko-jigsaw";
+
+    static RuntimePlatform GetPlatform();
+    static bool IsMobilePlatform();
+    static const std::string& GetVersion();
+    static bool IsHeadless();
+
+    // The folder for files that persist; made when missing.
+    static std::string GetPersistentDataPath();
+    static std::string GetConfigPath();
+    static std::string GetTemporaryCachePath();
+
+    // Ends the run after the current frame.
+    static void Quit();
+    static bool IsPaused();
+    static bool GetRunInBackground();
+    static void SetRunInBackground(bool run);
+    static void SetVSyncCount(int count);
+    static int GetVSyncCount();
+    static void SetWindowSize(int width, int height);
+    static bool IsMainThread();
+};
+
+}  // namespace Engine

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/platform/IPlatform.h"
+
+namespace Engine {
+
+// No window: a screen of a set size, and events that tests inject.
+class HeadlessPlatform final : public IPlatform {
+public:
+    static constexpr Vector2Int kDefaultScreen{1080, 1920};
+
+    bool IsHeadless() const override { return true; }
+    void PumpEvents(Runtime& runtime) override;
+    Vector2Int GetScreenSize() const override { return m_Screen; }
+    void SetWindowSize(int width, int height) override { m_Screen = {width, height}; }
+
+    // The next frame delivers a pause (true) or resume (false) of the application.
+    void InjectPause(bool paused) { m_PendingPause = paused; }
+    void InjectQuit() { m_PendingQuit = true; }
+
+private:
+    Vector2Int m_Screen = kDefaultScreen;
+    std::optional<bool> m_PendingPause;
+    bool m_PendingQuit = false;
+};
+
+}  // namespace Engine

@@ -1,0 +1,121 @@
+#include "engine/platform/PreferenceStore.h"
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <system_error>
+
+#include "engine/core/Runtime.h"
+#include "engine/log/Log.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/SafeFile.h"
+
+namespace Engine {
+
+namespace {
+constexpr const char* kFileName = "preferences.json";
+}  // namespace
+
+PreferenceStore& PreferenceStore::Get() { return Runtime::Current().GetService<PreferenceStore>(); }
+
+PreferenceStore::PreferenceStore()
+    : PreferenceStore((std::filesystem::path(Application::GetConfigPath()) / kFileName).string()) {}
+
+PreferenceStore::PreferenceStore(std::string filePath) : m_FilePath(std::move(filePath)) { Load(); }
+
+PreferenceStore::~PreferenceStore() {
+    if (m_Dirty) {
+        Save();
+    }
+}
+
+int PreferenceStore::GetInt(const std::string& key, int fallback) const {
+    auto found = m_Values.find(key);
+    return found != m_Values.end() && std::holds_alternative<int>(found->second) ? std::get<int>(found->second)
+                                                                                 : fallback;
+}
+
+float PreferenceStore::GetFloat(const std::string& key, float fallback) const {
+    auto found = m_Values.find(key);
+    return found != m_Values.end() && std::holds_alternative<float>(found->second)
+               ? std::get<float>(found->second)
+               : fallback;
+}
+
+std::string PreferenceStore::GetString(const std::string& key, const std::string& fallback) const {
+    auto found = m_Values.find(key);
+    return found != m_Values.end() && std::holds_alternative<std::string>(found->second)
+               ? std::get<std::string>(found->second)
+               : fallback;
+}
+
+void PreferenceStore::Put(const std::string& key, Value value) {
+    m_Values[key] = std::move(value);
+    m_Dirty = true;
+}
+
+void PreferenceStore::DeleteKey(const std::string& key) {
+    if (m_Values.erase(key) > 0) {
+        m_Dirty = true;
+    }
+}
+
+void PreferenceStore::DeleteAll() {
+    m_Values.clear();
+    m_Dirty = true;
+}
+
+bool PreferenceStore::Save() {
+    nlohmann::json entries = nlohmann::json::object();
+    for (const auto& [key, value] : m_Values) {
+        std::visit(
+            [&](const auto& held) {
+                using T = std::decay_t<decltype(held)>;
+                const char* type = std::is_same_v<T, int> ? "int" : std::is_same_v<T, float> ? "float" : "string";
+                entries[key] = {{"type", type}, {"value", held}};
+            },
+            value);
+    }
+    nlohmann::json document = {{"version", 1}, {"entries", entries}};
+    std::string error;
+    if (!SafeFile::WriteAtomically(m_FilePath, document.dump(1), error)) {
+        Log::Error("PreferenceStore: cannot save " + m_FilePath + ": " + error);
+        return false;
+    }
+    m_Dirty = false;
+    return true;
+}
+
+void PreferenceStore::Load() {
+    std::error_code exists;
+    if (!std::filesystem::exists(m_FilePath, exists)) {
+        return;
+    }
+    std::ifstream input(m_FilePath, std::ios::binary);
+    std::stringstream text;
+    text << input.rdbuf();
+    try {
+        nlohmann::json document = nlohmann::json::parse(text.str());
+        for (const auto& [key, entry] : document.at("entries").items()) {
+            const std::string& type = entry.at("type").get_ref<const std::string&>();
+            const nlohmann::json& value = entry.at("value");
+            if (type == "int") {
+                m_Values[key] = value.get<int>();
+            } else if (type == "float") {
+                m_Values[key] = value.get<float>();
+            } else if (type == "string") {
+                m_Values[key] = value.get<std::string>();
+            } else {
+                throw std::runtime_error("unknown type " + type);
+            }
+        }
+    } catch (const std::exception& e) {
+        m_Values.clear();
+        std::string moved = SafeFile::MoveAside(m_FilePath);
+        Log::Error("PreferenceStore: the file " + m_FilePath + " cannot be read (" + e.what() +
+                   "); it was moved to " + moved);
+    }
+}
+
+}  // namespace Engine

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+// Whole-file writes that never leave a half-written file behind.
+class SafeFile {
+public:
+    // Writes a temporary file in the same folder, flushes it to disk and renames it over the
+    // path; on failure the old file stays and the error text says why ("disk full" for a full
+    // disk or quota).
+    static bool WriteAtomically(const std::string& path, std::string_view bytes, std::string& error);
+    // Moves a damaged file aside as path + ".bad", replacing an older one; returns the new path.
+    static std::string MoveAside(const std::string& path);
+};
+
+}  // namespace Engine

@@ -1,0 +1,8 @@
+list(APPEND ENGINE_SOURCES
+  platform/Application.cpp
+  platform/HeadlessPlatform.cpp
+  platform/PreferenceStore.cpp
+  platform/SafeFile.cpp
+  platform/Settings.cpp
+  platform/ThreadPool.cpp
+)

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/platform/IPlatform.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace Engine {
+
+// The windowed platform on SDL2: a portrait window, its events and a renderer that presents.
+class SdlPlatform final : public IPlatform {
+public:
+    // Opens the window; Create answers null (and logs) when SDL cannot start.
+    static std::unique_ptr<SdlPlatform> Create(const std::string& title, int width, int height);
+    ~SdlPlatform() override;
+
+    bool IsHeadless() const override { return false; }
+    void PumpEvents(Runtime& runtime) override;
+    void Present() override;
+    Vector2Int GetScreenSize() const override;
+    void SetWindowSize(int width, int height) override;
+    void SetVSyncCount(int count) override;
+
+    SDL_Renderer* GetRenderer() const { return m_Renderer; }
+
+private:
+    SdlPlatform(SDL_Window* window, SDL_Renderer* renderer) : m_Window(window), m_Renderer(renderer) {}
+    void SetPaused(Runtime& runtime, bool paused);
+
+    SDL_Window* m_Window;
+    SDL_Renderer* m_Renderer;
+    bool m_Focused = true;
+    bool m_Minimised = false;
+};
+
+}  // namespace Engine

@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/platform/PreferenceStore.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/support/LogCapture.h"
+
+namespace {
+
+using namespace Engine;
+
+class PreferenceStoreTest : public TestSupport::EngineFixture {};
+
+TEST_F(PreferenceStoreTest, ValuesSurviveARestart) {
+    PreferenceStore& store = PreferenceStore::Get();
+    store.SetInt("count", 7);
+    store.SetFloat("volume", 0.25f);
+    store.SetString("name", "pelko \"quoted\" ü");
+    store.SetString("gone", "x");
+    store.DeleteKey("gone");
+    ASSERT_TRUE(store.Save());
+    Restart();
+    PreferenceStore& again = PreferenceStore::Get();
+    EXPECT_EQ(again.GetInt("count"), 7);
+    EXPECT_FLOAT_EQ(again.GetFloat("volume"), 0.25f);
+    EXPECT_EQ(again.GetString("name"), "pelko \"quoted\" ü");
+    EXPECT_FALSE(again.HasKey("gone"));
+    EXPECT_EQ(again.GetInt("volume", -1), -1);  // stored as another type
+    EXPECT_EQ(again.GetString("missing", "fallback"), "fallback");
+}
+
+TEST_F(PreferenceStoreTest, UnsavedChangesAreWrittenWhenTheRunEnds) {
+    PreferenceStore::Get().SetInt("late", 3);
+    Restart();
+    EXPECT_EQ(PreferenceStore::Get().GetInt("late"), 3);
+    PreferenceStore::Get().DeleteAll();
+    Restart();
+    EXPECT_FALSE(PreferenceStore::Get().HasKey("late"));
+}
+
+TEST_F(PreferenceStoreTest, DamagedFileIsMovedAsideAndLogged) {
+    PreferenceStore::Get().SetInt("kept", 1);
+    std::string path = PreferenceStore::Get().GetFilePath();
+    Restart();
+    { std::ofstream(path, std::ios::trunc) << "{\"entries\": {\"kept\": {\"type\": \"int\", \"val"; }
+    TestSupport::LogCapture log;
+    PreferenceStore& store = PreferenceStore::Get();
+    EXPECT_FALSE(store.HasKey("kept"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "cannot be read"));
+    EXPECT_TRUE(std::filesystem::exists(path + ".bad"));
+    store.SetInt("fresh", 2);
+    ASSERT_TRUE(store.Save());
+    Restart();
+    EXPECT_EQ(PreferenceStore::Get().GetInt("fresh"), 2);
+}
+
+}  // namespace

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/core/Runtime.h"
+#include "engine/platform/HeadlessPlatform.h"
+#include "tests/support/TempFolder.h"
+
+namespace TestSupport {
+
+// A headless runtime on a virtual clock, with its data folder in a fresh temporary folder.
+class EngineFixture : public ::testing::Test {
+protected:
+    EngineFixture() { Start(); }
+
+    // Ends the running runtime (as a quit would) and starts a new one on the same folder.
+    void Restart() {
+        m_Runtime.reset();
+        Start();
+    }
+    Engine::Runtime& GetRuntime() { return *m_Runtime; }
+    Engine::VirtualClock& GetClock() { return *m_Clock; }
+    Engine::HeadlessPlatform& GetPlatform() { return *m_Platform; }
+    void Step(int frames = 1) { m_Runtime->StepFrames(frames); }
+    const TempFolder& Folder() const { return m_Folder; }
+
+private:
+    void Start() {
+        Engine::Settings settings;
+        settings.Set("data-dir", m_Folder.Path().string());
+        auto clock = std::make_unique<Engine::VirtualClock>();
+        auto platform = std::make_unique<Engine::HeadlessPlatform>();
+        m_Clock = clock.get();
+        m_Platform = platform.get();
+        m_Runtime = std::make_unique<Engine::Runtime>(settings, std::move(clock), std::move(platform));
+    }
+
+    TempFolder m_Folder;
+    Engine::VirtualClock* m_Clock = nullptr;
+    Engine::HeadlessPlatform* m_Platform = nullptr;
+    std::unique_ptr<Engine::Runtime> m_Runtime;
+};
+
+}  // namespace TestSupport
