@@ -47,7 +47,9 @@ void Behaviour::DestroyNow() {
     Component::DestroyNow();
 }
 
-void Behaviour::OnAttachedToRuntime() { Runtime::Current().RegisterBehaviour(this); }
+void Behaviour::OnAttachedToRuntime() {
+    Runtime::Current().RegisterBehaviour(this);
+}
 
 void Behaviour::OnDetachedFromRuntime() {
     StopAllRoutines();

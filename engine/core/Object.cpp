@@ -11,7 +11,9 @@ Object::Object() : Object(std::string()) {}
 Object::Object(std::string name)
     : m_Life(std::make_shared<Detail::Life>()), m_Name(std::move(name)), m_InstanceId(NextInstanceId()) {}
 
-Object::~Object() { m_Life->alive = false; }
+Object::~Object() {
+    m_Life->alive = false;
+}
 
 int Object::NextInstanceId() {
     static std::atomic<int> next{0};
@@ -40,6 +42,8 @@ void Object::DestroyImmediate(Object* object) {
     object->DestroyNow();
 }
 
-void Object::DestroyNow() { MarkDead(); }
+void Object::DestroyNow() {
+    MarkDead();
+}
 
 }  // namespace Engine

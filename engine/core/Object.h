@@ -26,6 +26,8 @@ public:
     // True from the moment a deferred destroy was asked for, or once destroyed.
     bool IsDestroying() const { return m_Destroying; }
     const std::shared_ptr<const Detail::Life> LifeToken() const { return m_Life; }
+    // How many handles (Ref) hold this object.
+    long HandleCount() const { return m_Life.use_count() - 1; }
 
     // Destroys the object at the end of the frame (at once when no frame runs).
     static void Destroy(Object* object);

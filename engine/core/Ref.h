@@ -20,8 +20,8 @@ public:
         }
     }
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : m_Life(other.m_Life), m_Ptr(other.m_Ptr) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other)
+        : m_Life(other.m_Life), m_Ptr(other.m_Ptr) {}
 
     // The object, or null when it was destroyed or never set.
     T* Get() const { return m_Life && m_Life->alive ? m_Ptr : nullptr; }

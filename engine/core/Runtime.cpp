@@ -46,7 +46,9 @@ Runtime& Runtime::Current() {
     return *g_Current;
 }
 
-Runtime* Runtime::CurrentOrNull() { return g_Current; }
+Runtime* Runtime::CurrentOrNull() {
+    return g_Current;
+}
 
 void Runtime::Step() {
     m_InFrame = true;

@@ -167,7 +167,8 @@ std::vector<std::unique_ptr<SceneObject>>& SceneObject::OwnerList() {
 
 std::unique_ptr<SceneObject> SceneObject::DetachFromOwner() {
     auto& owner = OwnerList();
-    auto found = std::find_if(owner.begin(), owner.end(), [&](const auto& entry) { return entry.get() == this; });
+    auto found =
+        std::find_if(owner.begin(), owner.end(), [&](const auto& entry) { return entry.get() == this; });
     std::unique_ptr<SceneObject> self = std::move(*found);
     owner.erase(found);
     return self;
@@ -257,7 +258,9 @@ void SceneObject::SetSiblingIndex(int index) {
     m_Transform->OnParentChanged();
 }
 
-void SceneObject::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(OwnerList().size()) - 1); }
+void SceneObject::SetAsLastSibling() {
+    SetSiblingIndex(static_cast<int>(OwnerList().size()) - 1);
+}
 
 SceneObject* SceneObject::FindChild(std::string_view nameOrPath) const {
     const SceneObject* current = this;

@@ -116,8 +116,8 @@ private:
 
 template <class TTransform>
 SceneObject* SceneObject::CreateWith(std::string name, SceneObject* parent) {
-    return Adopt(std::unique_ptr<SceneObject>(new SceneObject(std::move(name))), std::make_unique<TTransform>(),
-                 parent);
+    return Adopt(std::unique_ptr<SceneObject>(new SceneObject(std::move(name))),
+                 std::make_unique<TTransform>(), parent);
 }
 
 template <class T, class... Args>

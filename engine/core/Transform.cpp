@@ -24,7 +24,9 @@ void Transform::SetLocalScale(Vector3 scale) {
     MarkWorldDirty();
 }
 
-Vector3 Transform::GetPosition() const { return GetLocalToWorldMatrix().GetPosition(); }
+Vector3 Transform::GetPosition() const {
+    return GetLocalToWorldMatrix().GetPosition();
+}
 
 void Transform::SetPosition(Vector3 position) {
     Transform* parent = GetParent();

@@ -1,4 +1,5 @@
 list(APPEND ENGINE_SOURCES
+  core/Asset.cpp
   core/Behaviour.cpp
   core/Component.cpp
   core/Object.cpp

@@ -48,13 +48,21 @@ void Log::Write(LogLevel level, std::string_view message) {
     std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(message.size()), message.data());
 }
 
-void Log::SetFilter(LogLevel minimum) { State().filter = static_cast<int>(minimum); }
+void Log::SetFilter(LogLevel minimum) {
+    State().filter = static_cast<int>(minimum);
+}
 
-LogLevel Log::GetFilter() { return static_cast<LogLevel>(State().filter.load()); }
+LogLevel Log::GetFilter() {
+    return static_cast<LogLevel>(State().filter.load());
+}
 
-void Log::SetEnabled(bool enabled) { State().enabled = enabled; }
+void Log::SetEnabled(bool enabled) {
+    State().enabled = enabled;
+}
 
-bool Log::IsEnabled() { return State().enabled; }
+bool Log::IsEnabled() {
+    return State().enabled;
+}
 
 Log::Sink Log::SetSink(Sink sink) {
     std::lock_guard lock(State().mutex);

@@ -8,7 +8,9 @@ namespace Engine {
 
 namespace {
 
-glm::mat4 ToGlm(const Matrix4x4& matrix) { return glm::make_mat4(matrix.m.data()); }
+glm::mat4 ToGlm(const Matrix4x4& matrix) {
+    return glm::make_mat4(matrix.m.data());
+}
 
 Matrix4x4 FromGlm(const glm::mat4& matrix) {
     Matrix4x4 result;
@@ -51,7 +53,9 @@ Matrix4x4 Matrix4x4::Ortho(float left, float right, float bottom, float top, flo
     return r;
 }
 
-Matrix4x4 Matrix4x4::Inverse() const { return FromGlm(glm::inverse(ToGlm(*this))); }
+Matrix4x4 Matrix4x4::Inverse() const {
+    return FromGlm(glm::inverse(ToGlm(*this)));
+}
 
 Vector3 Matrix4x4::MultiplyPoint(Vector3 p) const {
     const Matrix4x4& a = *this;
@@ -78,6 +82,8 @@ Vector3 Matrix4x4::MultiplyVector(Vector3 v) const {
             a(2, 0) * v.x + a(2, 1) * v.y + a(2, 2) * v.z};
 }
 
-Matrix4x4 Matrix4x4::operator*(const Matrix4x4& o) const { return FromGlm(ToGlm(*this) * ToGlm(o)); }
+Matrix4x4 Matrix4x4::operator*(const Matrix4x4& o) const {
+    return FromGlm(ToGlm(*this) * ToGlm(o));
+}
 
 }  // namespace Engine

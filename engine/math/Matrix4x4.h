@@ -17,7 +17,7 @@ public:
     static Matrix4x4 Ortho(float left, float right, float bottom, float top, float zNear, float zFar);
 
     Matrix4x4 Inverse() const;
-    Vector3 MultiplyPoint(Vector3 point) const;   // with the projective divide
+    Vector3 MultiplyPoint(Vector3 point) const;  // with the projective divide
     Vector3 MultiplyPoint3x4(Vector3 point) const;
     Vector3 MultiplyVector(Vector3 vector) const;
     Vector3 GetPosition() const { return {m[12], m[13], m[14]}; }

@@ -37,7 +37,9 @@ struct Vector2 {
     constexpr bool operator==(const Vector2&) const = default;
 };
 
-inline constexpr Vector2 operator*(float s, Vector2 v) { return v * s; }
+inline constexpr Vector2 operator*(float s, Vector2 v) {
+    return v * s;
+}
 
 inline Vector2 Vector2::Lerp(Vector2 a, Vector2 b, float t) {
     t = t < 0.0f ? 0.0f : (t > 1.0f ? 1.0f : t);

@@ -52,6 +52,8 @@ struct Vector3 {
     constexpr bool operator==(const Vector3&) const = default;
 };
 
-inline constexpr Vector3 operator*(float s, Vector3 v) { return v * s; }
+inline constexpr Vector3 operator*(float s, Vector3 v) {
+    return v * s;
+}
 
 }  // namespace Engine

@@ -22,7 +22,9 @@ struct ApplicationState {
     int vSyncCount = 1;
 };
 
-ApplicationState& State() { return Runtime::Current().GetService<ApplicationState>(); }
+ApplicationState& State() {
+    return Runtime::Current().GetService<ApplicationState>();
+}
 
 std::filesystem::path HomeFolder(const char* variable, const char* fallback) {
     if (const char* value = std::getenv(variable); value != nullptr && *value != '\0') {
@@ -51,7 +53,9 @@ std::optional<std::filesystem::path> DataDirSetting() {
 
 }  // namespace
 
-RuntimePlatform Application::GetPlatform() { return RuntimePlatform::LinuxPlayer; }
+RuntimePlatform Application::GetPlatform() {
+    return RuntimePlatform::LinuxPlayer;
+}
 
 bool Application::IsMobilePlatform() {
     RuntimePlatform platform = GetPlatform();
@@ -63,7 +67,9 @@ const std::string& Application::GetVersion() {
     return version;
 }
 
-bool Application::IsHeadless() { return Runtime::Current().GetPlatform().IsHeadless(); }
+bool Application::IsHeadless() {
+    return Runtime::Current().GetPlatform().IsHeadless();
+}
 
 std::string Application::GetPersistentDataPath() {
     if (auto dataDir = DataDirSetting()) {
@@ -94,20 +100,30 @@ std::string Application::GetTemporaryCachePath() {
     return Ensure(std::filesystem::temp_directory_path() / kIdentifier);
 }
 
-void Application::Quit() { Runtime::Current().RequestQuit(); }
+void Application::Quit() {
+    Runtime::Current().RequestQuit();
+}
 
-bool Application::IsPaused() { return Runtime::Current().IsPaused(); }
+bool Application::IsPaused() {
+    return Runtime::Current().IsPaused();
+}
 
-bool Application::GetRunInBackground() { return State().runInBackground; }
+bool Application::GetRunInBackground() {
+    return State().runInBackground;
+}
 
-void Application::SetRunInBackground(bool run) { State().runInBackground = run; }
+void Application::SetRunInBackground(bool run) {
+    State().runInBackground = run;
+}
 
 void Application::SetVSyncCount(int count) {
     State().vSyncCount = count;
     Runtime::Current().GetPlatform().SetVSyncCount(count);
 }
 
-int Application::GetVSyncCount() { return State().vSyncCount; }
+int Application::GetVSyncCount() {
+    return State().vSyncCount;
+}
 
 void Application::SetWindowSize(int width, int height) {
     Runtime::Current().GetPlatform().SetWindowSize(width, height);

@@ -17,12 +17,16 @@ namespace {
 constexpr const char* kFileName = "preferences.json";
 }  // namespace
 
-PreferenceStore& PreferenceStore::Get() { return Runtime::Current().GetService<PreferenceStore>(); }
+PreferenceStore& PreferenceStore::Get() {
+    return Runtime::Current().GetService<PreferenceStore>();
+}
 
 PreferenceStore::PreferenceStore()
     : PreferenceStore((std::filesystem::path(Application::GetConfigPath()) / kFileName).string()) {}
 
-PreferenceStore::PreferenceStore(std::string filePath) : m_FilePath(std::move(filePath)) { Load(); }
+PreferenceStore::PreferenceStore(std::string filePath) : m_FilePath(std::move(filePath)) {
+    Load();
+}
 
 PreferenceStore::~PreferenceStore() {
     if (m_Dirty) {
@@ -32,8 +36,9 @@ PreferenceStore::~PreferenceStore() {
 
 int PreferenceStore::GetInt(const std::string& key, int fallback) const {
     auto found = m_Values.find(key);
-    return found != m_Values.end() && std::holds_alternative<int>(found->second) ? std::get<int>(found->second)
-                                                                                 : fallback;
+    return found != m_Values.end() && std::holds_alternative<int>(found->second)
+               ? std::get<int>(found->second)
+               : fallback;
 }
 
 float PreferenceStore::GetFloat(const std::string& key, float fallback) const {
@@ -72,7 +77,9 @@ bool PreferenceStore::Save() {
         std::visit(
             [&](const auto& held) {
                 using T = std::decay_t<decltype(held)>;
-                const char* type = std::is_same_v<T, int> ? "int" : std::is_same_v<T, float> ? "float" : "string";
+                const char* type = std::is_same_v<T, int>     ? "int"
+                                   : std::is_same_v<T, float> ? "float"
+                                                              : "string";
                 entries[key] = {{"type", type}, {"value", held}};
             },
             value);

@@ -25,7 +25,9 @@ ThreadPool::~ThreadPool() {
     }
 }
 
-ThreadPool& ThreadPool::Shared() { return Runtime::Current().GetService<ThreadPool>(); }
+ThreadPool& ThreadPool::Shared() {
+    return Runtime::Current().GetService<ThreadPool>();
+}
 
 std::size_t ThreadPool::DefaultWorkerCount() {
     return std::clamp<std::size_t>(std::thread::hardware_concurrency(), 2, 8);

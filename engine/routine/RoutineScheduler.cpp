@@ -25,7 +25,9 @@ bool RoutineHandle::IsRunning() const {
     return m_Id != 0 && runtime != nullptr && runtime->GetRoutines().IsRunning(m_Id);
 }
 
-RoutineScheduler::~RoutineScheduler() { StopEverything(); }
+RoutineScheduler::~RoutineScheduler() {
+    StopEverything();
+}
 
 RoutineHandle RoutineScheduler::Start(Behaviour* host, Routine routine) {
     if (!routine.IsValid()) {

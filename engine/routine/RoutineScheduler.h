@@ -46,7 +46,7 @@ private:
         Routine routine;
         int yieldFrame = 0;
         double waitStart = 0.0;
-        std::uint64_t waitingFor = 0;  // a routine this one waits for
+        std::uint64_t waitingFor = 0;   // a routine this one waits for
         std::uint64_t nestedChild = 0;  // a nested routine that stops with this one
         bool yieldedAtEndOfFrame = false;
         bool running = false;

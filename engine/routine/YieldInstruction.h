@@ -32,7 +32,18 @@ struct WaitWhile {
 };
 struct WaitForEndOfFrame {};
 
-enum class YieldKind { NextFrame, Frames, ScaledSeconds, RealSeconds, Until, While, EndOfFrame, Nested, Operation, Handle };
+enum class YieldKind {
+    NextFrame,
+    Frames,
+    ScaledSeconds,
+    RealSeconds,
+    Until,
+    While,
+    EndOfFrame,
+    Nested,
+    Operation,
+    Handle
+};
 
 class YieldInstruction {
 public:
@@ -50,8 +61,7 @@ public:
     YieldInstruction(RoutineHandle handle);
     YieldInstruction(std::shared_ptr<const IAsyncOperation> operation);
     template <class T>
-        requires std::is_base_of_v<IAsyncOperation, T>
-    YieldInstruction(std::shared_ptr<T> operation)
+    requires std::is_base_of_v<IAsyncOperation, T> YieldInstruction(std::shared_ptr<T> operation)
         : YieldInstruction(std::shared_ptr<const IAsyncOperation>(std::move(operation))) {}
     YieldInstruction(YieldInstruction&&) noexcept;
     YieldInstruction& operator=(YieldInstruction&&) noexcept;

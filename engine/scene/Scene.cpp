@@ -6,7 +6,9 @@ namespace Engine {
 
 Scene::Scene(std::string name) : m_Name(std::move(name)) {}
 
-Scene::~Scene() { DestroyAll(); }
+Scene::~Scene() {
+    DestroyAll();
+}
 
 void Scene::DestroyAll() {
     // Hooks may add roots while others are destroyed; go until none is left.

@@ -10,7 +10,9 @@ SceneManager::SceneManager()
 
 SceneManager::~SceneManager() = default;
 
-void SceneManager::RegisterScene(const std::string& name, Builder builder) { m_Builders[name] = std::move(builder); }
+void SceneManager::RegisterScene(const std::string& name, Builder builder) {
+    m_Builders[name] = std::move(builder);
+}
 
 bool SceneManager::LoadScene(const std::string& name) {
     auto found = m_Builders.find(name);
@@ -59,7 +61,9 @@ void SceneManager::KeepAcrossScenes(SceneObject* object) {
     root->MoveToScene(*m_Kept);
 }
 
-std::vector<Scene*> SceneManager::GetLoadedScenes() { return {m_Active.get(), m_Kept.get()}; }
+std::vector<Scene*> SceneManager::GetLoadedScenes() {
+    return {m_Active.get(), m_Kept.get()};
+}
 
 void SceneManager::UnloadAll() {
     m_Pending.reset();

@@ -12,14 +12,15 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const std::string& title, int w
         Log::Error(std::string("SdlPlatform: SDL cannot start: ") + SDL_GetError());
         return nullptr;
     }
-    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                                          height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window == nullptr) {
         Log::Error(std::string("SdlPlatform: no window: ") + SDL_GetError());
         SDL_Quit();
         return nullptr;
     }
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    SDL_Renderer* renderer =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (renderer == nullptr) {
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     }
@@ -84,8 +85,12 @@ Vector2Int SdlPlatform::GetScreenSize() const {
     return {width, height};
 }
 
-void SdlPlatform::SetWindowSize(int width, int height) { SDL_SetWindowSize(m_Window, width, height); }
+void SdlPlatform::SetWindowSize(int width, int height) {
+    SDL_SetWindowSize(m_Window, width, height);
+}
 
-void SdlPlatform::SetVSyncCount(int count) { SDL_RenderSetVSync(m_Renderer, count > 0 ? 1 : 0); }
+void SdlPlatform::SetVSyncCount(int count) {
+    SDL_RenderSetVSync(m_Renderer, count > 0 ? 1 : 0);
+}
 
 }  // namespace Engine

@@ -7,7 +7,9 @@
 namespace Engine {
 
 namespace {
-TimeState& State() { return Runtime::Current().GetTimeState(); }
+TimeState& State() {
+    return Runtime::Current().GetTimeState();
+}
 }  // namespace
 
 void TimeState::BeginFrame(double now) {
@@ -21,16 +23,38 @@ void TimeState::BeginFrame(double now) {
     time += scaledStep;
 }
 
-int Time::FrameCount() { return State().frameCount; }
-float Time::DeltaTime() { return State().deltaTime; }
-float Time::UnscaledDeltaTime() { return State().unscaledDeltaTime; }
-float Time::GetTime() { return static_cast<float>(State().time); }
-float Time::UnscaledTime() { return static_cast<float>(State().unscaledTime); }
-float Time::RealtimeSinceStartup() { return static_cast<float>(Runtime::Current().GetClock().Now()); }
-float Time::TimeScale() { return State().timeScale; }
-void Time::SetTimeScale(float scale) { State().timeScale = std::max(scale, 0.0f); }
-int Time::TargetFrameRate() { return State().targetFrameRate; }
-void Time::SetTargetFrameRate(int framesPerSecond) { State().targetFrameRate = framesPerSecond; }
-float Time::MaximumDeltaTime() { return State().maximumDeltaTime; }
+int Time::FrameCount() {
+    return State().frameCount;
+}
+float Time::DeltaTime() {
+    return State().deltaTime;
+}
+float Time::UnscaledDeltaTime() {
+    return State().unscaledDeltaTime;
+}
+float Time::GetTime() {
+    return static_cast<float>(State().time);
+}
+float Time::UnscaledTime() {
+    return static_cast<float>(State().unscaledTime);
+}
+float Time::RealtimeSinceStartup() {
+    return static_cast<float>(Runtime::Current().GetClock().Now());
+}
+float Time::TimeScale() {
+    return State().timeScale;
+}
+void Time::SetTimeScale(float scale) {
+    State().timeScale = std::max(scale, 0.0f);
+}
+int Time::TargetFrameRate() {
+    return State().targetFrameRate;
+}
+void Time::SetTargetFrameRate(int framesPerSecond) {
+    State().targetFrameRate = framesPerSecond;
+}
+float Time::MaximumDeltaTime() {
+    return State().maximumDeltaTime;
+}
 
 }  // namespace Engine

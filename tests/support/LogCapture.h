@@ -16,8 +16,9 @@ public:
     };
 
     LogCapture() {
-        m_Previous = Engine::Log::SetSink(
-            [this](Engine::LogLevel level, std::string_view text) { m_Entries.push_back({level, std::string(text)}); });
+        m_Previous = Engine::Log::SetSink([this](Engine::LogLevel level, std::string_view text) {
+            m_Entries.push_back({level, std::string(text)});
+        });
     }
     ~LogCapture() { Engine::Log::SetSink(std::move(m_Previous)); }
     LogCapture(const LogCapture&) = delete;

@@ -62,13 +62,14 @@ TEST_F(HookOrderTest, TreeWithLateActivationAndDestroyInUpdate) {
     EXPECT_EQ(Take(), (Trace{"root:Awake", "root:OnEnable", "A:Awake", "A:OnEnable"}));
 
     Step();
-    EXPECT_EQ(Take(), (Trace{"root:Start", "A:Start", "root:Update", "A:Update", "root:LateUpdate", "A:LateUpdate"}));
+    EXPECT_EQ(Take(),
+              (Trace{"root:Start", "A:Start", "root:Update", "A:Update", "root:LateUpdate", "A:LateUpdate"}));
 
     b->GetSceneObject()->SetActive(true);  // wakes inside the call, starts next frame
     EXPECT_EQ(Take(), (Trace{"B:Awake", "B:OnEnable"}));
     Step();
-    EXPECT_EQ(Take(), (Trace{"B:Start", "root:Update", "A:Update", "B:Update", "root:LateUpdate", "A:LateUpdate",
-                             "B:LateUpdate"}));
+    EXPECT_EQ(Take(), (Trace{"B:Start", "root:Update", "A:Update", "B:Update", "root:LateUpdate",
+                             "A:LateUpdate", "B:LateUpdate"}));
 
     Ref<Tracer> aRef(a);
     root->onUpdate = [&] { Engine::Object::Destroy(a->GetSceneObject()); };

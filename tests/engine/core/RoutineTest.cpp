@@ -54,8 +54,8 @@ TEST_F(RoutineTest, WaitsOfEveryKind) {
     flag = true;
     operation->Finish();
     Step(3);  // frames 4..6
-    EXPECT_EQ(steps, (std::vector<std::string>{"frames:end@3", "until:end@4", "while:end@4", "operation:end@4",
-                                               "seconds:end@6"}));
+    EXPECT_EQ(steps, (std::vector<std::string>{"frames:end@3", "until:end@4", "while:end@4",
+                                               "operation:end@4", "seconds:end@6"}));
 }
 
 TEST_F(RoutineTest, ScaledWaitFreezesAtTimeScaleZeroAndRealWaitDoesNot) {

@@ -17,7 +17,8 @@ class Marker : public Behaviour {};
 class SceneManagerTest : public TestSupport::EngineFixture {
 protected:
     SceneManagerTest() {
-        Scenes().RegisterScene("First", [](Scene&) { SceneObject::Create("first-object")->AddComponent<Marker>(); });
+        Scenes().RegisterScene("First",
+                               [](Scene&) { SceneObject::Create("first-object")->AddComponent<Marker>(); });
         Scenes().RegisterScene("Second", [](Scene&) { SceneObject::Create("second-object"); });
     }
     SceneManager& Scenes() { return GetRuntime().GetSceneManager(); }

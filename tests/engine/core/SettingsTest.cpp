@@ -5,7 +5,8 @@
 namespace {
 
 TEST(SettingsTest, ParsesValuesFlagsAndWords) {
-    const char* argv[] = {"app", "--headless", "--frames", "120", "--data-dir=/tmp/x", "word", "--bad=", "--screenshot"};
+    const char* argv[] = {"app",  "--headless", "--frames",    "120", "--data-dir=/tmp/x",
+                          "word", "--bad=",     "--screenshot"};
     Engine::Settings settings = Engine::Settings::FromCommandLine(8, argv);
     EXPECT_TRUE(settings.GetFlag("headless"));
     EXPECT_EQ(settings.GetInt("frames", -1), 120);
