@@ -1,0 +1,16 @@
+# Files, ciphers, preferences, the save pipeline and the game clock.
+list(APPEND FRAMEWORK_CORE_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/AesCbc.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AesEncryption.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Base64.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CompressionHelper.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CRC32.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/KeySettings.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MD5Helper.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MultipleInt.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SConfig.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/StringEncrypt.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/StringHelper.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/XORHelper.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ZipHelper.cpp
+)

@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/core/Base64.h"
+#include "framework/core/StringHelper.h"
+#include "framework/core/XORHelper.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+using namespace KavoFramWork;
+
+TEST(ScramblerTest, NamesRoundTripAndAreStable) {
+    for (std::string name : {"PlayerSave", "Record", "ä名字/x", ""}) {
+        std::string scrambled = StringHelper::Encrypt(name);
+        EXPECT_EQ(scrambled, StringHelper::Encrypt(name));
+        EXPECT_EQ(StringHelper::Decrypt(scrambled), name);
+    }
+    std::string tenBytes = StringHelper::Encrypt("0123456789");
+    EXPECT_EQ(tenBytes.size(), 16u);
+    EXPECT_EQ(tenBytes.substr(14), "==");
+    EXPECT_EQ(StringHelper::Decrypt("not base64!"), std::nullopt);
+}
+
+// Scrambled names become folder and file names; a "/" would split them into sub-folders.
+TEST(ScramblerTest, NoFixedNameScramblesToATextWithASlash) {
+    const std::vector<std::string> folders = {"NetConfig",  "picNetConfig", "NetImageIcon", "PicTex",
+                                              "PlayerSave", "Jpic",         "Record"};
+    const std::vector<std::string> scrambledTwice = {"PlayerSaveData", "UserPropSaveData", "DailyRewardData",
+                                                     "__DirtyData",    "LanguageData",     "MD5ConfigData",
+                                                     "NetAssetData"};
+    const std::vector<std::string> scrambledOnce = {"GuideData",
+                                                    "__PicClassConfig",
+                                                    "__GalleryPictureConfig",
+                                                    "__CategoryDataJsonKey",
+                                                    "__NetDailyPictureListConfigJsonKey",
+                                                    "__DailyPictureConfigJsonKey",
+                                                    "__SpecifiedPictureConfigJsonKey",
+                                                    "__NetBannerDataProxy",
+                                                    "drt",
+                                                    "irt",
+                                                    "__IapMapConfig"};
+    for (const std::string& name : folders) {
+        EXPECT_EQ(StringHelper::Encrypt(name).find('/'), std::string::npos) << name;
+    }
+    for (const std::string& name : scrambledOnce) {
+        EXPECT_EQ(StringHelper::Encrypt(name).find('/'), std::string::npos) << name;
+    }
+    for (const std::string& name : scrambledTwice) {
+        EXPECT_EQ(StringHelper::Encrypt(StringHelper::Encrypt(name)).find('/'), std::string::npos) << name;
+    }
+}
+
+TEST(ScramblerTest, ByteXorIsItsOwnInverse) {
+    Bytes empty;
+    EXPECT_TRUE(XORHelper::DoXOR(empty).empty());
+    Bytes one = {0x00};
+    XORHelper::DoXOR(one);
+    EXPECT_EQ(one, Bytes{XORHelper::Key()[0]});
+    Bytes data = {1, 2, 3, 250, 251};
+    Bytes copy = data;
+    XORHelper::DoXOR(XORHelper::DoXOR(copy));
+    EXPECT_EQ(copy, data);
+}
+
+class KeySettingTest : public TestSupport::EngineFixture {};
+
+TEST_F(KeySettingTest, KeysComeFromSettingsAndFallBackOnBadValues) {
+    std::string builtIn = StringHelper::Encrypt("Record");
+    GetRuntime().GetSettings().Set(StringHelper::kKeySetting, "010203");
+    EXPECT_EQ(StringHelper::Key(), (Bytes{1, 2, 3}));
+    EXPECT_NE(StringHelper::Encrypt("Record"), builtIn);
+    GetRuntime().GetSettings().Set(StringHelper::kKeySetting, "zz");
+    EXPECT_EQ(StringHelper::Encrypt("Record"), builtIn);
+}
+
+TEST(Base64Test, StrictDecoding) {
+    EXPECT_EQ(Base64::Encode(std::string_view("abc")), "YWJj");
+    EXPECT_EQ(Base64::Decode("YWI="), ToBytes("ab"));
+    EXPECT_EQ(Base64::Decode(""), Bytes{});
+    for (const char* bad : {"YWJ", "YW=j", "Y===", "YW J", "YWJj\n"}) {
+        EXPECT_EQ(Base64::Decode(bad), std::nullopt) << bad;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,7 @@
+pelko_add_tests(framework_persistence_tests
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/ScramblerTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SecurityValueTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/HashAndCompressionTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/CipherTest.cpp
+  LIBRARIES framework_core)
