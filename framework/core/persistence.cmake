@@ -5,12 +5,18 @@ list(APPEND FRAMEWORK_CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/Base64.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CompressionHelper.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CRC32.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FileUtil.cpp
   ${CMAKE_CURRENT_LIST_DIR}/KeySettings.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LocalTime.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MD5Helper.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MultipleInt.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ParseHelper.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SConfig.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/StaticTools_parse.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StringEncrypt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StringHelper.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TemplateIEnumerator.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TrellTools.cpp
   ${CMAKE_CURRENT_LIST_DIR}/XORHelper.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ZipHelper.cpp
 )

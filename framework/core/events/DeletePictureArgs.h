@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+namespace KestinGame {
+
+// A picture's progress record was removed.
+struct DeletePictureArgs {
+    std::string picNameID;
+};
+
+}  // namespace KestinGame

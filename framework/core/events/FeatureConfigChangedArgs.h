@@ -1,0 +1,8 @@
+#pragma once
+
+namespace KestinGame {
+
+// An event record without fields.
+struct FeatureConfigChangedArgs {};
+
+}  // namespace KestinGame

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+namespace KestinGame {
+
+// A picture was unlocked.
+struct PicUnlockedArgs {
+    std::string picNameID;
+};
+
+}  // namespace KestinGame
