@@ -1,0 +1,9 @@
+pelko_add_tests(framework_core_kernel_tests
+  SOURCES
+    ActionTest.cpp
+    SingletonTest.cpp
+    RoutineControllerTest.cpp
+    MainLoopTest.cpp
+    EventBusTest.cpp
+    HubTest.cpp
+  LIBRARIES framework_core)
