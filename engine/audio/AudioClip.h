@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+
+#include "engine/core/Asset.h"
+
+struct Mix_Chunk;
+
+namespace Engine {
+
+// A sound (WAV or OGG) decoded for the audio device, with its length in seconds. Without an open
+// device a WAV still loads with its length, so that sources keep time; an OGG then fails.
+class AudioClip final : public Asset {
+public:
+    explicit AudioClip(std::string name);
+    ~AudioClip() override;
+
+    // Loads a clip from a file; null (logged) when it cannot be read or decoded.
+    static AudioClip* LoadFromFile(const std::filesystem::path& path);
+    // Loads a clip from the bytes of a WAV or OGG file; null (logged) when they cannot be decoded.
+    static AudioClip* LoadFromMemory(std::span<const std::uint8_t> bytes, std::string name);
+
+    float GetLength() const { return m_Length; }
+    int GetFrequency() const { return m_Frequency; }
+    int GetChannels() const { return m_Channels; }
+    // The decoded sound for the device; null when no device is open.
+    Mix_Chunk* GetChunk() const { return m_Chunk; }
+
+private:
+    bool DecodeForDevice(std::span<const std::uint8_t> bytes);
+    bool ReadWaveLength(std::span<const std::uint8_t> bytes);
+
+    Mix_Chunk* m_Chunk = nullptr;
+    float m_Length = 0.0f;
+    int m_Frequency = 0;
+    int m_Channels = 0;
+};
+
+}  // namespace Engine
