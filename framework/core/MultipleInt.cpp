@@ -1,7 +1,6 @@
 #include "framework/core/MultipleInt.h"
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 
 #include "engine/log/Log.h"
 
@@ -79,18 +78,6 @@ std::string MultipleInt::ToString() const {
         text += std::to_string(member);
     }
     return text;
-}
-
-void to_json(nlohmann::json& json, const MultipleInt& value) {
-    json = nlohmann::json{{"MultipleIntValue", value.GetMultipleIntValue()}};
-}
-
-void from_json(const nlohmann::json& json, MultipleInt& value) {
-    value = MultipleInt();
-    if (json.is_object() && json.contains("MultipleIntValue") &&
-        json["MultipleIntValue"].is_number_unsigned()) {
-        value.SetMultipleIntValue(json["MultipleIntValue"].get<std::uint64_t>());
-    }
 }
 
 }  // namespace KavoFramWork

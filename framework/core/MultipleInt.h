@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
-
 namespace KavoFramWork {
 
 // A set of the integers 0..63 kept as a 64-bit mask and as the member list in adding order.
@@ -49,7 +47,19 @@ private:
 };
 
 // JSON form: {"MultipleIntValue": mask}.
-void to_json(nlohmann::json& json, const MultipleInt& value);
-void from_json(const nlohmann::json& json, MultipleInt& value);
+template <class Json>
+void to_json(Json& json, const MultipleInt& value) {
+    json = Json::object();
+    json["MultipleIntValue"] = value.GetMultipleIntValue();
+}
+
+template <class Json>
+void from_json(const Json& json, MultipleInt& value) {
+    value = MultipleInt();
+    if (json.is_object() && json.contains("MultipleIntValue") &&
+        json["MultipleIntValue"].is_number_unsigned()) {
+        value.SetMultipleIntValue(json["MultipleIntValue"].template get<std::uint64_t>());
+    }
+}
 
 }  // namespace KavoFramWork

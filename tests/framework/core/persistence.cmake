@@ -4,4 +4,7 @@ pelko_add_tests(framework_persistence_tests
     ${CMAKE_CURRENT_LIST_DIR}/SecurityValueTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/HashAndCompressionTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CipherTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/JsonAndParseTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/FileUtilTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SaveFileTest.cpp
   LIBRARIES framework_core)

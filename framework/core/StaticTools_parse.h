@@ -1,0 +1,68 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/log/Log.h"
+#include "framework/core/Bytes.h"
+#include "framework/core/JsonHelper.h"
+#include "framework/core/ParseHelper.h"
+#include "framework/core/TypeName.h"
+
+namespace KavoFramWork {
+
+// Parse with defaults, JSON text to typed objects and back, and Base64.
+class StaticTools_parse {
+public:
+    using TimePoint = std::chrono::system_clock::time_point;
+
+    // A whole number, or the default.
+    static std::int32_t TryParseInt(const std::optional<std::string>& text, std::int32_t defaultValue) {
+        return ParseHelper::TryParseInt(text, defaultValue);
+    }
+    // A decimal with a point, or the default.
+    static float TryParseFloat(const std::optional<std::string>& text, float defaultValue) {
+        return ParseHelper::TryParseFloat(text, defaultValue);
+    }
+    // The local date written with a custom format.
+    static std::string GetDateTimeString(TimePoint date, const std::string& format) {
+        return ParseHelper::GetDateTimeString(date, format);
+    }
+    // The record of type T read from JSON text; null (logged with the type) for empty or
+    // malformed text.
+    template <class T>
+    static std::unique_ptr<T> ToObject(const std::string& text) {
+        if (text.empty()) {
+            return nullptr;
+        }
+        std::string error;
+        std::unique_ptr<T> object = JsonHelper::ToObject<T>(text, JsonHelper::JsonLib::LightMapper, &error);
+        if (!object) {
+            Engine::Log::Error("Str " + text + " Serialize <" + TypeName::Short<T>() +
+                               "> ToObject Error: " + error);
+        }
+        return object;
+    }
+    // The tree of a JSON text; an empty tree when it does not parse.
+    static JsonData ToJsonData(const std::string& text);
+    // The compact JSON text of a dictionary.
+    static std::string ToString(const std::map<std::string, std::string>& dictionary) {
+        return JsonHelper::ToJson(dictionary);
+    }
+    // The compact JSON text of a tree.
+    static std::string ToString(const JsonData& json) { return JsonHelper::Dump(json); }
+    // ParseHelper::ParseDicToUrlStr of the parameters.
+    static std::string GetProtocolParamToStr(const ParseHelper::Params& params) {
+        return ParseHelper::ParseDicToUrlStr(params);
+    }
+    // Standard Base64 of the bytes.
+    static std::string EncodeBytesToBase64Str(const Bytes& bytes);
+    // The bytes of a Base64 text; none when it is not Base64.
+    static std::optional<Bytes> EncodeBase64StrToBytes(const std::string& text);
+};
+
+}  // namespace KavoFramWork

@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/SceneObject.h"
+#include "engine/routine/Routine.h"
+#include "framework/core/JsonHelper.h"
+#include "framework/core/JsonRecord.h"
+#include "framework/core/LocalTime.h"
+#include "framework/core/MultipleInt.h"
+#include "framework/core/ParseHelper.h"
+#include "framework/core/StaticTools_parse.h"
+#include "framework/core/TemplateIEnumerator.h"
+#include "framework/core/TrellTools.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/support/LogCapture.h"
+
+namespace {
+
+using namespace KavoFramWork;
+using Engine::LogLevel;
+
+struct Inner {
+    int level = 0;
+    KAVO_JSON_RECORD(Inner, level)
+};
+
+struct Sample {
+    int count = 3;
+    std::string name = "default";
+    std::vector<Inner> items;
+    MultipleInt actions;
+    KAVO_JSON_RECORD(Sample, count, name, items, actions)
+};
+
+struct DerivedSample : Sample {
+    bool extra = false;
+    KAVO_JSON_RECORD_DERIVED(DerivedSample, Sample, extra)
+};
+
+TEST(JsonHelperTest, WritesDeclaredFieldsInOrder) {
+    DerivedSample sample;
+    sample.items.push_back(Inner{4});
+    sample.actions.AddTarget(2);
+    EXPECT_EQ(
+        JsonHelper::ToJson(sample),
+        R"({"count":3,"name":"default","items":[{"level":4}],"actions":{"MultipleIntValue":4},"extra":false})");
+    std::string indented = JsonHelper::ToJson(sample, JsonHelper::JsonLib::FullLibrary);
+    EXPECT_NE(indented.find('\n'), std::string::npos);
+    EXPECT_EQ(JsonHelper::ToJson(static_cast<const Sample*>(nullptr)), std::nullopt);
+}
+
+TEST(JsonHelperTest, ReadingKeepsConstructedValuesOfMissingFields) {
+    std::unique_ptr<DerivedSample> read = JsonHelper::ToObject<DerivedSample>(R"({"name":"x","extra":true})");
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->count, 3);
+    EXPECT_EQ(read->name, "x");
+    EXPECT_TRUE(read->extra);
+    EXPECT_EQ(JsonHelper::ToObject<Sample>(""), nullptr);
+    for (const char* bad : {"{\"count\":", "{\"count\":\"three\"}", "[1,2]", "nonsense"}) {
+        EXPECT_EQ(JsonHelper::ToObject<Sample>(bad), nullptr) << bad;
+    }
+}
+
+TEST(StaticToolsParseTest, ToObjectLogsTheTypeOnFailure) {
+    TestSupport::LogCapture log;
+    EXPECT_EQ(StaticTools_parse::ToObject<Sample>("{\"count\":[]}"), nullptr);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Serialize <Sample> ToObject Error"));
+    EXPECT_EQ(StaticTools_parse::ToString(std::map<std::string, std::string>{{"IsNew", "1"}}),
+              R"({"IsNew":"1"})");
+    EXPECT_TRUE(StaticTools_parse::ToJsonData("{oops").is_null());
+}
+
+TEST(ParseHelperTest, ParseWithDefaults) {
+    EXPECT_EQ(ParseHelper::TryParseInt(" 42 ", -1), 42);
+    EXPECT_EQ(ParseHelper::TryParseInt("4.2", -1), -1);
+    EXPECT_EQ(ParseHelper::TryParseInt(std::nullopt, -1), -1);
+    EXPECT_EQ(ParseHelper::TryParseInt("99999999999", -1), -1);
+    EXPECT_EQ(ParseHelper::TryParseLong("1700000000000", 0), 1700000000000);
+    EXPECT_EQ(ParseHelper::TryParseUlong("-1", 7u), 7u);
+    EXPECT_FLOAT_EQ(ParseHelper::TryParseFloat("0.25", 0), 0.25f);
+    EXPECT_DOUBLE_EQ(ParseHelper::TryParseDouble("x", 1.5), 1.5);
+    EXPECT_TRUE(ParseHelper::TryParseBool(" TRUE ", false));
+    EXPECT_FALSE(ParseHelper::TryParseBool("False", true));
+    EXPECT_TRUE(ParseHelper::TryParseBool("yes", true));
+}
+
+TEST(ParseHelperTest, TextsOfParametersListsAndBytes) {
+    EXPECT_EQ(ParseHelper::ParseDicToUrlStr({{"a", "1"}, {"b", std::nullopt}}), "a=1&b=");
+    EXPECT_EQ(ParseHelper::ParseDicToUrlStr({}), "");
+    EXPECT_EQ(ParseHelper::ParseListToString({"", "x", "y"}, ","), "x,y");
+    EXPECT_EQ(ParseHelper::ParseListToString({"x", "", "y"}, ","), "x,,y");
+    EXPECT_EQ(ParseHelper::IntToBytes(0x01020304), (Bytes{4, 3, 2, 1}));
+    EXPECT_EQ(ParseHelper::ParseBytesToString(Bytes{}), std::nullopt);
+    EXPECT_TRUE(ParseHelper::TryParseStringToJsonData(" {\"utc\": 5} "));
+    EXPECT_FALSE(ParseHelper::TryParseStringToJsonData("\"text\""));
+}
+
+TEST(ParseHelperTest, DateTexts) {
+    auto march7 = *LocalTime::Make({2021, 3, 7, 9, 5, 0, 0});
+    EXPECT_EQ(ParseHelper::GetDateTimeString(march7, "yyyyMMdd"), "20210307");
+    EXPECT_EQ(ParseHelper::ParseDateTimeToString(march7), "2021-3-7");
+    EXPECT_EQ(ParseHelper::ParseLongDateTimeToString(march7), "2021-3-7-9-5-0");
+    EXPECT_EQ(ParseHelper::ParseStringToLongDateTime("2021-3-7-9-5-0", {}), march7);
+    EXPECT_EQ(ParseHelper::ParseStringToDateTime("2021-3-7", {}), LocalTime::DateOf(march7));
+
+    auto fallback = std::chrono::system_clock::time_point(std::chrono::seconds(12345));
+    {
+        TestSupport::LogCapture log;
+        EXPECT_EQ(ParseHelper::ParseStringToDateTime("2021-13-01", fallback), fallback);
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "ParseStringToDateTime => 无法解析, str = 2021-13-01"));
+    }
+    TestSupport::LogCapture log;
+    EXPECT_EQ(ParseHelper::ParseStringToDateTime("2021-3", fallback), fallback);
+    EXPECT_TRUE(log.Entries().empty());
+    EXPECT_EQ(ParseHelper::DateTimeToLong(
+                  std::chrono::system_clock::time_point(std::chrono::milliseconds(86400999))),
+              86400);
+}
+
+TEST(TrellToolsTest, ReadableSizes) {
+    struct Case {
+        std::int64_t size;
+        const char* text;
+    };
+    for (const Case& c : {Case{0, "0 B"}, Case{1023, "1023 B"}, Case{1024, "1 KB"}, Case{1536, "1.5 KB"},
+                          Case{-2048, "-2 KB"}, Case{1048576, "1 MB"}, Case{std::int64_t{1} << 60, "1 EB"}}) {
+        EXPECT_EQ(TrellTools::GetBytesReadable(c.size), c.text) << c.size;
+    }
+}
+
+TEST(TrellToolsTest, JsonTextStoresPricesAndTimestamps) {
+    EXPECT_TRUE(TrellTools::IsValidJsonString("  {\"a\": 1}  "));
+    EXPECT_FALSE(TrellTools::IsValidJsonString("{\"a\": }"));
+    EXPECT_FALSE(TrellTools::IsValidJsonString("42"));
+    EXPECT_EQ(TrellTools::MD5Counter(Bytes{}), std::nullopt);
+
+    std::string value = "keep";
+    std::string symbol = "keep";
+    TrellTools::parseStorePrice("US$4.99", value, symbol);
+    EXPECT_EQ(symbol, "US$");
+    EXPECT_EQ(value, "4.99");
+    TrellTools::parseStorePrice("free", value, symbol);
+    EXPECT_EQ(value, "4.99");
+
+    EXPECT_EQ(TrellTools::GetUTCDate("86400")->time_since_epoch(), std::chrono::seconds(86400));
+    EXPECT_EQ(TrellTools::GetUTCDate("-5"), std::nullopt);
+    EXPECT_EQ(TrellTools::TransformTimestampToDate("1500")->time_since_epoch(),
+              std::chrono::milliseconds(1500));
+}
+
+struct Base {
+    virtual ~Base() = default;
+};
+struct Derived : Base {};
+
+TEST(TrellToolsTest, MainThreadAndExactType) {
+    Derived derived;
+    EXPECT_TRUE(TrellTools::IsSameType<Derived>(static_cast<Base*>(&derived)));
+    EXPECT_FALSE(TrellTools::IsSameType<Base>(static_cast<Base*>(&derived)));
+    EXPECT_FALSE(TrellTools::IsSameType<Base>(static_cast<Base*>(nullptr)));
+
+    TrellTools::Init();
+    EXPECT_TRUE(TrellTools::IsMainThread());
+    bool onWorker = true;
+    std::thread([&] { onWorker = TrellTools::IsMainThread(); }).join();
+    EXPECT_FALSE(onWorker);
+}
+
+class TemplateIEnumeratorTest : public TestSupport::EngineFixture {};
+class Host : public Engine::Behaviour {};
+
+Engine::Routine WaitFor(std::shared_ptr<TemplateIEnumerator> wait, bool& resumed) {
+    co_await wait;
+    resumed = true;
+}
+
+TEST_F(TemplateIEnumeratorTest, RoutineWaitsUntilFinished) {
+    Host* host = Engine::SceneObject::Create("host")->AddComponent<Host>();
+    std::shared_ptr<TemplateIEnumerator> kept;
+    auto pending =
+        TemplateIEnumerator::Create([&](const std::shared_ptr<TemplateIEnumerator>& self) { kept = self; });
+    bool resumed = false;
+    host->StartRoutine(WaitFor(pending, resumed));
+    Step(3);
+    EXPECT_FALSE(resumed);
+    kept->Finished();
+    Step();
+    EXPECT_TRUE(resumed);
+
+    bool at = false;
+    host->StartRoutine(WaitFor(TemplateIEnumerator::Create(nullptr), at));
+    Step();
+    EXPECT_TRUE(at);
+}
+
+}  // namespace
