@@ -8,7 +8,8 @@
 namespace Engine {
 
 // Starts the engine from the command line: windowed through SDL, or "--headless" on a virtual
-// clock; "--frames N" ends the run after N frames.
+// clock; "--frames N" ends the run after N frames; "--screenshot FILE" writes the last frame as
+// a PNG file when the run ends.
 class AppHost {
 public:
     static constexpr int kWindowWidth = 540;

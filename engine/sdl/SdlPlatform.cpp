@@ -73,6 +73,7 @@ void SdlPlatform::SetPaused(Runtime& runtime, bool paused) {
 }
 
 void SdlPlatform::Present() {
+    SDL_SetRenderTarget(m_Renderer, nullptr);  // a render texture may still be the target
     SDL_SetRenderDrawColor(m_Renderer, 0, 0, 0, 255);
     SDL_RenderPresent(m_Renderer);
     SDL_RenderClear(m_Renderer);

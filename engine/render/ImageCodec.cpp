@@ -1,0 +1,159 @@
+#include "engine/render/ImageCodec.h"
+
+#include <spng.h>
+#include <turbojpeg.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "engine/log/Log.h"
+
+namespace Engine {
+
+namespace {
+
+constexpr std::uint8_t kPngSignature[] = {0x89, 'P', 'N', 'G'};
+constexpr std::uint8_t kJpegSignature[] = {0xFF, 0xD8};
+
+struct TjDeleter {
+    void operator()(void* handle) const { tjDestroy(handle); }
+};
+using TjHandle = std::unique_ptr<void, TjDeleter>;
+
+struct SpngDeleter {
+    void operator()(spng_ctx* context) const { spng_ctx_free(context); }
+};
+using SpngContext = std::unique_ptr<spng_ctx, SpngDeleter>;
+
+bool StartsWith(std::span<const std::uint8_t> bytes, std::span<const std::uint8_t> prefix) {
+    return bytes.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), bytes.begin());
+}
+
+}  // namespace
+
+bool ImageCodec::IsSizeAllowed(std::int64_t width, std::int64_t height) {
+    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) {
+        Log::Error("ImageCodec: image of " + std::to_string(width) + " x " + std::to_string(height) +
+                   " refused (at most " + std::to_string(kMaxSide) + " on a side)");
+        return false;
+    }
+    return true;
+}
+
+std::optional<DecodedImage> ImageCodec::Decode(std::span<const std::uint8_t> bytes) {
+    if (StartsWith(bytes, kPngSignature)) {
+        return DecodePng(bytes);
+    }
+    if (StartsWith(bytes, kJpegSignature)) {
+        return DecodeJpeg(bytes);
+    }
+    Log::Error("ImageCodec: data is neither PNG nor JPEG (" + std::to_string(bytes.size()) + " bytes)");
+    return std::nullopt;
+}
+
+std::optional<DecodedImage> ImageCodec::DecodeJpeg(std::span<const std::uint8_t> bytes) {
+    TjHandle handle(tjInitDecompress());
+    int width = 0;
+    int height = 0;
+    int subsampling = 0;
+    int colorspace = 0;
+    auto* data = const_cast<unsigned char*>(bytes.data());
+    auto size = static_cast<unsigned long>(bytes.size());
+    if (!handle ||
+        tjDecompressHeader3(handle.get(), data, size, &width, &height, &subsampling, &colorspace) != 0) {
+        Log::Error(std::string("ImageCodec: JPEG header unreadable: ") + tjGetErrorStr2(handle.get()));
+        return std::nullopt;
+    }
+    if (!IsSizeAllowed(width, height)) {
+        return std::nullopt;
+    }
+    DecodedImage image{width, height, std::vector<Color32>(static_cast<std::size_t>(width) * height)};
+    auto* out = reinterpret_cast<unsigned char*>(image.pixels.data());
+    if (tjDecompress2(handle.get(), data, size, out, width, 0, height, TJPF_RGBA, TJFLAG_FASTDCT) != 0 &&
+        tjGetErrorCode(handle.get()) == TJERR_FATAL) {
+        Log::Error(std::string("ImageCodec: JPEG damaged: ") + tjGetErrorStr2(handle.get()));
+        return std::nullopt;
+    }
+    return image;
+}
+
+std::optional<DecodedImage> ImageCodec::DecodePng(std::span<const std::uint8_t> bytes) {
+    SpngContext context(spng_ctx_new(0));
+    spng_ihdr header{};
+    int error = context ? spng_set_png_buffer(context.get(), bytes.data(), bytes.size()) : SPNG_EMEM;
+    if (error == 0) {
+        error = spng_get_ihdr(context.get(), &header);
+    }
+    if (error != 0) {
+        Log::Error(std::string("ImageCodec: PNG header unreadable: ") + spng_strerror(error));
+        return std::nullopt;
+    }
+    if (!IsSizeAllowed(header.width, header.height)) {
+        return std::nullopt;
+    }
+    DecodedImage image{static_cast<int>(header.width), static_cast<int>(header.height), {}};
+    image.pixels.resize(static_cast<std::size_t>(image.width) * image.height);
+    error = spng_decode_image(context.get(), image.pixels.data(), image.pixels.size() * sizeof(Color32),
+                              SPNG_FMT_RGBA8, SPNG_DECODE_TRNS);
+    if (error != 0) {
+        Log::Error(std::string("ImageCodec: PNG damaged: ") + spng_strerror(error));
+        return std::nullopt;
+    }
+    return image;
+}
+
+std::vector<std::uint8_t> ImageCodec::EncodeJpeg(const Color32* pixels, int width, int height, int quality) {
+    if (pixels == nullptr || width <= 0 || height <= 0) {
+        return {};
+    }
+    TjHandle handle(tjInitCompress());
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    const auto* in = reinterpret_cast<const unsigned char*>(pixels);
+    int result = handle ? tjCompress2(handle.get(), in, width, 0, height, TJPF_RGBA, &buffer, &size,
+                                      TJSAMP_420, std::clamp(quality, 1, 100), TJFLAG_FASTDCT)
+                        : -1;
+    std::vector<std::uint8_t> bytes;
+    if (result == 0) {
+        bytes.assign(buffer, buffer + size);
+    } else {
+        Log::Error(std::string("ImageCodec: JPEG encoding failed: ") + tjGetErrorStr2(handle.get()));
+    }
+    tjFree(buffer);
+    return bytes;
+}
+
+std::vector<std::uint8_t> ImageCodec::EncodePng(const Color32* pixels, int width, int height) {
+    if (pixels == nullptr || width <= 0 || height <= 0) {
+        return {};
+    }
+    SpngContext context(spng_ctx_new(SPNG_CTX_ENCODER));
+    if (!context) {
+        return {};
+    }
+    spng_set_option(context.get(), SPNG_ENCODE_TO_BUFFER, 1);
+    spng_ihdr header{};
+    header.width = static_cast<std::uint32_t>(width);
+    header.height = static_cast<std::uint32_t>(height);
+    header.bit_depth = 8;
+    header.color_type = SPNG_COLOR_TYPE_TRUECOLOR_ALPHA;
+    spng_set_ihdr(context.get(), &header);
+    std::size_t length = static_cast<std::size_t>(width) * height * sizeof(Color32);
+    int error = spng_encode_image(context.get(), pixels, length, SPNG_FMT_PNG, SPNG_ENCODE_FINALIZE);
+    if (error != 0) {
+        Log::Error(std::string("ImageCodec: PNG encoding failed: ") + spng_strerror(error));
+        return {};
+    }
+    std::size_t size = 0;
+    void* buffer = spng_get_png_buffer(context.get(), &size, &error);
+    std::vector<std::uint8_t> bytes;
+    if (buffer != nullptr) {
+        const auto* begin = static_cast<const std::uint8_t*>(buffer);
+        bytes.assign(begin, begin + size);
+        free(buffer);
+    }
+    return bytes;
+}
+
+}  // namespace Engine

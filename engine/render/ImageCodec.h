@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/math/Color.h"
+
+namespace Engine {
+
+// Pixels of a decoded image, rows from the top, 8-bit RGBA.
+struct DecodedImage {
+    int width = 0;
+    int height = 0;
+    std::vector<Color32> pixels;
+};
+
+// JPEG and PNG bytes to pixels and back (libjpeg-turbo, libspng).
+class ImageCodec {
+public:
+    static constexpr int kMaxSide = 4096;
+
+    // Decodes PNG or JPEG bytes; empty (and logged) for other data, damage, or a side above kMaxSide.
+    static std::optional<DecodedImage> Decode(std::span<const std::uint8_t> bytes);
+    // Encodes rows from the top as JPEG at a quality of 1..100; empty on failure.
+    static std::vector<std::uint8_t> EncodeJpeg(const Color32* pixels, int width, int height, int quality);
+    // Encodes rows from the top as an RGBA PNG; empty on failure.
+    static std::vector<std::uint8_t> EncodePng(const Color32* pixels, int width, int height);
+
+private:
+    static std::optional<DecodedImage> DecodeJpeg(std::span<const std::uint8_t> bytes);
+    static std::optional<DecodedImage> DecodePng(std::span<const std::uint8_t> bytes);
+    static bool IsSizeAllowed(std::int64_t width, std::int64_t height);
+};
+
+}  // namespace Engine

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/math/Rect.h"
+#include "engine/render/Texture.h"
+
+namespace Engine {
+
+// A texture whose RGBA pixels live in memory; the renderer uploads them when they were applied.
+// Pixel coordinates have their origin at the bottom-left, as texture coordinates do.
+class Texture2D final : public Texture {
+public:
+    Texture2D(int width, int height, std::string name = {});
+
+    // Makes a texture of the size, every pixel transparent black.
+    static Texture2D* Create(int width, int height, std::string name = {});
+    // Decodes PNG or JPEG bytes into a new texture; null (logged) when they do not decode.
+    static Texture2D* Decode(std::span<const std::uint8_t> bytes, std::string name = {});
+
+    // Replaces size and pixels with the decoded image; false (nothing changed) when it fails.
+    bool LoadImage(std::span<const std::uint8_t> bytes);
+    // The pixels as JPEG of a quality of 1..100; empty on failure.
+    std::vector<std::uint8_t> EncodeToJPG(int quality = 75) const;
+    // The pixels as PNG; empty on failure.
+    std::vector<std::uint8_t> EncodeToPNG() const;
+    // Scales the picture to the new size with bilinear filtering; false for an empty size.
+    bool Resize(int width, int height);
+
+    // The pixel at (x, y), clamped to the edges.
+    Color32 GetPixel(int x, int y) const;
+    // The colour at texture coordinates (u, v), bilinear and clamped.
+    Color32 GetPixelBilinear(float u, float v) const;
+    // Every pixel, row by row from the bottom.
+    std::vector<Color32> GetPixels32() const;
+    void SetPixel(int x, int y, Color32 color);
+    // Sets every pixel, row by row from the bottom; false when the count does not match.
+    bool SetPixels32(std::span<const Color32> pixels);
+    // Marks the pixels for upload before the next draw.
+    void Apply() { ++m_Version; }
+    // Copies a rectangle of the active render texture (the screen when none) to (destX, destY).
+    bool ReadPixels(const Rect& source, int destX, int destY);
+
+    // Rows from the top, as the codecs and the renderer keep them.
+    std::span<const Color32> GetRawPixels() const { return m_Pixels; }
+    std::span<Color32> GetRawPixels() { return m_Pixels; }
+    // Changes with every Apply, load and resize.
+    std::uint64_t GetVersion() const { return m_Version; }
+
+private:
+    std::size_t IndexOf(int x, int y) const;
+
+    std::vector<Color32> m_Pixels;
+    std::uint64_t m_Version = 1;
+};
+
+}  // namespace Engine

@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "engine/render/ImageCodec.h"
+#include "tests/engine/render/RenderFixture.h"
+#include "tests/support/LogCapture.h"
+
+namespace {
+
+using namespace Engine;
+using namespace RenderTestSupport;
+
+class ImageCodecTest : public RenderFixture {};
+
+// Four flat quadrants, so that JPEG keeps the colours away from the seams.
+Texture2D* Quadrants(int size) {
+    Texture2D* texture = Texture2D::Create(size, size);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            bool right = x >= size / 2;
+            bool top = y >= size / 2;
+            texture->SetPixel(x, y, top ? (right ? kWhite : kBlue) : (right ? kGreen : kRed));
+        }
+    }
+    texture->Apply();
+    return texture;
+}
+
+void ExpectClose(Color32 actual, Color32 expected, int tolerance) {
+    EXPECT_LE(std::abs(actual.r - expected.r), tolerance);
+    EXPECT_LE(std::abs(actual.g - expected.g), tolerance);
+    EXPECT_LE(std::abs(actual.b - expected.b), tolerance);
+}
+
+TEST_F(ImageCodecTest, PngRoundTripIsExactWithAlpha) {
+    Texture2D* source = Quadrants(32);
+    source->SetPixel(3, 4, {10, 20, 30, 40});
+    Texture2D* decoded = Texture2D::Decode(source->EncodeToPNG(), "copy");
+    ASSERT_NE(decoded, nullptr);
+    EXPECT_EQ(decoded->GetWidth(), 32);
+    EXPECT_EQ(decoded->GetPixels32(), source->GetPixels32());
+}
+
+TEST_F(ImageCodecTest, JpegRoundTripKeepsColoursAndOrientation) {
+    Texture2D* source = Quadrants(64);
+    std::vector<std::uint8_t> high = source->EncodeToJPG(100);
+    std::vector<std::uint8_t> low = source->EncodeToJPG(10);
+    ASSERT_FALSE(high.empty());
+    EXPECT_LT(low.size(), high.size());
+    Texture2D* decoded = Texture2D::Create(2, 2);
+    ASSERT_TRUE(decoded->LoadImage(high));
+    EXPECT_EQ(decoded->GetWidth(), 64);
+    ExpectClose(decoded->GetPixel(8, 8), kRed, 8);
+    ExpectClose(decoded->GetPixel(56, 8), kGreen, 8);
+    ExpectClose(decoded->GetPixel(8, 56), kBlue, 8);
+    ExpectClose(decoded->GetPixel(56, 56), kWhite, 8);
+}
+
+TEST_F(ImageCodecTest, RefusesImagesAboveTheLimit) {
+    TestSupport::LogCapture log;
+    std::vector<Color32> row(4097, kRed);
+    for (auto bytes :
+         {ImageCodec::EncodePng(row.data(), 4097, 1), ImageCodec::EncodeJpeg(row.data(), 1, 4097, 90)}) {
+        ASSERT_FALSE(bytes.empty());
+        EXPECT_EQ(Texture2D::Decode(bytes), nullptr);
+    }
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "refused"));
+    std::vector<Color32> edge(4096, kRed);
+    EXPECT_NE(Texture2D::Decode(ImageCodec::EncodePng(edge.data(), 4096, 1)), nullptr);
+}
+
+TEST_F(ImageCodecTest, BadBytesFailAndLeaveTheTextureAlone) {
+    TestSupport::LogCapture log;
+    Texture2D* texture = Quadrants(8);
+    std::vector<std::uint8_t> png = texture->EncodeToPNG();
+    std::vector<std::uint8_t> truncated(png.begin(),
+                                        png.begin() + static_cast<std::ptrdiff_t>(png.size() / 2));
+    std::vector<std::uint8_t> text{'h', 'e', 'l', 'l', 'o'};
+    for (const auto& bytes : {truncated, text, std::vector<std::uint8_t>{}}) {
+        EXPECT_FALSE(texture->LoadImage(bytes));
+    }
+    EXPECT_EQ(texture->GetWidth(), 8);
+    EXPECT_EQ(texture->GetPixel(0, 0), kRed);
+    EXPECT_EQ(log.Entries().size(), 3u);
+}
+
+TEST_F(ImageCodecTest, ResizeScalesBilinearly) {
+    Texture2D* texture = Quadrants(4);
+    std::uint64_t version = texture->GetVersion();
+    ASSERT_TRUE(texture->Resize(8, 8));
+    EXPECT_GT(texture->GetVersion(), version);
+    EXPECT_EQ(texture->GetPixel(0, 0), kRed);
+    EXPECT_EQ(texture->GetPixel(7, 7), kWhite);
+    Color32 seam = texture->GetPixel(3, 0);  // between red and green
+    EXPECT_GT(seam.r, 0);
+    EXPECT_GT(seam.g, 0);
+    EXPECT_FALSE(texture->Resize(0, 5));
+}
+
+TEST_F(ImageCodecTest, PixelsCountFromTheBottomLeft) {
+    Texture2D* texture = Texture2D::Create(2, 2);
+    std::vector<Color32> rows{kRed, kGreen, kBlue, kWhite};  // bottom row first
+    ASSERT_TRUE(texture->SetPixels32(rows));
+    EXPECT_EQ(texture->GetPixel(1, 0), kGreen);
+    EXPECT_EQ(texture->GetPixel(0, 1), kBlue);
+    EXPECT_EQ(texture->GetRawPixels()[0], kBlue);  // memory keeps the top row first
+    EXPECT_EQ(texture->GetPixels32(), rows);
+    EXPECT_EQ(texture->GetPixelBilinear(0.0f, 0.0f), kRed);
+    EXPECT_EQ(texture->GetPixelBilinear(0.5f, 0.25f), (Color32{128, 128, 0, 255}));
+    EXPECT_FALSE(texture->SetPixels32(std::vector<Color32>(3)));
+}
+
+}  // namespace

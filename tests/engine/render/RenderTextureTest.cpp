@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "engine/render/Graphics.h"
+#include "engine/render/RenderTexture.h"
+#include "tests/engine/render/RenderFixture.h"
+
+namespace {
+
+using namespace Engine;
+using namespace RenderTestSupport;
+
+class RenderTextureTest : public RenderFixture {
+protected:
+    Texture2D* ReadBack(RenderTexture* source) {
+        RenderTexture* previous = RenderTexture::GetActive();
+        RenderTexture::SetActive(source);
+        Texture2D* copy = Texture2D::Create(source->GetWidth(), source->GetHeight());
+        EXPECT_TRUE(copy->ReadPixels(
+            {0, 0, static_cast<float>(source->GetWidth()), static_cast<float>(source->GetHeight())}, 0, 0));
+        RenderTexture::SetActive(previous);
+        return copy;
+    }
+};
+
+TEST_F(RenderTextureTest, CameraRendersIntoItsTargetOnDemand) {
+    RenderTexture* target = RenderTexture::Create(100, 50, 16, "JigsawRT");
+    Camera* camera = MakeCamera(2.5f);  // 10 pixels per unit on a 50-pixel-high target
+    camera->SetTargetTexture(target);
+    camera->SetBackgroundColor(Color::Green());
+    camera->SetEnabled(false);
+    MakeSprite(Solid(20, 20, kRed), {0, 1.5f, 0});  // 1 x 1 unit, high up
+
+    camera->Render();
+    Texture2D* pixels = ReadBack(target);
+    EXPECT_EQ(pixels->GetPixel(0, 0), kGreen);
+    EXPECT_EQ(pixels->GetPixel(50, 40), kRed);
+    EXPECT_EQ(pixels->GetPixel(50, 25), kGreen);
+    EXPECT_TRUE(target->IsCreated());
+}
+
+TEST_F(RenderTextureTest, BlitStretchesAndReadBackKeepsOrientation) {
+    Texture2D* source = Texture2D::Create(2, 2);
+    source->SetPixels32(std::vector<Color32>{kRed, kGreen, kBlue, kWhite});
+    source->SetFilterMode(FilterMode::Point);
+    source->Apply();
+    RenderTexture* target = RenderTexture::Create(8, 8);
+    ASSERT_TRUE(Graphics::Blit(source, target));
+    Texture2D* pixels = ReadBack(target);
+    EXPECT_EQ(pixels->GetPixel(1, 1), kRed);
+    EXPECT_EQ(pixels->GetPixel(6, 1), kGreen);
+    EXPECT_EQ(pixels->GetPixel(1, 6), kBlue);
+    EXPECT_EQ(pixels->GetPixel(6, 6), kWhite);
+
+    ASSERT_TRUE(Graphics::Blit(source, target, Material::Create("Engine/Gray")));
+    EXPECT_EQ(ReadBack(target)->GetPixel(1, 1), (Color32{76, 76, 76, 255}));
+}
+
+TEST_F(RenderTextureTest, ReadPixelsPlacesARectangleAndRefusesOutside) {
+    RenderTexture* target = RenderTexture::Create(8, 8);
+    Graphics::Blit(Solid(1, 1, kBlue), target);
+    RenderTexture::SetActive(target);
+    Texture2D* copy = Solid(4, 4, kRed);
+    EXPECT_TRUE(copy->ReadPixels({6, 6, 2, 2}, 1, 2));
+    EXPECT_EQ(copy->GetPixel(1, 2), kBlue);
+    EXPECT_EQ(copy->GetPixel(2, 3), kBlue);
+    EXPECT_EQ(copy->GetPixel(0, 0), kRed);
+    EXPECT_FALSE(copy->ReadPixels({7, 7, 2, 2}, 0, 0));
+    RenderTexture::SetActive(nullptr);
+}
+
+TEST_F(RenderTextureTest, TemporariesAreReusedBySize) {
+    RenderTexture* first = RenderTexture::GetTemporary(64, 64, 16);
+    RenderTexture* second = RenderTexture::GetTemporary(64, 64, 16);
+    EXPECT_NE(first, second);
+    RenderTexture::ReleaseTemporary(first);
+    EXPECT_EQ(RenderTexture::GetTemporary(32, 64, 16) == first, false);
+    EXPECT_EQ(RenderTexture::GetTemporary(64, 64, 16), first);
+}
+
+TEST_F(RenderTextureTest, ScreenshotIsAPngOfTheScreen) {
+    MakeCamera();
+    MakeSprite(Solid(20, 20, kRed), {0, 0, 0});
+    std::string path = Folder() / "shot.png";
+    ASSERT_TRUE(ScreenCapture::CaptureScreenshot(path));
+    std::ifstream file(path, std::ios::binary);
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    Texture2D* shot = Texture2D::Decode(bytes);
+    ASSERT_NE(shot, nullptr);
+    EXPECT_EQ(shot->GetWidth(), kScreen);
+    EXPECT_EQ(shot->GetPixel(100, 100), kRed);
+    EXPECT_EQ(shot->GetPixel(10, 10), kBlack);
+    EXPECT_FALSE(ScreenCapture::CaptureScreenshot(path + "/under-a-file.png"));
+}
+
+}  // namespace
