@@ -6,4 +6,8 @@ pelko_add_tests(framework_core_kernel_tests
     MainLoopTest.cpp
     EventBusTest.cpp
     HubTest.cpp
+    TimeEventManagerTest.cpp
+    GameSystemTest.cpp
+    ContainersTest.cpp
+    MathAndColourTest.cpp
   LIBRARIES framework_core)
