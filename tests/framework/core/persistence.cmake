@@ -7,4 +7,6 @@ pelko_add_tests(framework_persistence_tests
     ${CMAKE_CURRENT_LIST_DIR}/JsonAndParseTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FileUtilTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SaveFileTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/DataProxyTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/GamePrefsTest.cpp
   LIBRARIES framework_core)
