@@ -1,0 +1,44 @@
+#include "engine/effects/TrailRenderer.h"
+
+#include <algorithm>
+
+#include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
+#include "engine/time/Time.h"
+
+namespace Engine {
+
+void TrailRenderer::LateUpdate() {
+    Sample(Time::GetTime());
+}
+
+void TrailRenderer::Sample(float now) {
+    m_Now = now;
+    std::erase_if(m_Points,
+                  [this](const Point& point) { return m_Now - point.birthTime >= m_Settings.time; });
+    if (!m_Settings.emitting || GetTransform() == nullptr) {
+        return;
+    }
+    const Vector3 position = GetTransform()->GetPosition();
+    if (m_Points.empty() ||
+        Vector3::Distance(m_Points.back().position, position) >= m_Settings.minVertexDistance) {
+        m_Points.push_back({position, now});
+    }
+}
+
+float TrailRenderer::AgeShare(std::size_t index) const {
+    if (m_Settings.time <= 0.0f) {
+        return 1.0f;
+    }
+    return Mathf::Clamp01((m_Now - m_Points[index].birthTime) / m_Settings.time);
+}
+
+float TrailRenderer::GetWidthAt(std::size_t index) const {
+    return Mathf::Lerp(m_Settings.startWidth, m_Settings.endWidth, AgeShare(index));
+}
+
+Color TrailRenderer::GetColorAt(std::size_t index) const {
+    return Color::Lerp(m_Settings.startColor, m_Settings.endColor, AgeShare(index));
+}
+
+}  // namespace Engine

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
+
+namespace Engine {
+
+// A trail behind a moving object: world points kept for a time, each with a width and a colour
+// blended from the head (new) to the tail (old). Points are added after the frame's late updates
+// of this object once it has moved the minimum distance.
+class TrailRenderer final : public Behaviour {
+public:
+    struct Point {
+        Vector3 position;
+        float birthTime = 0.0f;
+    };
+
+    struct Settings {
+        // Seconds a point is kept.
+        float time = 1.0f;
+        float startWidth = 1.0f;
+        float endWidth = 0.0f;
+        Color startColor = Color::White();
+        Color endColor = {1.0f, 1.0f, 1.0f, 0.0f};
+        float minVertexDistance = 0.1f;
+        bool emitting = true;
+        std::string sortingLayerName = "Default";
+        int sortingOrder = 0;
+    };
+
+    Settings& GetSettings() { return m_Settings; }
+    const Settings& GetSettings() const { return m_Settings; }
+
+    // Removes every point.
+    void Clear() { m_Points.clear(); }
+    std::size_t GetPositionCount() const { return m_Points.size(); }
+    Vector3 GetPosition(std::size_t index) const { return m_Points[index].position; }
+    const std::vector<Point>& GetPoints() const { return m_Points; }
+    // Width and colour at a point: 0 at the head, 1 at the end of its time.
+    float GetWidthAt(std::size_t index) const;
+    Color GetColorAt(std::size_t index) const;
+    // Drops old points and adds the object's position at the given time; LateUpdate calls it.
+    void Sample(float now);
+
+protected:
+    void LateUpdate() override;
+
+private:
+    float AgeShare(std::size_t index) const;
+
+    Settings m_Settings;
+    std::vector<Point> m_Points;
+    float m_Now = 0.0f;
+};
+
+}  // namespace Engine
