@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+#include <curl/curl.h>
+
+#include "engine/core/Runtime.h"
+#include "engine/net/WebResponse.h"
+
+namespace Engine {
+
+class CurlTransfer;
+class FileTransfer;
+class WebRequest;
+
+// Runs the web requests of one engine run, as a runtime service made on first use: one libcurl
+// multi handle moved along once per frame from a BeforeUpdate hook (never waiting on the
+// network), and file:// reads on the thread pool. Everything but the file reads happens on the
+// main thread.
+class WebRequestDriver {
+public:
+    // Connections kept open to one host at a time; further requests to it wait for one.
+    static constexpr long kMaxHostConnections = 32;
+
+    WebRequestDriver();
+    // Ends what still runs as aborted, without calling callbacks.
+    ~WebRequestDriver();
+    WebRequestDriver(const WebRequestDriver&) = delete;
+    WebRequestDriver& operator=(const WebRequestDriver&) = delete;
+
+    // Starts the request's transfer; a request that cannot run is finished with its error.
+    void Start(WebRequest& request);
+    // Drops the request's transfer, if it runs, without finishing the request.
+    void Stop(WebRequest& request);
+    // The request's callbacks run at the next frame step.
+    void QueueCallbacks(WebRequest& request);
+    // One frame step: moves the transfers along, ends those that are over, runs callbacks.
+    void Pump();
+    std::size_t GetRunningCount() const { return m_Running.size(); }
+
+private:
+    struct Running {
+        WebRequest* request;
+        std::unique_ptr<CurlTransfer> curl;
+        std::unique_ptr<FileTransfer> file;
+    };
+    struct Ended {
+        WebRequest* request;
+        int curlCode;  // of a curl transfer that libcurl ended
+        bool idle;     // a curl transfer that ran into its idle time-out
+    };
+
+    void StartCurl(WebRequest& request);
+    void StartFile(WebRequest& request);
+    void FinishNow(WebRequest& request, WebResponse response);
+    std::vector<Ended> CollectEnded();
+    void EndTransfer(const Ended& ended);
+    void RunQueuedCallbacks();
+    Running* Find(const WebRequest* request);
+
+    Runtime* m_Runtime = nullptr;
+    Runtime::HookId m_Hook = 0;
+    CURLM* m_Multi = nullptr;
+    std::vector<Running> m_Running;
+    std::vector<std::weak_ptr<WebRequest>> m_CallbacksDue;
+};
+
+}  // namespace Engine
