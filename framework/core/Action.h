@@ -64,7 +64,7 @@ public:
     std::size_t Count() const { return m_State ? m_State->LiveCount() : 0; }
 
     // Calls every handler with the arguments.
-    void Invoke(Args... args) const {
+    void Invoke(const Args&... args) const {
         if (!m_State) {
             return;
         }
@@ -83,7 +83,7 @@ public:
             }
         }
     }
-    void operator()(Args... args) const { Invoke(args...); }
+    void operator()(const Args&... args) const { Invoke(args...); }
 
 private:
     struct Entry {

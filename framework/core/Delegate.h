@@ -70,13 +70,14 @@ std::uint64_t NextDelegateId();
 template <class... Args>
 class Delegate {
 public:
-    using Function = std::function<void(Args...)>;
+    // Arguments are passed on by const reference, so a dispatch copies none of them.
+    using Function = std::function<void(const Args&...)>;
 
     Delegate() = default;
 
     // The owner's member function; null when either is null.
     template <class T, class M>
-    requires std::is_member_function_pointer_v<M> && std::is_invocable_v<M, T*, Args...>
+    requires std::is_member_function_pointer_v<M> && std::is_invocable_v<M, T*, const Args&...>
     static Delegate Bind(T* owner, M method) {
         Delegate result;
         if (owner == nullptr || method == nullptr) {
@@ -85,19 +86,19 @@ public:
         result.m_Owner = Detail::IdentityOf(owner);
         result.m_Method = Detail::MakeMethodKey(method);
         result.m_Life = Detail::LifeOf(owner);
-        result.m_Function = [owner, method](Args... args) { std::invoke(method, owner, args...); };
+        result.m_Function = [owner, method](const Args&... args) { std::invoke(method, owner, args...); };
         return result;
     }
     // The same for an owner held by shared pointers: the delegate does not keep it alive.
     template <class T, class M>
-    requires std::is_member_function_pointer_v<M> && std::is_invocable_v<M, T*, Args...>
+    requires std::is_member_function_pointer_v<M> && std::is_invocable_v<M, T*, const Args&...>
     static Delegate Bind(const std::shared_ptr<T>& owner, M method) {
         Delegate result = Bind(owner.get(), method);
         if (result) {
             std::weak_ptr<T> weak = owner;
             result.m_Life.shared = std::weak_ptr<const void>(owner);
             result.m_Life.hasShared = true;
-            result.m_Function = [weak, method](Args... args) {
+            result.m_Function = [weak, method](const Args&... args) {
                 if (std::shared_ptr<T> locked = weak.lock()) {
                     std::invoke(method, locked.get(), args...);
                 }
@@ -130,7 +131,7 @@ public:
     bool IsAlive() const { return m_Function && m_Life.IsAlive(); }
     const void* GetOwner() const { return m_Owner; }
     // Calls the function when the delegate is alive.
-    void operator()(Args... args) const {
+    void operator()(const Args&... args) const {
         if (IsAlive()) {
             m_Function(args...);
         }

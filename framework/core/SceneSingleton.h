@@ -33,7 +33,8 @@ public:
         if (found == nullptr) {
             std::lock_guard lock(mlock);
             if (!mInstance) {
-                Engine::SceneObject* object = Engine::SceneObject::Create("[" + TypeName::Short<T>() + "]");
+                Engine::SceneObject* object =
+                    Engine::SceneObject::Create(TypeName::SingletonObjectName(typeid(T)));
                 T* made = object->AddComponent<T>();
                 mInstance = made;
             }

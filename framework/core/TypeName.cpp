@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <memory>
 
+#include <fmt/format.h>
+
 namespace KavoFramWork {
 
 std::string TypeName::Short(const std::type_info& type) {
@@ -16,6 +18,10 @@ std::string TypeName::Short(const std::type_info& type) {
     std::size_t end = full.find('<');
     std::size_t cut = full.rfind("::", end == std::string::npos ? std::string::npos : end);
     return cut == std::string::npos ? full : full.substr(cut + 2);
+}
+
+std::string TypeName::SingletonObjectName(const std::type_info& type) {
+    return fmt::format("[{0}]", Short(type));
 }
 
 }  // namespace KavoFramWork

@@ -14,6 +14,8 @@ public:
     static std::string Short() {
         return Short(typeid(T));
     }
+    // The name of a singleton's scene object: the short name in square brackets.
+    static std::string SingletonObjectName(const std::type_info& type);
 };
 
 }  // namespace KavoFramWork

@@ -1,0 +1,1 @@
+pelko_add_bench(framework_core_kernel_bench SOURCES KernelBench.cpp LIBRARIES framework_core)
