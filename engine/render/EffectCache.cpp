@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/render/Material.h"
+#include "engine/render/TextureSampler.h"
 
 namespace Engine {
 
@@ -23,10 +24,18 @@ std::array<float, 8> RectsOf(const Rect& a, const Rect& b) {
     return {a.x, a.y, a.width, a.height, b.x, b.y, b.width, b.height};
 }
 
-// Texture coordinates of the centre of output pixel (column, row), rows from the top.
-Vector2 CellCentre(const Rect& uv, int column, int row, int width, int height) {
-    return {uv.x + (static_cast<float>(column) + 0.5f) / static_cast<float>(width) * uv.width,
-            uv.YMax() - (static_cast<float>(row) + 0.5f) / static_cast<float>(height) * uv.height};
+// Where row `row` (from the top) of an output of the size samples a texture rectangle:
+// the u of its first pixel centre, the step between pixels, and its v.
+struct RowPlace {
+    float u;
+    float du;
+    float v;
+};
+
+RowPlace PlaceRow(const Rect& uv, int row, int width, int height) {
+    float du = uv.width / static_cast<float>(width);
+    float v = uv.YMax() - (static_cast<float>(row) + 0.5f) / static_cast<float>(height) * uv.height;
+    return {uv.x + 0.5f * du, du, v};
 }
 
 }  // namespace
@@ -122,17 +131,22 @@ const Texture2D* EffectCache::MaskedTile(const Texture2D& picture, const Texture
         return entry->result.get();
     }
     std::unique_ptr<Texture2D> tile = SizedForMask(mask, uv2);
+    TextureSampler colours(picture);
+    TextureSampler cut(mask);
+    if (colours.IsEmpty() || cut.IsEmpty()) {
+        return Keep(key, std::move(tile), picture, mask);
+    }
     int width = tile->GetWidth();
     int height = tile->GetHeight();
-    std::span<Color32> out = tile->GetRawPixels();
+    std::vector<std::uint8_t> alphas(static_cast<std::size_t>(width));
     for (int row = 0; row < height; ++row) {
+        Color32* out = tile->GetRawPixels().data() + static_cast<std::ptrdiff_t>(row) * width;
+        RowPlace maskRow = PlaceRow(uv2, row, width, height);
+        RowPlace pictureRow = PlaceRow(uv, row, width, height);
+        cut.AlphaRow(maskRow.u, maskRow.du, maskRow.v, width, alphas.data());
+        colours.BilinearRow(pictureRow.u, pictureRow.du, pictureRow.v, width, out);
         for (int column = 0; column < width; ++column) {
-            Vector2 at = CellCentre(uv, column, row, width, height);
-            Vector2 maskAt = CellCentre(uv2, column, row, width, height);
-            Color32 colour = picture.GetPixelBilinear(at.x, at.y);
-            std::uint8_t cut = mask.GetPixelBilinear(maskAt.x, maskAt.y).a;
-            colour.a = static_cast<std::uint8_t>((colour.a * cut + 127) / 255);
-            out[static_cast<std::size_t>(row) * width + column] = colour;
+            out[column].a = static_cast<std::uint8_t>((out[column].a * alphas[column] + 127) / 255);
         }
     }
     return Keep(key, std::move(tile), picture, mask);
@@ -144,14 +158,16 @@ const Texture2D* EffectCache::MaskWhite(const Texture2D& mask, const Rect& uv2) 
         return entry->result.get();
     }
     std::unique_ptr<Texture2D> white = SizedForMask(mask, uv2);
+    TextureSampler cut(mask);
     int width = white->GetWidth();
     int height = white->GetHeight();
-    std::span<Color32> out = white->GetRawPixels();
-    for (int row = 0; row < height; ++row) {
+    std::vector<std::uint8_t> alphas(static_cast<std::size_t>(width));
+    for (int row = 0; row < height && !cut.IsEmpty(); ++row) {
+        RowPlace maskRow = PlaceRow(uv2, row, width, height);
+        cut.AlphaRow(maskRow.u, maskRow.du, maskRow.v, width, alphas.data());
+        Color32* out = white->GetRawPixels().data() + static_cast<std::ptrdiff_t>(row) * width;
         for (int column = 0; column < width; ++column) {
-            Vector2 maskAt = CellCentre(uv2, column, row, width, height);
-            out[static_cast<std::size_t>(row) * width + column] = {
-                255, 255, 255, mask.GetPixelBilinear(maskAt.x, maskAt.y).a};
+            out[column] = {255, 255, 255, alphas[column]};
         }
     }
     return Keep(key, std::move(white), mask, mask);

@@ -210,6 +210,25 @@ TEST_F(MaskedTileTest, MaskSpriteCornersFeedTheSecondCoordinates) {
     EXPECT_EQ(shot->GetPixel(114, 86), kBlue);
 }
 
+TEST_F(SceneRenderTest, CamerasDrawInDepthOrderAndDepthOnlyKeepsThePicture) {
+    Camera* overlay = MakeCamera(5, {0, 0, -10}, "Overlay Camera");
+    overlay->SetDepth(1);
+    overlay->SetClearFlags(CameraClearFlags::Depth);
+    overlay->SetCullingMask(1 << 4);
+    Camera* base = MakeCamera();
+    base->SetCullingMask(1 << 0);
+    MakeSprite(Solid(40, 40, kBlue), {0, 0, 0}, "Default", 50);
+    MakeSprite(Solid(20, 20, kRed), {0, 0, 0}, "Default", -50)->GetSceneObject()->SetLayer(4);
+    Camera* off = MakeCamera(5, {0, 0, -10}, "Off Camera");
+    off->SetDepth(2);
+    off->SetEnabled(false);  // would clear everything to black
+
+    Texture2D* shot = Capture();
+    EXPECT_EQ(shot->GetPixel(100, 100), kRed);  // the later camera draws over, whatever the orders
+    EXPECT_EQ(shot->GetPixel(85, 85), kBlue);
+    EXPECT_EQ(shot->GetPixel(10, 10), kBlack);
+}
+
 TEST_F(SceneRenderTest, HeadlessFramesAreDrawnOnlyWhenAsked) {
     MakeCamera();
     RenderPipeline& pipeline = RenderPipeline::Get();
