@@ -10,4 +10,5 @@ pelko_add_tests(framework_core_kernel_tests
     GameSystemTest.cpp
     ContainersTest.cpp
     MathAndColourTest.cpp
+    CameraCtrlTest.cpp
   LIBRARIES framework_core)
