@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <sys/socket.h>
+
 #include <chrono>
 #include <string>
 
@@ -11,6 +13,7 @@ namespace {
 
 constexpr std::size_t kDripChunk = 1024;
 constexpr std::size_t kServerThreads = 48;
+constexpr int kListenBacklog = 256;
 
 std::size_t Number(const httplib::Request& request, int index) {
     return static_cast<std::size_t>(std::stoull(request.matches[index].str()));
@@ -51,17 +54,21 @@ LocalServer::LocalServer(Options options) : m_Options(std::move(options)) {
         return;
     }
     m_Server->new_task_queue = [] { return new httplib::ThreadPool(kServerThreads); };
-    if (m_Options.keepAlive) {
-        m_Server->set_keep_alive_timeout(1);
-    } else {
-        m_Server->set_keep_alive_max_count(1);
-    }
+    // Each reply closes its connection: this server answers a kept-alive connection's next
+    // request late, and an open connection would hold its stop up.
+    m_Server->set_keep_alive_max_count(1);
+    int listening = -1;
+    m_Server->set_socket_options([&listening](socket_t socket) {
+        httplib::default_socket_options(socket);
+        listening = socket;
+    });
     AddRoutes();
     if (m_Options.routes) {
         m_Options.routes(*m_Server);
     }
     m_Port = m_Server->bind_to_any_port("127.0.0.1");
     if (m_Port > 0) {
+        ::listen(listening, kListenBacklog);  // the library listens with a backlog of 5 only
         m_Thread = std::thread([this] { m_Server->listen_after_bind(); });
         // stop() only takes effect once the accept loop runs.
         auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(5);

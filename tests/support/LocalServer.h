@@ -20,7 +20,8 @@
 namespace TestSupport {
 
 // An HTTP or HTTPS server on 127.0.0.1 and a free port, for tests: it starts in the constructor
-// on threads of its own and stops in the destructor (stalled replies are let go first).
+// on threads of its own and stops in the destructor (stalled replies are let go first). Every
+// reply closes its connection.
 // HTTPS uses a certificate for 127.0.0.1 and localhost signed by a CA made for this server.
 //
 // Built-in routes:
@@ -37,9 +38,6 @@ class LocalServer {
 public:
     struct Options {
         bool https = false;
-        // Keeps connections open for further requests (1 s); off, each reply closes its
-        // connection, so that no open connection holds the server's stop up.
-        bool keepAlive = false;
         // Names the HTTPS certificate is issued for.
         std::vector<std::string> certificateHosts{"127.0.0.1", "localhost"};
         // Adds routes of the test's own before the server starts.

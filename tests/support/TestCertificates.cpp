@@ -68,7 +68,11 @@ std::string SubjectAltNames(const std::vector<std::string>& hosts) {
     std::string names;
     for (const std::string& host : hosts) {
         bool isAddress = !host.empty() && host.find_first_not_of("0123456789.:") == std::string::npos;
-        names += (names.empty() ? "" : ",") + std::string(isAddress ? "IP:" : "DNS:") + host;
+        if (!names.empty()) {
+            names += ',';
+        }
+        names += isAddress ? "IP:" : "DNS:";
+        names += host;
     }
     return names;
 }
