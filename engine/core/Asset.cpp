@@ -43,4 +43,23 @@ bool AssetStore::Free(Asset* asset) {
     return true;
 }
 
+std::size_t AssetStore::FreeUnused() {
+    std::size_t freed = 0;
+    for (bool again = true; again;) {
+        again = false;
+        // A freed asset may free others (or drop their handles): the index is checked each time.
+        for (std::size_t i = m_Assets.size(); i-- > 0;) {
+            if (i >= m_Assets.size() || !m_Assets[i]->IsUnused()) {
+                continue;
+            }
+            std::unique_ptr<Asset> owned = std::move(m_Assets[i]);
+            m_Assets.erase(m_Assets.begin() + static_cast<std::ptrdiff_t>(i));
+            owned.reset();
+            ++freed;
+            again = true;
+        }
+    }
+    return freed;
+}
+
 }  // namespace Engine

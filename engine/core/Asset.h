@@ -41,6 +41,8 @@ public:
     Asset* Add(std::unique_ptr<Asset> asset);
     // Frees the asset now; false when the store does not hold it.
     bool Free(Asset* asset);
+    // Frees every asset that no handle holds, again until freeing releases no more; the count.
+    std::size_t FreeUnused();
     std::size_t GetCount() const { return m_Assets.size(); }
 
 private:

@@ -136,11 +136,15 @@ Runtime::HookId Runtime::AddFrameHook(FramePhase phase, std::function<void()> ac
         m_AddedHooks.push_back(std::move(hook));
         return m_NextHookId;
     }
+    InsertHook(std::move(hook));
+    return m_NextHookId;
+}
+
+void Runtime::InsertHook(Hook hook) {
     auto place = std::upper_bound(m_Hooks.begin(), m_Hooks.end(), hook, [](const Hook& a, const Hook& b) {
         return std::pair(a.phase, a.order) < std::pair(b.phase, b.order);
     });
     m_Hooks.insert(place, std::move(hook));
-    return m_NextHookId;
 }
 
 void Runtime::RemoveFrameHook(HookId id) {
@@ -158,7 +162,7 @@ void Runtime::MergeAddedHooks() {
     m_AddedHooks.clear();
     for (Hook& hook : added) {
         if (hook.action) {
-            AddFrameHook(hook.phase, std::move(hook.action), hook.order);
+            InsertHook(std::move(hook));  // keeps the id that AddFrameHook answered
         }
     }
 }

@@ -90,6 +90,7 @@ private:
     void RegisterBehaviour(Behaviour* behaviour);
     void UnregisterBehaviour(Behaviour* behaviour);
     void RunHooks(FramePhase phase);
+    void InsertHook(Hook hook);
     void MergeAddedHooks();
     void RunStarts();
     void RunUpdates(bool late);
