@@ -19,6 +19,8 @@ class ICameraDrawable;
 // The run's drawing: the backend, the cameras and drawables, and a Render-phase hook that draws
 // every enabled camera in depth order. Windowed it draws every frame; headless only the frames
 // that are asked for (RequestFrame, a screenshot), so that tests and headless runs stay fast.
+// A camera draws what it sees by sorting layer, then sorting order, then the order in which the
+// drawables were added (enabled).
 class RenderPipeline {
 public:
     RenderPipeline();

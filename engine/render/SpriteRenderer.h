@@ -15,7 +15,7 @@ public:
     void SetSprite(Sprite* sprite) { m_Sprite = sprite; }
     SpriteDrawMode GetDrawMode() const { return m_DrawMode; }
     void SetDrawMode(SpriteDrawMode mode) { m_DrawMode = mode; }
-    // The size in world units that a sliced sprite is stretched to.
+    // The size in world units that a sliced sprite is stretched to; zero keeps the sprite's own.
     Vector2 GetSize() const { return m_Size; }
     void SetSize(Vector2 size) { m_Size = size; }
 
@@ -24,7 +24,7 @@ public:
 private:
     Ref<Sprite> m_Sprite;
     SpriteDrawMode m_DrawMode = SpriteDrawMode::Simple;
-    Vector2 m_Size{1.0f, 1.0f};
+    Vector2 m_Size;
 };
 
 }  // namespace Engine

@@ -106,6 +106,29 @@ TEST_F(SceneRenderTest, RotatedSpriteDrawsAsTriangles) {
     EXPECT_EQ(shot->GetPixel(118, 118), kBlack);  // the old corner is cut away
 }
 
+TEST_F(SceneRenderTest, MeshesOtherThanQuadsDrawTheirTrianglesWithVertexColours) {
+    MakeCamera();
+    Mesh* mesh = Mesh::Create("triangle");
+    std::vector<Vector3> vertices{{-2, -2, 0}, {0, 2, 0}, {2, -2, 0}};
+    std::vector<Color32> colors(3, kRed);
+    std::vector<int> triangles{0, 1, 2};
+    mesh->SetVertices(vertices);
+    mesh->SetColors32(colors);
+    mesh->SetTriangles(triangles);
+    SceneObject* object = SceneObject::Create("triangle");
+    object->AddComponent<MeshFilter>()->SetMesh(mesh);
+    object->AddComponent<MeshRenderer>()->SetMaterial(Material::Create(Shader::GetPlain()));
+
+    Texture2D* shot = Capture();
+    EXPECT_EQ(shot->GetPixel(100, 90), kRed);
+    EXPECT_EQ(shot->GetPixel(65, 130), kBlack);  // outside the slanted edge
+
+    std::vector<int> broken{0, 1, 7};
+    mesh->SetTriangles(broken);
+    EXPECT_FALSE(mesh->IsValid());
+    EXPECT_EQ(Capture()->GetPixel(100, 90), kBlack);  // a broken mesh draws nothing
+}
+
 // A tile: a picture cut by one cell of a mask atlas, through the second texture coordinates.
 class MaskedTileTest : public RenderFixture {
 protected:
