@@ -8,9 +8,13 @@ list(APPEND FRAMEWORK_CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/CompressionHelper.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CRC32.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DataProxy.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DataSaver.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EvolutionDataProxy.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FileUtil.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FileWriter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FileWriteRequest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GamePrefs.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GameVersion.cpp
   ${CMAKE_CURRENT_LIST_DIR}/KeySettings.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LocalTime.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MD5Helper.cpp
@@ -22,6 +26,8 @@ list(APPEND FRAMEWORK_CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/StringEncrypt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StringHelper.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TemplateIEnumerator.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TimeCenter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TimeManager.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TrellTools.cpp
   ${CMAKE_CURRENT_LIST_DIR}/XORHelper.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ZipHelper.cpp

@@ -9,4 +9,8 @@ pelko_add_tests(framework_persistence_tests
     ${CMAKE_CURRENT_LIST_DIR}/SaveFileTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/DataProxyTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GamePrefsTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ClockTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/GameVersionTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/DataSaverTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/FileWriterTest.cpp
   LIBRARIES framework_core)
