@@ -7,6 +7,7 @@
 #include <iterator>
 #include <vector>
 
+#include "engine/assets/AssetLoaders.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/log/Log.h"
 
@@ -18,6 +19,11 @@ AudioClip::~AudioClip() {
     if (m_Chunk != nullptr) {
         Mix_FreeChunk(m_Chunk);
     }
+}
+
+void AudioClip::RegisterLoader() {
+    AssetLoaders::Register<AudioClip>(
+        {"wav", "ogg"}, [](const AssetData& data) { return LoadFromMemory(data.bytes, data.name); });
 }
 
 AudioClip* AudioClip::LoadFromFile(const std::filesystem::path& path) {

@@ -23,6 +23,10 @@ public:
     // Loads a clip from the bytes of a WAV or OGG file; null (logged) when they cannot be decoded.
     static AudioClip* LoadFromMemory(std::span<const std::uint8_t> bytes, std::string name);
 
+    // Lets built-in resources and bundles load clips from ".wav" and ".ogg" files; call it once at
+    // start-up (again is harmless).
+    static void RegisterLoader();
+
     float GetLength() const { return m_Length; }
     int GetFrequency() const { return m_Frequency; }
     int GetChannels() const { return m_Channels; }

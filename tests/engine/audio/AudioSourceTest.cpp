@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/assets/AssetLoaders.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioListener.h"
@@ -73,6 +74,19 @@ TEST_F(AudioSourceTest, ClipFromWaveBytesKnowsItsLength) {
     EXPECT_NEAR(clip->GetLength(), 0.5f, 1e-3f);
     EXPECT_EQ(clip->GetName(), "tone");
     EXPECT_TRUE(AudioDevice::Current().IsOpen());  // the dummy driver, headless
+}
+
+TEST_F(AudioSourceTest, ResourceLoaderMakesClipsFromWaveFiles) {
+    AudioClip::RegisterLoader();
+    AssetLoaders::Loader loader{typeid(void), {}, nullptr, nullptr};
+    ASSERT_TRUE(AssetLoaders::Find("wav", typeid(AudioClip), loader));
+    EXPECT_TRUE(AssetLoaders::HasExact("ogg", typeid(AudioClip)));
+    AssetData data{"Sound/UI_Click_Button", "UI_Click_Button", "wav", SineWave(0.25f), nullptr};
+    Asset* asset = loader.create(data);
+    auto* clip = dynamic_cast<AudioClip*>(asset);
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->GetName(), "UI_Click_Button");
+    EXPECT_NEAR(clip->GetLength(), 0.25f, 1e-3f);
 }
 
 TEST_F(AudioSourceTest, UndecodableBytesGiveNoClip) {
