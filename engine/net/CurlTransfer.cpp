@@ -10,9 +10,8 @@ namespace Engine {
 namespace {
 
 bool HasHeader(const WebRequestSetup& setup, std::string_view name) {
-    return std::any_of(setup.headers.begin(), setup.headers.end(), [&](const auto& header) {
-        return !HeaderNameLess{}(header.first, name) && !HeaderNameLess{}(name, header.first);
-    });
+    return std::any_of(setup.headers.begin(), setup.headers.end(),
+                       [&](const auto& header) { return HeaderNameEquals(header.first, name); });
 }
 
 std::string_view Trim(std::string_view text) {

@@ -18,6 +18,11 @@ struct HeaderNameLess {
     }
 };
 
+// True when two header names are the same but for case.
+inline bool HeaderNameEquals(std::string_view a, std::string_view b) {
+    return !HeaderNameLess{}(a, b) && !HeaderNameLess{}(b, a);
+}
+
 // Header name to value; a name that came more than once holds its values joined by ", ".
 using WebHeaders = std::map<std::string, std::string, HeaderNameLess>;
 

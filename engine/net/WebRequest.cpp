@@ -9,6 +9,7 @@
 #include "engine/net/WebForm.h"
 #include "engine/net/WebRequestDriver.h"
 #include "engine/platform/Application.h"
+#include "engine/render/Texture2D.h"
 
 namespace Engine {
 
@@ -56,6 +57,12 @@ std::shared_ptr<WebRequest> WebRequest::Delete(std::string url) {
     return std::make_shared<WebRequest>(Token{}, WebMethod::Delete, std::move(url));
 }
 
+std::shared_ptr<WebRequest> WebRequest::GetTexture(std::string url) {
+    auto request = std::make_shared<WebRequest>(Token{}, WebMethod::Get, std::move(url));
+    request->m_Setup.decodeTexture = true;
+    return request;
+}
+
 WebRequest::WebRequest(Token, WebMethod method, std::string url) {
     m_Setup.method = method;
     m_Setup.url = std::move(url);
@@ -72,12 +79,8 @@ bool WebRequest::SetRequestHeader(const std::string& name, const std::string& va
         Log::Warning("WebRequest: header \"" + name + "\" refused");
         return false;
     }
-    auto& headers = m_Setup.headers;
-    auto same = [&](const auto& header) {
-        return !HeaderNameLess{}(header.first, name) && !HeaderNameLess{}(name, header.first);
-    };
-    std::erase_if(headers, same);
-    headers.emplace_back(name, value);
+    std::erase_if(m_Setup.headers, [&](const auto& header) { return HeaderNameEquals(header.first, name); });
+    m_Setup.headers.emplace_back(name, value);
     return true;
 }
 
@@ -121,7 +124,12 @@ bool WebRequest::Send() {
 }
 
 void WebRequest::Abort() {
-    if (IsDone() || !Application::IsMainThread()) {
+    if (IsDone()) {
+        return;
+    }
+    if (!Application::IsMainThread()) {
+        Log::Warning("WebRequest: Abort refused off the main thread for " +
+                     std::string(UrlForLog(m_Setup.url)));
         return;
     }
     WebRequestDriver* driver = m_Driver != nullptr ? m_Driver : CurrentDriver();
@@ -158,8 +166,9 @@ void WebRequest::UpdateProgress(float progress, std::uint64_t downloadedBytes) {
     m_DownloadedBytes = downloadedBytes;
 }
 
-void WebRequest::Finish(WebResponse response) {
+void WebRequest::Finish(WebResponse response, Ref<Texture2D> texture) {
     m_Response = std::move(response);
+    m_Texture = std::move(texture);
     m_State = State::Done;
     m_Driver = nullptr;
     m_DownloadedBytes = std::max<std::uint64_t>(m_DownloadedBytes, m_Response.bytes.size());

@@ -7,12 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/net/WebRequestSetup.h"
 #include "engine/net/WebResponse.h"
 #include "engine/scene/AsyncOperation.h"
 
 namespace Engine {
 
+class Texture2D;
 class WebForm;
 class WebRequestDriver;
 
@@ -27,8 +29,8 @@ class WebRequestDriver;
 // "Cannot connect to destination host", "Unable to complete SSL connection", the status line
 // of a reply with code 400 or above (e.g. "HTTP/1.1 404 Not Found"), "Redirect limit exceeded",
 // "Malformed URL", "Failed to receive data", "Failed to send data", "Cannot read file",
-// "Unknown Error". Redirects are followed (http and https only, at most kMaxRedirects).
-// HTTPS always verifies the certificate and the host name against the request's CA bundle,
+// "Cannot decode image", "Unknown Error". Redirects are followed (http and https only, at most
+// kMaxRedirects). HTTPS always verifies the certificate and the host name against the request's CA bundle,
 // else the "ca-bundle" setting, else the system's CAs.
 class WebRequest final : public IAsyncOperation, public std::enable_shared_from_this<WebRequest> {
     struct Token {
@@ -47,6 +49,9 @@ public:
     static std::shared_ptr<WebRequest> Put(std::string url, std::vector<std::uint8_t> body);
     // A DELETE of the URL.
     static std::shared_ptr<WebRequest> Delete(std::string url);
+    // A GET (or file read) whose PNG or JPEG body is decoded, on the thread pool, into a
+    // texture named after the URL's file; a body that does not decode fails the request.
+    static std::shared_ptr<WebRequest> GetTexture(std::string url);
 
     WebRequest(Token, WebMethod method, std::string url);
     ~WebRequest() override;
@@ -85,6 +90,8 @@ public:
     const std::vector<std::uint8_t>& GetBytes() const { return m_Response.bytes; }
     // The body as text (UTF-8 as received).
     std::string GetText() const;
+    // The texture of a successful texture request (the bytes stay too); null otherwise.
+    Ref<Texture2D> GetTextureResult() const { return m_Texture; }
     // Body bytes received so far (before any content decoding), updated once per frame.
     std::uint64_t GetDownloadedBytes() const { return m_DownloadedBytes; }
     const WebRequestSetup& GetSetup() const { return m_Setup; }
@@ -96,13 +103,14 @@ private:
     enum class State { Created, Running, Done };
 
     void UpdateProgress(float progress, std::uint64_t downloadedBytes);
-    // Ends the request with the response; the driver then queues its callbacks.
-    void Finish(WebResponse response);
+    // Ends the request with the response (and texture); the driver then queues its callbacks.
+    void Finish(WebResponse response, Ref<Texture2D> texture = nullptr);
     void RunCallbacks();
     static WebRequestDriver* CurrentDriver();
 
     WebRequestSetup m_Setup;
     WebResponse m_Response;
+    Ref<Texture2D> m_Texture;
     std::vector<CompletionCallback> m_Callbacks;
     State m_State = State::Created;
     float m_Progress = 0.0f;

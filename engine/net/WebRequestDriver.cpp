@@ -7,8 +7,10 @@
 #include "engine/log/Log.h"
 #include "engine/net/CurlTransfer.h"
 #include "engine/net/FileTransfer.h"
+#include "engine/net/TextureDecodeJob.h"
 #include "engine/net/WebRequest.h"
 #include "engine/platform/ThreadPool.h"
+#include "engine/render/Texture2D.h"
 
 namespace Engine {
 
@@ -83,7 +85,7 @@ void WebRequestDriver::StartCurl(WebRequest& request) {
         FinishNow(request, Failure(WebRequestError::Unknown, "libcurl refused the transfer"));
         return;
     }
-    m_Running.push_back(Running{&request, std::move(transfer), nullptr});
+    m_Running.push_back(Running{&request, std::move(transfer), nullptr, nullptr});
 }
 
 void WebRequestDriver::StartFile(WebRequest& request) {
@@ -94,11 +96,11 @@ void WebRequestDriver::StartFile(WebRequest& request) {
     }
     auto transfer = std::make_unique<FileTransfer>(std::move(*path));
     transfer->Start(m_Runtime->GetService<ThreadPool>());
-    m_Running.push_back(Running{&request, nullptr, std::move(transfer)});
+    m_Running.push_back(Running{&request, nullptr, std::move(transfer), nullptr});
 }
 
-void WebRequestDriver::FinishNow(WebRequest& request, WebResponse response) {
-    request.Finish(std::move(response));
+void WebRequestDriver::FinishNow(WebRequest& request, WebResponse response, Ref<Texture2D> texture) {
+    request.Finish(std::move(response), std::move(texture));
     QueueCallbacks(request);
 }
 
@@ -147,7 +149,7 @@ std::vector<WebRequestDriver::Ended> WebRequestDriver::CollectEnded() {
         if (alreadyEnded) {
             continue;
         }
-        if (entry.file && entry.file->IsFinished()) {
+        if ((entry.file && entry.file->IsFinished()) || (entry.decode && entry.decode->IsFinished())) {
             ended.push_back(Ended{entry.request, CURLE_OK, false});
         } else if (entry.curl && entry.curl->IsIdleTooLong(now)) {
             ended.push_back(Ended{entry.request, CURLE_OK, true});
@@ -163,17 +165,38 @@ void WebRequestDriver::EndTransfer(const Ended& ended) {
     if (entry == nullptr) {
         return;
     }
-    WebResponse response;
-    if (entry->file) {
-        response = entry->file->TakeResponse();
-    } else {
-        curl_multi_remove_handle(m_Multi, entry->curl->GetHandle());
-        response = ended.idle ? entry->curl->TakeIdleTimeout()
-                              : entry->curl->TakeResponse(static_cast<CURLcode>(ended.curlCode));
+    if (entry->decode) {
+        EndDecode(*entry);
+        return;
     }
+    WebResponse response = TakeTransferResponse(*entry, ended);
     WebRequest& request = *entry->request;
+    if (request.GetSetup().decodeTexture && response.error == WebRequestError::None) {
+        entry->curl.reset();
+        entry->file.reset();
+        entry->decode = std::make_unique<TextureDecodeJob>(std::move(response));
+        entry->decode->Start(m_Runtime->GetService<ThreadPool>());
+        return;
+    }
     std::erase_if(m_Running, [&](const Running& e) { return e.request == &request; });
     FinishNow(request, std::move(response));
+}
+
+WebResponse WebRequestDriver::TakeTransferResponse(Running& entry, const Ended& ended) {
+    if (entry.file) {
+        return entry.file->TakeResponse();
+    }
+    curl_multi_remove_handle(m_Multi, entry.curl->GetHandle());
+    return ended.idle ? entry.curl->TakeIdleTimeout()
+                      : entry.curl->TakeResponse(static_cast<CURLcode>(ended.curlCode));
+}
+
+void WebRequestDriver::EndDecode(Running& entry) {
+    WebRequest& request = *entry.request;
+    Ref<Texture2D> texture = entry.decode->MakeTexture(request.GetUrl());
+    WebResponse response = entry.decode->TakeResponse();
+    std::erase_if(m_Running, [&](const Running& e) { return e.request == &request; });
+    FinishNow(request, std::move(response), std::move(texture));
 }
 
 void WebRequestDriver::RunQueuedCallbacks() {

@@ -13,12 +13,14 @@ namespace Engine {
 
 class CurlTransfer;
 class FileTransfer;
+class Texture2D;
+class TextureDecodeJob;
 class WebRequest;
 
 // Runs the web requests of one engine run, as a runtime service made on first use: one libcurl
 // multi handle moved along once per frame from a BeforeUpdate hook (never waiting on the
-// network), and file:// reads on the thread pool. Everything but the file reads happens on the
-// main thread.
+// network), file:// reads and texture decodes on the thread pool. Everything else happens on
+// the main thread.
 class WebRequestDriver {
 public:
     // Connections kept open to one host at a time; further requests to it wait for one.
@@ -45,6 +47,7 @@ private:
         WebRequest* request;
         std::unique_ptr<CurlTransfer> curl;
         std::unique_ptr<FileTransfer> file;
+        std::unique_ptr<TextureDecodeJob> decode;  // after the transfer, for a texture request
     };
     struct Ended {
         WebRequest* request;
@@ -54,9 +57,11 @@ private:
 
     void StartCurl(WebRequest& request);
     void StartFile(WebRequest& request);
-    void FinishNow(WebRequest& request, WebResponse response);
+    void FinishNow(WebRequest& request, WebResponse response, Ref<Texture2D> texture = nullptr);
     std::vector<Ended> CollectEnded();
     void EndTransfer(const Ended& ended);
+    WebResponse TakeTransferResponse(Running& entry, const Ended& ended);
+    void EndDecode(Running& entry);
     void RunQueuedCallbacks();
     Running* Find(const WebRequest* request);
 

@@ -30,6 +30,8 @@ const char* WebRequestErrorText(WebRequestError error) {
             return "Failed to send data";
         case WebRequestError::FileRead:
             return "Cannot read file";
+        case WebRequestError::DecodeFailed:
+            return "Cannot decode image";
         case WebRequestError::Unknown:
             break;
     }

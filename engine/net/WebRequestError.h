@@ -18,6 +18,7 @@ enum class WebRequestError {
     ReceiveFailed,     // "Failed to receive data" : the connection broke during the reply
     SendFailed,        // "Failed to send data"
     FileRead,          // "Cannot read file" : a file:// URL whose file is missing or unreadable
+    DecodeFailed,      // "Cannot decode image" : a texture request whose body is no PNG or JPEG
     Unknown            // "Unknown Error"
 };
 

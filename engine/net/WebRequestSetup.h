@@ -19,7 +19,8 @@ struct WebRequestSetup {
     std::string contentType;         // of the body, unless a header names one
     std::vector<std::pair<std::string, std::string>> headers;
     WebRequestTimeouts timeouts;
-    std::string caBundle;  // PEM file of trusted CAs; empty: the system's
+    std::string caBundle;        // PEM file of trusted CAs; empty: the system's
+    bool decodeTexture = false;  // the body of a successful reply becomes a texture
 };
 
 // The method's name on the wire ("GET", "POST", "PUT", "DELETE").
