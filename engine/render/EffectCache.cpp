@@ -144,10 +144,7 @@ const Texture2D* EffectCache::MaskedTile(const Texture2D& picture, const Texture
         RowPlace maskRow = PlaceRow(uv2, row, width, height);
         RowPlace pictureRow = PlaceRow(uv, row, width, height);
         cut.AlphaRow(maskRow.u, maskRow.du, maskRow.v, width, alphas.data());
-        colours.BilinearRow(pictureRow.u, pictureRow.du, pictureRow.v, width, out);
-        for (int column = 0; column < width; ++column) {
-            out[column].a = static_cast<std::uint8_t>((out[column].a * alphas[column] + 127) / 255);
-        }
+        colours.BilinearRow(pictureRow.u, pictureRow.du, pictureRow.v, width, alphas.data(), out);
     }
     return Keep(key, std::move(tile), picture, mask);
 }

@@ -76,29 +76,6 @@ Color32 Texture2D::GetPixel(int x, int y) const {
     return m_Pixels.empty() ? Color32{0, 0, 0, 0} : m_Pixels[IndexOf(x, y)];
 }
 
-Color32 Texture2D::GetPixelBilinear(float u, float v) const {
-    if (m_Pixels.empty()) {
-        return Color32{0, 0, 0, 0};
-    }
-    float px = u * GetWidth() - 0.5f;
-    float py = v * GetHeight() - 0.5f;
-    int x0 = static_cast<int>(std::floor(px));
-    int y0 = static_cast<int>(std::floor(py));
-    float fx = px - x0;
-    float fy = py - y0;
-    Color32 c00 = GetPixel(x0, y0);
-    Color32 c10 = GetPixel(x0 + 1, y0);
-    Color32 c01 = GetPixel(x0, y0 + 1);
-    Color32 c11 = GetPixel(x0 + 1, y0 + 1);
-    auto mix = [&](std::uint8_t a, std::uint8_t b, std::uint8_t c, std::uint8_t d) {
-        float bottom = a + (b - a) * fx;
-        float top = c + (d - c) * fx;
-        return static_cast<std::uint8_t>(std::lround(bottom + (top - bottom) * fy));
-    };
-    return {mix(c00.r, c10.r, c01.r, c11.r), mix(c00.g, c10.g, c01.g, c11.g), mix(c00.b, c10.b, c01.b, c11.b),
-            mix(c00.a, c10.a, c01.a, c11.a)};
-}
-
 std::vector<Color32> Texture2D::GetPixels32() const {
     std::vector<Color32> rows(m_Pixels.size());
     for (int y = 0; y < GetHeight(); ++y) {

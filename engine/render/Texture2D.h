@@ -33,8 +33,6 @@ public:
 
     // The pixel at (x, y), clamped to the edges.
     Color32 GetPixel(int x, int y) const;
-    // The colour at texture coordinates (u, v), bilinear and clamped.
-    Color32 GetPixelBilinear(float u, float v) const;
     // Every pixel, row by row from the bottom.
     std::vector<Color32> GetPixels32() const;
     void SetPixel(int x, int y, Color32 color);

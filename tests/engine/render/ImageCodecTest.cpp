@@ -106,8 +106,6 @@ TEST_F(ImageCodecTest, PixelsCountFromTheBottomLeft) {
     EXPECT_EQ(texture->GetPixel(0, 1), kBlue);
     EXPECT_EQ(texture->GetRawPixels()[0], kBlue);  // memory keeps the top row first
     EXPECT_EQ(texture->GetPixels32(), rows);
-    EXPECT_EQ(texture->GetPixelBilinear(0.0f, 0.0f), kRed);
-    EXPECT_EQ(texture->GetPixelBilinear(0.5f, 0.25f), (Color32{128, 128, 0, 255}));
     EXPECT_FALSE(texture->SetPixels32(std::vector<Color32>(3)));
 }
 

@@ -202,6 +202,22 @@ TEST_F(MaskedTileTest, RedAddsAHighlightAndAlphaHides) {
     EXPECT_EQ(hidden->GetPixel(95, 100), kBlack);
 }
 
+TEST_F(MaskedTileTest, PictureIsSampledBilinearly) {
+    Texture2D* stripes = Texture2D::Create(2, 1);
+    stripes->SetPixels32(std::vector<Color32>{kRed, kBlue});
+    stripes->Apply();
+    m_Material->SetTexture("_MainTex", stripes);
+    std::vector<Vector2> opaqueCell{{0.5f, 0}, {0.5f, 1}, {1, 1}, {1, 0}};
+    m_Mesh->SetUV2(opaqueCell);
+    Texture2D* shot = Capture();
+    EXPECT_EQ(shot->GetPixel(85, 100), kRed);
+    EXPECT_EQ(shot->GetPixel(115, 100), kBlue);
+    Color32 middle = shot->GetPixel(99, 100);
+    EXPECT_NEAR(middle.r, 136, 4);
+    EXPECT_NEAR(middle.b, 119, 4);
+    EXPECT_EQ(middle.g, 0);
+}
+
 TEST_F(MaskedTileTest, CompositionIsKeptUntilThePictureChanges) {
     EffectCache& effects = RenderPipeline::Get().GetEffects();
     Capture();
