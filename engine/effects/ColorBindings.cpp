@@ -1,9 +1,25 @@
 #include "engine/effects/ColorBindings.h"
 
+#include "engine/core/SceneObject.h"
+#include "engine/render/Renderer.h"
+
 namespace Engine {
 
 std::vector<ColorBindings::Binding>& ColorBindings::Bindings() {
-    static std::vector<Binding> bindings;
+    // Scene renderers (sprites, meshes, particles, trails) come built in.
+    static std::vector<Binding> bindings = {{
+        [](SceneObject& object) -> std::optional<Color> {
+            const Renderer* renderer = object.GetComponent<Renderer>();
+            return renderer != nullptr ? std::optional<Color>(renderer->GetColor()) : std::nullopt;
+        },
+        [](SceneObject& object, Color color) {
+            Renderer* renderer = object.GetComponent<Renderer>();
+            if (renderer != nullptr) {
+                renderer->SetColor(color);
+            }
+            return renderer != nullptr;
+        },
+    }};
     return bindings;
 }
 

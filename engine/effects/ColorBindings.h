@@ -12,7 +12,7 @@ class SceneObject;
 
 // How animated colours reach an object: each drawing module registers how to read and write the
 // colour of its components (a sprite renderer, a UI graphic), and the first that knows the object
-// is used.
+// is used. Scene renderers are known from the start.
 class ColorBindings {
 public:
     using Getter = std::function<std::optional<Color>(SceneObject&)>;

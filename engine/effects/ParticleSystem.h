@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <random>
-#include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -17,6 +16,7 @@ enum class SimulationSpace { Local, World };
 // A small particle system: timed emission and bursts over a duration (looping or not), start
 // lifetime, speed, size and colour picked in ranges, gravity, and a spread of directions around
 // the object's up axis in its x-y plane. Random picks come from a seed, so runs repeat.
+// A particle system renderer on the same object draws the particles.
 class ParticleSystem final : public Behaviour {
 public:
     // A value picked evenly between two ends (equal ends: a constant).
@@ -64,8 +64,6 @@ public:
         float spreadAngle = 25.0f;
         int maxParticles = 1000;
         std::uint32_t randomSeed = 1;
-        std::string sortingLayerName = "Default";
-        int sortingOrder = 0;
     };
 
     Settings& GetSettings() { return m_Settings; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Transform.h"
+#include "engine/effects/WhiteTexture.h"
 #include "engine/math/Mathf.h"
 #include "engine/time/Time.h"
 
@@ -39,6 +40,26 @@ float TrailRenderer::GetWidthAt(std::size_t index) const {
 
 Color TrailRenderer::GetColorAt(std::size_t index) const {
     return Color::Lerp(m_Settings.startColor, m_Settings.endColor, AgeShare(index));
+}
+
+}  // namespace Engine
+
+namespace Engine {
+
+void TrailRenderer::Draw(RenderContext& context) {
+    const Texture* texture = WhiteTexture::Get();
+    for (std::size_t i = 1; i < m_Points.size(); ++i) {
+        const Vector3 from = m_Points[i - 1].position;
+        const Vector3 to = m_Points[i].position;
+        const Vector3 along = (to - from).Normalized();
+        const Vector3 side(-along.y, along.x, 0.0f);
+        const Vector3 fromHalf = side * (GetWidthAt(i - 1) * 0.5f);
+        const Vector3 toHalf = side * (GetWidthAt(i) * 0.5f);
+        TexturedQuad quad;
+        quad.corners = {from - fromHalf, from + fromHalf, to + toHalf, to - toHalf};
+        quad.color = GetColorAt(i) * GetColor();
+        context.DrawQuad(texture, quad, GetMaterial());
+    }
 }
 
 }  // namespace Engine

@@ -1,18 +1,19 @@
 #pragma once
 
-#include <string>
 #include <vector>
 
-#include "engine/core/Behaviour.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
+#include "engine/render/RenderContext.h"
+#include "engine/render/Renderer.h"
 
 namespace Engine {
 
 // A trail behind a moving object: world points kept for a time, each with a width and a colour
 // blended from the head (new) to the tail (old). Points are added after the frame's late updates
-// of this object once it has moved the minimum distance.
-class TrailRenderer final : public Behaviour {
+// of this object once it has moved the minimum distance. Drawn as a band of quads, in the
+// renderer's sorting slot, tinted by its colour.
+class TrailRenderer final : public Renderer {
 public:
     struct Point {
         Vector3 position;
@@ -28,8 +29,6 @@ public:
         Color endColor = {1.0f, 1.0f, 1.0f, 0.0f};
         float minVertexDistance = 0.1f;
         bool emitting = true;
-        std::string sortingLayerName = "Default";
-        int sortingOrder = 0;
     };
 
     Settings& GetSettings() { return m_Settings; }
@@ -45,6 +44,8 @@ public:
     Color GetColorAt(std::size_t index) const;
     // Drops old points and adds the object's position at the given time; LateUpdate calls it.
     void Sample(float now);
+
+    void Draw(RenderContext& context) override;
 
 protected:
     void LateUpdate() override;
