@@ -3,20 +3,21 @@
 #include <string>
 
 #include "engine/skeleton/SkeletonComponent.h"
+#include "engine/skeleton/SkeletonRenderer.h"
 
 namespace Engine {
 
-// A skeleton drawn in the scene, ordered among the scene's renderers by layer and order.
+// A skeleton drawn in the scene by the skeleton renderer on its object (added with it), whose
+// sorting layer and order place it among the scene's renderers.
 class SceneSkeleton final : public SkeletonComponent {
 public:
-    const std::string& GetSortingLayerName() const { return m_SortingLayerName; }
-    void SetSortingLayerName(std::string name) { m_SortingLayerName = std::move(name); }
-    int GetSortingOrder() const { return m_SortingOrder; }
-    void SetSortingOrder(int order) { m_SortingOrder = order; }
+    // The renderer that draws it; made on first use.
+    SkeletonRenderer* GetRenderer();
+    int GetSortingOrder();
+    void SetSortingOrder(int order) { GetRenderer()->SetSortingOrder(order); }
 
-private:
-    std::string m_SortingLayerName = "Default";
-    int m_SortingOrder = 0;
+protected:
+    void Awake() override;
 };
 
 }  // namespace Engine
