@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/Vector2.h"
+#include "engine/platform/IInputSink.h"
 
 namespace Engine {
 
@@ -23,6 +24,13 @@ public:
         (void)height;
     }
     virtual void SetVSyncCount(int count) { (void)count; }
+
+    // Where PumpEvents delivers input (null: input is dropped).
+    void SetInputSink(IInputSink* sink) { m_InputSink = sink; }
+    IInputSink* GetInputSink() const { return m_InputSink; }
+
+private:
+    IInputSink* m_InputSink = nullptr;
 };
 
 }  // namespace Engine
