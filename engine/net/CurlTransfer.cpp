@@ -196,7 +196,8 @@ WebResponse CurlTransfer::TakeIdleTimeout() {
     curl_easy_getinfo(m_Easy, CURLINFO_RESPONSE_CODE, &response.code);
     response.error = WebRequestError::Timeout;
     response.errorText = WebRequestErrorText(response.error);
-    response.errorDetail = "no data for " + std::to_string(m_Setup.timeouts.idleSeconds) + " s";
+    auto idleMs = static_cast<long>(m_Setup.timeouts.idleSeconds * 1000.0);
+    response.errorDetail = "no data for " + std::to_string(idleMs) + " ms";
     response.headers = std::move(m_Headers);
     response.bytes = std::move(m_Body);
     return response;

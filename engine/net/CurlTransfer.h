@@ -21,16 +21,20 @@ public:
     // Sets a handle up for the request, with the owner as its private pointer; the setup must
     // outlive the transfer.
     CurlTransfer(const WebRequestSetup& setup, void* owner);
+    // Frees the handle; it must be out of the multi handle by then.
     ~CurlTransfer();
     CurlTransfer(const CurlTransfer&) = delete;
     CurlTransfer& operator=(const CurlTransfer&) = delete;
 
     // False when the handle could not be made or set up.
     bool IsValid() const { return m_Valid; }
+    // The easy handle, for the multi handle.
     CURL* GetHandle() const { return m_Easy; }
     // True when no byte moved for longer than the idle time-out.
     bool IsIdleTooLong(SteadyTime now) const;
+    // Received over announced body bytes; 0 while the length is unknown.
     float GetProgress() const;
+    // Body bytes received so far.
     std::uint64_t GetReceivedBytes() const { return static_cast<std::uint64_t>(m_DownloadNow); }
     // The response for libcurl's result code (CURLcode); takes the received body.
     WebResponse TakeResponse(CURLcode code);

@@ -21,9 +21,11 @@ public:
     // in which %XX escapes are decoded; nothing for any other URL, or one that decodes to NUL.
     static std::optional<std::string> PathOf(std::string_view url);
 
+    // A read of the file at the path, not started yet.
     explicit FileTransfer(std::string path);
     // Queues the read on the pool.
     void Start(ThreadPool& pool);
+    // True once the read ended, read or not.
     bool IsFinished() const { return m_Shared->finished.load(std::memory_order_acquire); }
     // The file's bytes, or the "Cannot read file" failure; only once finished.
     WebResponse TakeResponse();

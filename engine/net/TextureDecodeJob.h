@@ -18,9 +18,11 @@ class ThreadPool;
 // itself is then made on the main thread.
 class TextureDecodeJob {
 public:
+    // Takes the successful response whose body is to be decoded.
     explicit TextureDecodeJob(WebResponse response);
     // Queues the decode on the pool.
     void Start(ThreadPool& pool);
+    // True once the decode ended, decoded or not.
     bool IsFinished() const { return m_Shared->finished.load(std::memory_order_acquire); }
     // On the main thread, once finished: the texture (named after the URL's file), or null when
     // the body does not decode, and the response turned into the "Cannot decode image" failure.

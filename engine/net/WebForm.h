@@ -13,7 +13,9 @@ public:
 
     // Adds a field; a name may repeat.
     void AddField(std::string name, std::string value);
+    // The fields in the order added.
     const std::vector<Field>& GetFields() const { return m_Fields; }
+    // True when no field was added.
     bool IsEmpty() const { return m_Fields.empty(); }
     // The body: name=value pairs joined by '&', spaces as '+', other bytes outside
     // A-Z a-z 0-9 - _ . ~ as %XX.

@@ -29,9 +29,9 @@ class WebRequestDriver;
 // "Cannot connect to destination host", "Unable to complete SSL connection", the status line
 // of a reply with code 400 or above (e.g. "HTTP/1.1 404 Not Found"), "Redirect limit exceeded",
 // "Malformed URL", "Failed to receive data", "Failed to send data", "Cannot read file",
-// "Cannot decode image", "Unknown Error". Redirects are followed (http and https only, at most
-// kMaxRedirects). HTTPS always verifies the certificate and the host name against the request's CA bundle,
-// else the "ca-bundle" setting, else the system's CAs.
+// "Cannot decode image", "Unknown Error". Redirects are followed (http and https only, at
+// most kMaxRedirects). HTTPS always verifies the certificate and the host name, against the
+// request's CA bundle, else the "ca-bundle" setting, else the system's CAs.
 class WebRequest final : public IAsyncOperation, public std::enable_shared_from_this<WebRequest> {
     struct Token {
         explicit Token() = default;
@@ -53,7 +53,9 @@ public:
     // texture named after the URL's file; a body that does not decode fails the request.
     static std::shared_ptr<WebRequest> GetTexture(std::string url);
 
+    // Made by the factories only (the token is private).
     WebRequest(Token, WebMethod method, std::string url);
+    // Aborts a running request without calling its callbacks.
     ~WebRequest() override;
     WebRequest(const WebRequest&) = delete;
     WebRequest& operator=(const WebRequest&) = delete;
@@ -74,19 +76,26 @@ public:
     // Ends a request that has not ended, with "Request aborted"; its callbacks still run.
     void Abort();
 
+    // True once the request ended, successfully or not.
     bool IsDone() const override { return m_State == State::Done; }
     // The download progress, 0 to 1: received bytes over the announced length, 0 while the
     // length is unknown, 1 once done.
     float GetProgress() const override;
+    // True once Send was called.
     bool IsSent() const { return m_State != State::Created; }
+    // True when done without an error.
     bool IsSuccess() const { return IsDone() && m_Response.error == WebRequestError::None; }
+    // Why the request failed; None on success and while running.
     WebRequestError GetErrorKind() const { return m_Response.error; }
     // The error text; "" on success and while running.
     const std::string& GetError() const { return m_Response.errorText; }
+    // The HTTP status of the last reply; 0 for files and when no reply came.
     long GetResponseCode() const { return m_Response.code; }
+    // The headers of the last reply (after redirects).
     const WebHeaders& GetResponseHeaders() const { return m_Response.headers; }
     // The value of a response header (any case of its name), or nothing.
     std::optional<std::string> GetResponseHeader(const std::string& name) const;
+    // The body, also of an HTTP error reply.
     const std::vector<std::uint8_t>& GetBytes() const { return m_Response.bytes; }
     // The body as text (UTF-8 as received).
     std::string GetText() const;
@@ -94,8 +103,11 @@ public:
     Ref<Texture2D> GetTextureResult() const { return m_Texture; }
     // Body bytes received so far (before any content decoding), updated once per frame.
     std::uint64_t GetDownloadedBytes() const { return m_DownloadedBytes; }
+    // What the request sends.
     const WebRequestSetup& GetSetup() const { return m_Setup; }
+    // The URL as given.
     const std::string& GetUrl() const { return m_Setup.url; }
+    // The HTTP method.
     WebMethod GetMethod() const { return m_Setup.method; }
 
 private:

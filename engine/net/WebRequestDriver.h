@@ -26,6 +26,7 @@ public:
     // Connections kept open to one host at a time; further requests to it wait for one.
     static constexpr long kMaxHostConnections = 32;
 
+    // Hooks itself into the current runtime's frames.
     WebRequestDriver();
     // Ends what still runs as aborted, without calling callbacks.
     ~WebRequestDriver();
@@ -40,6 +41,7 @@ public:
     void QueueCallbacks(WebRequest& request);
     // One frame step: moves the transfers along, ends those that are over, runs callbacks.
     void Pump();
+    // Requests whose transfer or decode is under way.
     std::size_t GetRunningCount() const { return m_Running.size(); }
 
 private:

@@ -46,8 +46,11 @@ public:
 
     static constexpr std::string_view kText = "hello from the local server";
 
+    // Starts the server; IsRunning() tells whether it could.
     explicit LocalServer(Options options);
+    // A plain HTTP server with the built-in routes only.
     LocalServer() : LocalServer(Options{}) {}
+    // Lets stalled replies go and stops the server.
     ~LocalServer();
     LocalServer(const LocalServer&) = delete;
     LocalServer& operator=(const LocalServer&) = delete;
@@ -55,14 +58,17 @@ public:
     // The byte at an offset of the /bytes and /drip bodies.
     static std::uint8_t PatternByte(std::size_t offset) { return static_cast<std::uint8_t>(offset % 251); }
 
+    // True when the server listens.
     bool IsRunning() const { return m_Port > 0; }
+    // The port it listens on.
     int Port() const { return m_Port; }
     // The full URL of a path ("/text" gives "http://127.0.0.1:<port>/text").
     std::string Url(std::string_view path) const;
     // The CA that signed the HTTPS certificate; empty for plain HTTP.
     std::string CaPath() const;
-    // Requests received so far for the path, or for every path.
+    // Requests received so far for the path.
     int RequestCount(const std::string& path) const;
+    // Requests received so far for every path.
     int TotalRequests() const;
     // Lets every stalled reply go on (it then ends the connection).
     void ReleaseStalls();

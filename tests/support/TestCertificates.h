@@ -19,6 +19,7 @@ public:
 
     // Makes the CA and writes its certificate as "<name>-ca.pem" in the folder.
     explicit TestCertificates(std::filesystem::path folder, std::string name = "test");
+    // Frees the keys; the files stay.
     ~TestCertificates();
     TestCertificates(const TestCertificates&) = delete;
     TestCertificates& operator=(const TestCertificates&) = delete;

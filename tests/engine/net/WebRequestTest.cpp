@@ -1,4 +1,8 @@
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 #include <nlohmann/json.hpp>
 
 #include <chrono>
@@ -24,12 +28,35 @@ using namespace Engine;
 using TestSupport::LocalServer;
 using Clock = std::chrono::steady_clock;
 
-WebRequestTimeouts Timeouts(double idleSeconds, double totalSeconds) {
+WebRequestTimeouts Timeouts(double connectSeconds, double idleSeconds, double totalSeconds) {
     WebRequestTimeouts timeouts;
+    timeouts.connectSeconds = connectSeconds;
     timeouts.idleSeconds = idleSeconds;
     timeouts.totalSeconds = totalSeconds;
     return timeouts;
 }
+
+// A socket on 127.0.0.1 that listens but never answers: connections open, handshakes stall.
+class SilentListener {
+public:
+    SilentListener() : m_Socket(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof(address);
+        auto* raw = reinterpret_cast<sockaddr*>(&address);
+        if (::bind(m_Socket, raw, length) == 0 && ::listen(m_Socket, 8) == 0 &&
+            ::getsockname(m_Socket, raw, &length) == 0) {
+            m_Port = ntohs(address.sin_port);
+        }
+    }
+    ~SilentListener() { ::close(m_Socket); }
+    int Port() const { return m_Port; }
+
+private:
+    int m_Socket;
+    int m_Port = 0;
+};
 
 class WebRequestTest : public TestSupport::EngineFixture {
 protected:
@@ -212,31 +239,34 @@ TEST_F(WebRequestTest, DroppingARunningRequestAbortsItWithoutCallbacks) {
     server.ReleaseStalls();
 }
 
-TEST_F(WebRequestTest, IdleAndTotalTimeOutsEndWithTimeOut) {
+TEST_F(WebRequestTest, ConnectIdleAndTotalTimeOutsEndWithTimeOut) {
+    SilentListener silent;
+    ASSERT_GT(silent.Port(), 0);
     struct Case {
-        std::string path;
+        std::string url;
         WebRequestTimeouts timeouts;
         double atLeastSeconds;
     };
     std::vector<Case> cases{
-        {"/stall/100", Timeouts(0.3, 0.0), 0.3},    // data stops
-        {"/slow/5000", Timeouts(0.3, 0.0), 0.3},    // no reply at all
-        {"/drip/100/50", Timeouts(0.0, 0.4), 0.4},  // steady but too slow
+        {server.Url("/stall/100"), Timeouts(10.0, 0.3, 0.0), 0.3},    // data stops
+        {server.Url("/slow/5000"), Timeouts(10.0, 0.3, 0.0), 0.3},    // no reply at all
+        {server.Url("/drip/100/50"), Timeouts(10.0, 0.0, 0.4), 0.4},  // steady but too slow
+        {"https://127.0.0.1:" + std::to_string(silent.Port()) + "/", Timeouts(0.3, 0.0, 0.0), 0.3},
     };
     for (const Case& test : cases) {
-        auto request = WebRequest::Get(server.Url(test.path));
+        auto request = WebRequest::Get(test.url);
         request->SetTimeouts(test.timeouts);
         auto start = Clock::now();
         Run(request);
         double took = std::chrono::duration<double>(Clock::now() - start).count();
         EXPECT_EQ(request->GetErrorKind(), WebRequestError::Timeout)
-            << test.path << ": " << request->GetError();
+            << test.url << ": " << request->GetError();
         EXPECT_EQ(request->GetError(), "time out");
-        EXPECT_GE(took, test.atLeastSeconds * 0.9) << test.path;  // libcurl rounds its timers
-        EXPECT_LT(took, 4.0) << test.path;
+        EXPECT_GE(took, test.atLeastSeconds * 0.9) << test.url;  // libcurl rounds its timers
+        EXPECT_LT(took, 4.0) << test.url;
     }
     auto steady = WebRequest::Get(server.Url("/drip/6/50"));  // gaps well inside the idle limit
-    steady->SetTimeouts(Timeouts(1.0, 0.0));
+    steady->SetTimeouts(Timeouts(10.0, 1.0, 0.0));
     Run(steady);
     EXPECT_TRUE(steady->IsSuccess()) << steady->GetError();
     server.ReleaseStalls();
