@@ -76,6 +76,19 @@ TEST_F(AudioSourceTest, ClipFromWaveBytesKnowsItsLength) {
     EXPECT_TRUE(AudioDevice::Current().IsOpen());  // the dummy driver, headless
 }
 
+TEST_F(AudioSourceTest, OggFileDecodesThroughTheMixer) {
+    AudioClip* clip = AudioClip::LoadFromFile(std::filesystem::path(AUDIO_TEST_FILES) / "tone.ogg");
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->GetName(), "tone");
+    EXPECT_NEAR(clip->GetLength(), 0.75f, 0.02f);
+    AudioSource* source = MakeSource();
+    source->PlayOneShot(clip);
+    Step(5);
+    EXPECT_TRUE(source->IsPlaying());
+    Step(1);
+    EXPECT_FALSE(source->IsPlaying());
+}
+
 TEST_F(AudioSourceTest, ResourceLoaderMakesClipsFromWaveFiles) {
     AudioClip::RegisterLoader();
     AssetLoaders::Loader loader{typeid(void), {}, nullptr, nullptr};
@@ -200,6 +213,10 @@ TEST_F(SilentAudioTest, SourcesKeepTimeWithoutADevice) {
     EXPECT_TRUE(source->IsPlaying());
     Step(1);
     EXPECT_FALSE(source->IsPlaying());
+
+    TestSupport::LogCapture log;  // an OGG needs the mixer to decode it
+    EXPECT_EQ(AudioClip::LoadFromFile(std::filesystem::path(AUDIO_TEST_FILES) / "tone.ogg"), nullptr);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "tone"));
 }
 
 }  // namespace
