@@ -10,6 +10,8 @@ list(APPEND FRAMEWORK_CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/DataProxy.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DataSaver.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EvolutionDataProxy.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FileAssistant.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FileOption.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FileUtil.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FileWriter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FileWriteRequest.cpp

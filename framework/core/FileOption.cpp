@@ -1,0 +1,32 @@
+#include "framework/core/FileOption.h"
+
+#include <optional>
+
+#include "framework/core/Base64.h"
+#include "framework/core/CompressionHelper.h"
+#include "framework/core/FileAssistant.h"
+#include "framework/core/FileUtil.h"
+#include "framework/core/StringHelper.h"
+
+namespace KavoFramWork {
+
+bool FileOption::ChangeName() {
+    return FileAssistant::ReplacePartNameFromFileName(m_ChangeInfo.folderPath, m_ChangeInfo.part,
+                                                      m_ChangeInfo.replacement);
+}
+
+bool FileOption::Encrypt() {
+    return FileAssistant::XorTargetPath(m_EncryptInfo.folderPath);
+}
+
+bool FileOption::ZipAndEncrypt() {
+    std::optional<Bytes> bytes = FileUtil::ReadAllBytes(m_ZipAndEncryptInfo.filePath);
+    if (!bytes) {
+        return false;
+    }
+    std::string text =
+        "\xEF\xBB\xBF" + StringHelper::Encrypt(Base64::Encode(CompressionHelper::Compress(*bytes)));
+    return FileUtil::WriteAllBytes(m_ZipAndEncryptInfo.filePath, ToBytes(text), false);
+}
+
+}  // namespace KavoFramWork
