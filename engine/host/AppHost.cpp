@@ -1,6 +1,10 @@
 #include "engine/host/AppHost.h"
 
+#include "engine/assets/FileBytes.h"
 #include "engine/core/Runtime.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/InputScriptRunner.h"
 #include "engine/log/Log.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/ScreenCapture.h"
@@ -8,6 +12,30 @@
 #include "engine/sdl/SdlPlatform.h"
 
 namespace Engine {
+
+bool AppHost::StartScript(const std::string& path, std::unique_ptr<InputScriptRunner>& runner, bool& ok) {
+    std::vector<std::uint8_t> bytes;
+    std::string error;
+    if (!FileBytes::Read(path, bytes, error)) {
+        Log::Error("AppHost: " + error);
+        return false;
+    }
+    std::vector<ScriptCommand> commands;
+    std::vector<InputScript::Error> errors;
+    if (!InputScript::Parse({reinterpret_cast<const char*>(bytes.data()), bytes.size()}, commands, errors)) {
+        for (const InputScript::Error& wrong : errors) {
+            Log::Error(path + ":" + std::to_string(wrong.line) + ": " + wrong.message);
+        }
+        return false;
+    }
+    runner = std::make_unique<InputScriptRunner>(
+        std::move(commands), [](const std::string& file) { return ScreenCapture::CaptureScreenshot(file); },
+        [&ok](bool succeeded) {
+            ok = succeeded;
+            Runtime::Current().RequestQuit();
+        });
+    return true;
+}
 
 int AppHost::Run(const Settings& settings, const std::function<void(SceneManager&)>& registerScenes,
                  const std::string& firstScene) {
@@ -33,7 +61,17 @@ int AppHost::Run(const Settings& settings, const std::function<void(SceneManager
     if (!runtime.GetSceneManager().LoadScene(settings.GetString("scene", firstScene))) {
         return 1;
     }
+    Input::System();  // input is taken from the first frame on
+    std::unique_ptr<InputScriptRunner> script;
+    bool scriptOk = true;
+    if (settings.Has("script") && !StartScript(settings.GetString("script"), script, scriptOk)) {
+        return 1;
+    }
     int code = runtime.Run(settings.GetInt("frames", -1));
+    if (!scriptOk || (script && !script->IsFinished())) {
+        Log::Error("AppHost: the input script did not finish well");
+        code = code == 0 ? 1 : code;
+    }
     std::string screenshot = settings.GetString("screenshot");
     if (!screenshot.empty() && !ScreenCapture::CaptureScreenshot(screenshot)) {
         code = code == 0 ? 1 : code;

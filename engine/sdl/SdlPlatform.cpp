@@ -2,10 +2,65 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
 
 namespace Engine {
+
+namespace {
+
+KeyCode ToKeyCode(SDL_Keycode key) {
+    if (key >= SDLK_a && key <= SDLK_z) {
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (key - SDLK_a));
+    }
+    if (key >= SDLK_0 && key <= SDLK_9) {
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (key - SDLK_0));
+    }
+    if (key >= SDLK_F1 && key <= SDLK_F12) {
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (key - SDLK_F1));
+    }
+    switch (key) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK:
+            return KeyCode::Escape;
+        case SDLK_RETURN:
+            return KeyCode::Return;
+        case SDLK_SPACE:
+            return KeyCode::Space;
+        case SDLK_BACKSPACE:
+            return KeyCode::Backspace;
+        case SDLK_TAB:
+            return KeyCode::Tab;
+        case SDLK_DELETE:
+            return KeyCode::Delete;
+        case SDLK_LEFT:
+            return KeyCode::LeftArrow;
+        case SDLK_RIGHT:
+            return KeyCode::RightArrow;
+        case SDLK_UP:
+            return KeyCode::UpArrow;
+        case SDLK_DOWN:
+            return KeyCode::DownArrow;
+        case SDLK_LSHIFT:
+            return KeyCode::LeftShift;
+        case SDLK_RSHIFT:
+            return KeyCode::RightShift;
+        case SDLK_LCTRL:
+            return KeyCode::LeftControl;
+        case SDLK_RCTRL:
+            return KeyCode::RightControl;
+        case SDLK_LALT:
+            return KeyCode::LeftAlt;
+        case SDLK_RALT:
+            return KeyCode::RightAlt;
+        default:
+            return KeyCode::None;
+    }
+}
+
+}  // namespace
 
 std::unique_ptr<SdlPlatform> SdlPlatform::Create(const std::string& title, int width, int height) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -44,6 +99,8 @@ void SdlPlatform::PumpEvents(Runtime& runtime) {
     while (SDL_PollEvent(&event) != 0) {
         if (event.type == SDL_QUIT) {
             runtime.RequestQuit();
+        } else if (GetInputSink() != nullptr && DeliverInput(event, *GetInputSink())) {
+            continue;
         } else if (event.type == SDL_WINDOWEVENT) {
             switch (event.window.event) {
                 case SDL_WINDOWEVENT_FOCUS_LOST:
@@ -63,6 +120,68 @@ void SdlPlatform::PumpEvents(Runtime& runtime) {
             }
             SetPaused(runtime, !m_Focused || m_Minimised);
         }
+    }
+}
+
+Vector2 SdlPlatform::ToScreen(int x, int y) const {
+    // Window points to output pixels, and the origin from the top left to the bottom left.
+    int windowWidth = 1;
+    int windowHeight = 1;
+    SDL_GetWindowSize(m_Window, &windowWidth, &windowHeight);
+    Vector2Int output = GetScreenSize();
+    float scaleX = static_cast<float>(output.x) / static_cast<float>(std::max(windowWidth, 1));
+    float scaleY = static_cast<float>(output.y) / static_cast<float>(std::max(windowHeight, 1));
+    return {static_cast<float>(x) * scaleX, static_cast<float>(output.y) - static_cast<float>(y) * scaleY};
+}
+
+bool SdlPlatform::DeliverInput(const SDL_Event& event, IInputSink& sink) const {
+    Vector2Int output = GetScreenSize();
+    auto fingerPosition = [&](const SDL_TouchFingerEvent& finger) {
+        return Vector2{finger.x * static_cast<float>(output.x),
+                       (1.0f - finger.y) * static_cast<float>(output.y)};
+    };
+    auto button = [](Uint8 sdlButton) {
+        return sdlButton == SDL_BUTTON_LEFT ? 0 : sdlButton == SDL_BUTTON_RIGHT ? 1 : 2;
+    };
+    switch (event.type) {
+        case SDL_MOUSEMOTION:
+            if (event.motion.which != SDL_TOUCH_MOUSEID) {  // touches come as finger events
+                sink.OnMouseMove(ToScreen(event.motion.x, event.motion.y));
+            }
+            return true;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.which != SDL_TOUCH_MOUSEID) {
+                sink.OnMouseButton(button(event.button.button), event.type == SDL_MOUSEBUTTONDOWN,
+                                   ToScreen(event.button.x, event.button.y));
+            }
+            return true;
+        case SDL_MOUSEWHEEL: {
+            int x = 0;
+            int y = 0;
+            SDL_GetMouseState(&x, &y);
+            float notches = static_cast<float>(event.wheel.y);
+            sink.OnMouseWheel(event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -notches : notches,
+                              ToScreen(x, y));
+            return true;
+        }
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            if (event.key.repeat == 0) {
+                sink.OnKey(ToKeyCode(event.key.keysym.sym), event.type == SDL_KEYDOWN);
+            }
+            return true;
+        case SDL_FINGERDOWN:
+            sink.OnTouch(event.tfinger.fingerId, TouchEventKind::Down, fingerPosition(event.tfinger));
+            return true;
+        case SDL_FINGERMOTION:
+            sink.OnTouch(event.tfinger.fingerId, TouchEventKind::Move, fingerPosition(event.tfinger));
+            return true;
+        case SDL_FINGERUP:
+            sink.OnTouch(event.tfinger.fingerId, TouchEventKind::Up, fingerPosition(event.tfinger));
+            return true;
+        default:
+            return false;
     }
 }
 

@@ -7,6 +7,7 @@
 
 struct SDL_Window;
 struct SDL_Renderer;
+union SDL_Event;
 
 namespace Engine {
 
@@ -29,6 +30,9 @@ public:
 private:
     SdlPlatform(SDL_Window* window, SDL_Renderer* renderer) : m_Window(window), m_Renderer(renderer) {}
     void SetPaused(Runtime& runtime, bool paused);
+    // Hands a mouse, wheel, key or finger event to the sink; false for any other event.
+    bool DeliverInput(const SDL_Event& event, IInputSink& sink) const;
+    Vector2 ToScreen(int x, int y) const;
 
     SDL_Window* m_Window;
     SDL_Renderer* m_Renderer;
