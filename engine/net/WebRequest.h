@@ -22,7 +22,8 @@ class WebRequestDriver;
 // runs inside the engine's frames without holding them up, and its results are read on the main
 // thread once IsDone(). A routine can co_await it. Completion callbacks run on the main thread
 // from the frame step after the request ended, never inside Send or Abort. Dropping the last
-// handle to a running request aborts it without calling its callbacks.
+// handle to a running request (on the main thread, like every other call) aborts it without
+// calling its callbacks.
 //
 // Failures end the request with an error kind and text (WebRequestError.h): "time out",
 // "Request aborted", "No Internet Connection", "Cannot resolve destination host",
