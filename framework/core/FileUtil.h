@@ -49,6 +49,7 @@ public:
     static bool Rename(const std::string& folder, const std::string& oldName, const std::string& newName);
     // Deletes the file when it exists and forgets its last written content.
     static void DeleteFile(const std::string& path);
+    // DeleteFile under its other name.
     static void Delete(const std::string& path) { DeleteFile(path); }
     // Forgets the last written content of the path, so the next equal write is not skipped.
     static void ClearMD5(const std::string& path);

@@ -16,10 +16,12 @@ public:
     FileWriteRequest(std::string filePath, Bytes bytes, bool useTempFile)
         : m_FilePath(std::move(filePath)), m_Bytes(std::move(bytes)), m_UseTempFile(useTempFile) {}
 
+    // Where and what to write.
     const std::string& filePath() const { return m_FilePath; }
     const Bytes& bytes() const { return m_Bytes; }
     // Whether the write skips content equal to the last write of the path.
     bool useTempFile() const { return m_UseTempFile; }
+    // Whether OnFinish has run.
     bool isDone() const { return m_IsDone; }
     // Appends the callback; a null one or one already added is ignored.
     void AddFinishListener(const FinishListener& listener);

@@ -16,6 +16,7 @@ public:
     static std::shared_ptr<TemplateIEnumerator> Create(const Starter& starter);
     // Marks the wait finished; the routine resumes at its next check.
     void Finished() { m_IsDone = true; }
+    // Whether Finished was called.
     bool IsDone() const override { return m_IsDone; }
 
 private:
