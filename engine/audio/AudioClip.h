@@ -15,6 +15,7 @@ namespace Engine {
 // device a WAV still loads with its length, so that sources keep time; an OGG then fails.
 class AudioClip final : public Asset {
 public:
+    // An empty clip; the load functions fill one.
     explicit AudioClip(std::string name);
     ~AudioClip() override;
 

@@ -30,7 +30,9 @@ public:
     int Play(Mix_Chunk* chunk, bool loop);
     // Stops the channel and hands it back.
     void Release(int channel);
+    // Holds a channel where it is.
     void Pause(int channel);
+    // Lets a held channel go on.
     void Resume(int channel);
     // Volume 0..1 and pan -1 (left) .. 1 (right).
     void SetVolume(int channel, float volume, float pan);

@@ -40,7 +40,9 @@ public:
     void PlayOneShot(AudioClip* clip, float volumeScale = 1.0f);
     // Stops the main clip and every one-shot.
     void Stop();
+    // Holds the main clip where it is; one-shots go on.
     void Pause();
+    // Lets a paused main clip go on.
     void UnPause();
     // Whether the main clip (not paused) or a one-shot plays.
     bool IsPlaying() const;

@@ -23,9 +23,13 @@ public:
     // The system of the running engine.
     static AudioSystem& Current();
 
+    // A source that plays; it is moved on every frame until it stops.
     void AddSource(AudioSource* source);
+    // A source that no longer needs moving on.
     void RemoveSource(AudioSource* source);
+    // An enabled listener; the last one added hears.
     void AddListener(AudioListener* listener);
+    // A listener that was disabled or destroyed.
     void RemoveListener(AudioListener* listener);
     AudioListener* GetListener() const;
     float GetVolume() const { return m_Volume; }

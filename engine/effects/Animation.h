@@ -34,7 +34,9 @@ public:
     bool Play();
     // Plays the named clip from its start and stops the others; false for an unknown name.
     bool Play(const std::string& name);
+    // Stops every clip and rewinds it.
     void Stop();
+    // Stops the named clip and rewinds it.
     void Stop(const std::string& name);
     bool IsPlaying() const;
     bool IsPlaying(const std::string& name) const;

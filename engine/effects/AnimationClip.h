@@ -36,6 +36,7 @@ enum class AnimatedProperty {
 // by slash path (empty: the root itself).
 class AnimationClip final : public Asset {
 public:
+    // An empty clip of that name.
     explicit AnimationClip(std::string name) : Asset(std::move(name)) {}
 
     // Keys a property of the object at the path; replaces a curve of the same binding.

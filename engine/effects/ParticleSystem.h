@@ -23,6 +23,7 @@ public:
     struct Range {
         float min = 0.0f;
         float max = 0.0f;
+        // A value between the ends.
         float Pick(std::mt19937& random) const;
     };
     // Particles emitted at once at a time of the duration, repeated cycles times.

@@ -14,6 +14,7 @@ public:
     Sprite* GetSprite() const { return m_Sprite.Get(); }
     void SetSprite(Sprite* sprite) { m_Sprite = sprite; }
 
+    // Draws every live particle.
     void Draw(RenderContext& context) override;
 
 private:

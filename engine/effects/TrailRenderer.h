@@ -45,6 +45,7 @@ public:
     // Drops old points and adds the object's position at the given time; LateUpdate calls it.
     void Sample(float now);
 
+    // Draws the band through the points.
     void Draw(RenderContext& context) override;
 
 protected:

@@ -22,6 +22,7 @@ public:
     using EventListener = std::function<void(TrackEntry&, const SkeletonEvent&)>;
     using ListenerId = std::uint64_t;
 
+    // A state without entries for the animations of the data.
     explicit AnimationState(SkeletonData* data = nullptr);
 
     // Plays the named animation on the track at once, dropping what was there and queued;
@@ -31,15 +32,20 @@ public:
     // the end of that one's round. Plays at once on an empty track. Null for an unknown name.
     std::shared_ptr<TrackEntry> AddAnimation(int track, const std::string& name, bool loop,
                                              float delay = 0.0f);
+    // Drops every entry of every track.
     void ClearTracks();
+    // Drops the entries of one track.
     void ClearTrack(int track);
     // The entry playing on the track, or null.
     std::shared_ptr<TrackEntry> GetCurrent(int track) const;
     float GetTimeScale() const { return m_TimeScale; }
     void SetTimeScale(float scale) { m_TimeScale = scale; }
 
+    // Hears every completion; returns the id that removes it.
     ListenerId AddCompleteListener(CompleteListener listener);
+    // Hears every user event; returns the id that removes it.
     ListenerId AddEventListener(EventListener listener);
+    // Stops a listener from hearing.
     void RemoveListener(ListenerId id);
 
     // Moves every track on by seconds, raising events and completions.

@@ -33,6 +33,7 @@ public:
     };
 
     Skeleton() = default;
+    // A skeleton of the data in its setup pose and first skin.
     explicit Skeleton(SkeletonData* data);
 
     SkeletonData* GetData() const { return m_Data.Get(); }
@@ -48,14 +49,17 @@ public:
     bool PoseWithAnimation(const std::string& name, float time);
     // Places every bone in the world from its parent.
     void UpdateWorldTransform();
+    // Moves the running time on.
     void Update(float seconds) { m_Time += seconds; }
     float GetTime() const { return m_Time; }
     void SetTime(float seconds) { m_Time = seconds; }
     Color GetColor() const { return m_Color; }
     void SetColor(Color color) { m_Color = color; }
 
+    // The bones, in the order of the data.
     std::vector<Bone>& Bones() { return m_Bones; }
     const std::vector<Bone>& Bones() const { return m_Bones; }
+    // The slots, in draw order.
     std::vector<Slot>& Slots() { return m_Slots; }
     const std::vector<Slot>& Slots() const { return m_Slots; }
     // The bone or slot of a name; null when there is none.

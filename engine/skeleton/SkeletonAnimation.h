@@ -54,10 +54,13 @@ public:
     const std::string& GetName() const { return m_Name; }
     float GetDuration() const { return m_Duration; }
     void SetDuration(float seconds) { m_Duration = seconds; }
+    // The keyed bones, filled by the reader.
     std::vector<BoneTimeline>& BoneTimelines() { return m_Bones; }
+    // The keyed slots, filled by the reader.
     std::vector<SlotTimeline>& SlotTimelines() { return m_Slots; }
     // Events in time order.
     const std::vector<SkeletonEvent>& GetEvents() const { return m_Events; }
+    // Adds an event in time order.
     void AddEvent(SkeletonEvent event);
     // The last key time of any timeline or event.
     float GetLastKeyTime() const;

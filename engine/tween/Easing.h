@@ -53,6 +53,7 @@ public:
     static float Evaluate(Ease ease, float t, float overshootOrAmplitude = -1.0f, float period = -1.0f);
     // The ease of a name such as "OutCubic" or "linear" (case is ignored); none for an unknown name.
     static std::optional<Ease> FromName(std::string_view name);
+    // The name of an ease, as FromName reads it.
     static std::string_view NameOf(Ease ease);
 };
 

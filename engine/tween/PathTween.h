@@ -29,6 +29,7 @@ public:
         bool equalSegmentTime = false;
     };
 
+    // Makes a path tween that is not yet running (Tweens starts it).
     static std::shared_ptr<PathTween> Make(Getter getter, Setter setter, std::vector<Vector3> points,
                                            float duration, Options options);
 

@@ -11,6 +11,7 @@ namespace Engine {
 // by it and die with it. The timeline is built before the sequence first runs.
 class Sequence final : public Tween {
 public:
+    // Makes an empty, linear sequence that is not yet running (Tweens starts it).
     static std::shared_ptr<Sequence> Make();
 
     // Adds a tween at the end of the timeline.
@@ -23,8 +24,11 @@ public:
     Sequence& Prepend(Tween& tween);
     // Adds an empty stretch at the end.
     Sequence& AppendInterval(float seconds);
+    // Adds an empty stretch at the start, moving everything else later.
     Sequence& PrependInterval(float seconds);
+    // Calls the action when the timeline reaches its current end.
     Sequence& AppendCallback(Callback callback);
+    // Calls the action when the timeline reaches the time.
     Sequence& InsertCallback(float time, Callback callback);
 
     std::size_t GetItemCount() const { return m_Items.size(); }

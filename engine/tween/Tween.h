@@ -43,10 +43,13 @@ public:
     // destroyed stops silently.
     Tween& SetTarget(Object* target);
     Tween& SetId(std::string id);
+    // Once, when the delay is over and the tween begins.
     Tween& OnStart(Callback callback);
+    // After every step that changed the value.
     Tween& OnUpdate(Callback callback);
     // After each loop but the last.
     Tween& OnStepComplete(Callback callback);
+    // Once, when the last loop ends (also when completed by a kill).
     Tween& OnComplete(Callback callback);
     // When the tween dies, by completing or by a kill.
     Tween& OnKill(Callback callback);
@@ -55,8 +58,11 @@ public:
     void Kill(bool complete = false);
     // Jumps to the end, calls on complete and dies.
     void Complete() { Kill(true); }
+    // Holds the tween where it is.
     void Pause() { m_Playing = false; }
+    // Lets a paused tween go on.
     void Play() { m_Playing = true; }
+    // Pauses a playing tween, plays a paused one.
     void TogglePause() { m_Playing = !m_Playing; }
     // Goes back to the start (the start values) and plays again.
     void Restart();

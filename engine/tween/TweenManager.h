@@ -29,6 +29,7 @@ public:
     int KillByTarget(const Object* target, bool complete = false);
     // Kills the running tweens with this id; returns how many.
     int KillById(const std::string& id, bool complete = false);
+    // Kills every running tween; returns how many.
     int KillAll(bool complete = false);
     // Whether a running tween animates this object (playing, or paused when not only playing).
     bool IsTweening(const Object* target, bool onlyPlaying = false) const;

@@ -31,6 +31,7 @@ public:
         }
         m_Tween.reset();
     }
+    // Forgets the tween without touching it.
     void Reset() { m_Tween.reset(); }
 
 private:

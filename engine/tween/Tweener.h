@@ -15,6 +15,7 @@ public:
     using Getter = std::function<T()>;
     using Setter = std::function<void(T)>;
 
+    // Makes a value tween that is not yet running (Tweens starts it).
     static std::shared_ptr<Tweener> Make(Getter getter, Setter setter, T end, float duration) {
         std::shared_ptr<Tweener> tween(new Tweener(std::move(getter), std::move(setter), end));
         tween->SetDuration(std::max(0.0f, duration));

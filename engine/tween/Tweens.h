@@ -34,22 +34,31 @@ struct ShakeOptions {
 // shakes, paths, sequences, delayed calls and kills. Every tween starts running at once.
 class Tweens {
 public:
+    // A tween of a value from where the getter reads it to the end.
     template <class T>
     static Tweener<T>& To(std::function<T()> getter, std::function<void(T)> setter, T end, float duration);
     // A value from one end to the other, handed to the action on every step.
     static Tweener<float>& Virtual(float from, float to, float duration, std::function<void(float)> onValue);
     // Calls the action after a delay.
     static Tween& DelayedCall(float seconds, std::function<void()> action, bool unscaled = false);
+    // An empty sequence to fill before the next frame.
     static Sequence& NewSequence();
 
+    // Moves the world position to the end.
     static Tweener<Vector3>& Move(Transform* transform, Vector3 end, float duration);
+    // Moves the local position to the end.
     static Tweener<Vector3>& LocalMove(Transform* transform, Vector3 end, float duration);
+    // Moves only the local x to the end.
     static Tweener<float>& LocalMoveX(Transform* transform, float end, float duration);
+    // Moves only the local y to the end.
     static Tweener<float>& LocalMoveY(Transform* transform, float end, float duration);
+    // Scales the local scale to the end.
     static Tweener<Vector3>& Scale(Transform* transform, Vector3 end, float duration);
+    // Scales the local scale to the same end on every axis.
     static Tweener<Vector3>& Scale(Transform* transform, float end, float duration);
     // Rotations by Euler angles in degrees.
     static Tweener<Vector3>& Rotate(Transform* transform, Vector3 endDegrees, float duration);
+    // Turns the local rotation to the end, in Euler degrees.
     static Tweener<Vector3>& LocalRotate(Transform* transform, Vector3 endDegrees, float duration);
     // Shakes the world position about where it stands and ends there.
     static PathTween& ShakePosition(Transform* transform, float duration, ShakeOptions options = {});
@@ -59,11 +68,13 @@ public:
     // Moves through the points, from where the transform stands, in world or local space.
     static PathTween& Path(Transform* transform, std::vector<Vector3> points, float duration,
                            PathType type = PathType::Linear, bool local = false, int resolution = 10);
+    // A path of any 3-D value by getter and setter.
     static PathTween& PathTo(std::function<Vector3()> getter, std::function<void(Vector3)> setter,
                              std::vector<Vector3> points, float duration, PathTween::Options options = {});
 
     // Kills the tweens of a target; returns how many.
     static int Kill(const Object* target, bool complete = false);
+    // Kills every running tween; returns how many.
     static int KillAll(bool complete = false);
     static bool IsTweening(const Object* target, bool onlyPlaying = false);
 
