@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <mutex>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace Engine {
 
@@ -12,6 +14,8 @@ namespace {
 struct LogState {
     std::mutex mutex;
     Log::Sink sink;
+    std::vector<std::pair<int, Log::Sink>> listeners;
+    int nextListener = 1;
     std::atomic<int> filter{static_cast<int>(LogLevel::Info)};
     std::atomic<bool> enabled{true};
 };
@@ -43,9 +47,25 @@ void Log::Write(LogLevel level, std::string_view message) {
     std::lock_guard lock(state.mutex);
     if (state.sink) {
         state.sink(level, message);
-        return;
+    } else {
+        std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(message.size()),
+                     message.data());
     }
-    std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(message.size()), message.data());
+    for (const auto& [id, listener] : state.listeners) {
+        listener(level, message);
+    }
+}
+
+int Log::AddListener(Sink listener) {
+    std::lock_guard lock(State().mutex);
+    int id = State().nextListener++;
+    State().listeners.emplace_back(id, std::move(listener));
+    return id;
+}
+
+void Log::RemoveListener(int id) {
+    std::lock_guard lock(State().mutex);
+    std::erase_if(State().listeners, [id](const auto& entry) { return entry.first == id; });
 }
 
 void Log::SetFilter(LogLevel minimum) {

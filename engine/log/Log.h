@@ -24,6 +24,10 @@ public:
     static bool IsEnabled();
     // Replaces where messages go (null: stderr); returns the sink it replaced.
     static Sink SetSink(Sink sink);
+    // Adds a listener that hears every message that is written, from any thread, after the sink;
+    // returns the id that removes it. A listener must not write to the log itself.
+    static int AddListener(Sink listener);
+    static void RemoveListener(int id);
 };
 
 }  // namespace Engine

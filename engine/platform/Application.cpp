@@ -1,5 +1,8 @@
 #include "engine/platform/Application.h"
 
+#include <ifaddrs.h>
+#include <net/if.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -132,6 +135,43 @@ void Application::SetWindowSize(int width, int height) {
 bool Application::IsMainThread() {
     Runtime* runtime = Runtime::CurrentOrNull();
     return runtime != nullptr && runtime->GetMainThreadId() == std::this_thread::get_id();
+}
+
+}  // namespace Engine
+
+namespace Engine {
+
+namespace {
+
+bool HasNetworkInterfaceUp() {
+    ifaddrs* list = nullptr;
+    if (getifaddrs(&list) != 0) {
+        return false;
+    }
+    bool found = false;
+    for (ifaddrs* entry = list; entry != nullptr && !found; entry = entry->ifa_next) {
+        unsigned flags = entry->ifa_flags;
+        found = entry->ifa_addr != nullptr && (flags & IFF_UP) != 0 && (flags & IFF_RUNNING) != 0 &&
+                (flags & IFF_LOOPBACK) == 0;
+    }
+    freeifaddrs(list);
+    return found;
+}
+
+}  // namespace
+
+NetworkReachability Application::GetInternetReachability() {
+    std::optional<std::string> setting = Runtime::Current().GetSettings().Get("network");
+    if (setting == "none") {
+        return NetworkReachability::NotReachable;
+    }
+    if (setting == "carrier") {
+        return NetworkReachability::ReachableViaCarrierDataNetwork;
+    }
+    if (setting == "lan" || HasNetworkInterfaceUp()) {
+        return NetworkReachability::ReachableViaLocalAreaNetwork;
+    }
+    return NetworkReachability::NotReachable;
 }
 
 }  // namespace Engine

@@ -6,6 +6,8 @@ namespace Engine {
 
 enum class RuntimePlatform { LinuxPlayer, WindowsPlayer, OSXPlayer, Android, IPhonePlayer, Editor };
 
+enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
+
 // The application as the platform sees it: where it runs, its folders, its version, quit.
 // Folders come from settings: "data-dir" (else $XDG_DATA_HOME or ~/.local/share), "config-dir"
 // (else data-dir/config, or $XDG_CONFIG_HOME or ~/.config) and "temp-dir" (else data-dir/tmp or
@@ -33,6 +35,9 @@ public:
     static int GetVSyncCount();
     static void SetWindowSize(int width, int height);
     static bool IsMainThread();
+    // How the internet can be reached: through a local network while a network interface other
+    // than loopback is up; the setting "network" = "none" (or "lan", "carrier") overrides it.
+    static NetworkReachability GetInternetReachability();
 };
 
 }  // namespace Engine

@@ -1,0 +1,7 @@
+# Static tools and utilities: texts, dates, conversions, extensions, the debug log and the
+# exception collector.
+list(APPEND FRAMEWORK_CORE_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/CanvasMetrics.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GameUtil.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HtmlColor.cpp
+)
