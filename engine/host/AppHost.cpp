@@ -2,6 +2,7 @@
 
 #include "engine/assets/FileBytes.h"
 #include "engine/core/Runtime.h"
+#include "engine/host/EngineModules.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputScriptRunner.h"
@@ -39,6 +40,7 @@ bool AppHost::StartScript(const std::string& path, std::unique_ptr<InputScriptRu
 
 int AppHost::Run(const Settings& settings, const std::function<void(SceneManager&)>& registerScenes,
                  const std::string& firstScene) {
+    EngineModules::Register();  // before any scene or template is built
     bool headless = settings.GetFlag("headless");
     std::unique_ptr<Clock> clock;
     std::unique_ptr<SdlPlatform> window;

@@ -14,7 +14,8 @@ class InputScriptRunner;
 // Starts the engine from the command line: windowed through SDL, or "--headless" on a virtual
 // clock; "--frames N" ends the run after N frames; "--screenshot FILE" writes the last frame as
 // a PNG file when the run ends; "--script FILE" plays an input script (see InputScript) and
-// ends the run when it is done.
+// ends the run when it is done. Every engine module's asset loaders and template component types
+// are registered (EngineModules) before the scenes.
 class AppHost {
 public:
     static constexpr int kWindowWidth = 540;

@@ -13,10 +13,14 @@ SpriteAtlas* SpriteAtlas::Load(std::span<const std::uint8_t> imageBytes, std::st
         Log::Error("SpriteAtlas: image of atlas '" + name + "' does not decode");
         return nullptr;
     }
-    SpriteAtlas* atlas = Asset::Create<SpriteAtlas>(name);
+    return Create(texture, json, std::move(name));
+}
+
+SpriteAtlas* SpriteAtlas::Create(Texture2D* texture, std::string_view json, std::string name) {
+    SpriteAtlas* atlas = Asset::Create<SpriteAtlas>(std::move(name));
     atlas->m_Texture = texture;
     if (!atlas->CutSprites(json)) {
-        Object::DestroyImmediate(atlas);
+        Object::DestroyImmediate(atlas);  // and the texture with it
         return nullptr;
     }
     return atlas;

@@ -25,6 +25,9 @@ public:
     // Decodes the image and cuts the sprites; null (logged) when the image or any entry is bad.
     static SpriteAtlas* Load(std::span<const std::uint8_t> imageBytes, std::string_view json,
                              std::string name = {});
+    // Cuts the sprites from a texture it then owns; null (logged, the texture destroyed) when
+    // the list is bad.
+    static SpriteAtlas* Create(Texture2D* texture, std::string_view json, std::string name = {});
 
     Texture2D* GetTexture() const { return m_Texture.Get(); }
     // The sprites in list order.

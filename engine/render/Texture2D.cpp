@@ -21,12 +21,13 @@ Texture2D* Texture2D::Create(int width, int height, std::string name) {
 
 Texture2D* Texture2D::Decode(std::span<const std::uint8_t> bytes, std::string name) {
     std::optional<DecodedImage> image = ImageCodec::Decode(bytes);
-    if (!image) {
-        return nullptr;
-    }
+    return image ? FromImage(std::move(*image), std::move(name)) : nullptr;
+}
+
+Texture2D* Texture2D::FromImage(DecodedImage&& image, std::string name) {
     Texture2D* texture = Create(0, 0, std::move(name));
-    texture->SetSize(image->width, image->height);
-    texture->m_Pixels = std::move(image->pixels);
+    texture->SetSize(image.width, image.height);
+    texture->m_Pixels = std::move(image.pixels);
     return texture;
 }
 

@@ -11,6 +11,8 @@
 
 namespace Engine {
 
+struct DecodedImage;
+
 // A texture whose RGBA pixels live in memory; the renderer uploads them when they were applied.
 // Pixel coordinates have their origin at the bottom-left, as texture coordinates do.
 class Texture2D final : public Texture {
@@ -21,6 +23,8 @@ public:
     static Texture2D* Create(int width, int height, std::string name = {});
     // Decodes PNG or JPEG bytes into a new texture; null (logged) when they do not decode.
     static Texture2D* Decode(std::span<const std::uint8_t> bytes, std::string name = {});
+    // Makes a texture that takes over the pixels of an image decoded earlier (on any thread).
+    static Texture2D* FromImage(DecodedImage&& image, std::string name = {});
 
     // Replaces size and pixels with the decoded image; false (nothing changed) when it fails.
     bool LoadImage(std::span<const std::uint8_t> bytes);
