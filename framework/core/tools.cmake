@@ -2,6 +2,10 @@
 # exception collector.
 list(APPEND FRAMEWORK_CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/CanvasMetrics.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Debuger.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ExceptionAgent.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ExceptionHunter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ExceptionLogParser.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameUtil.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HtmlColor.cpp
 )

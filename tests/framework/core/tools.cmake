@@ -2,4 +2,5 @@ pelko_add_tests(framework_tools_tests
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/StaticToolTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GameUtilTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/DebugLogTest.cpp
   LIBRARIES framework_core)
