@@ -1,0 +1,279 @@
+#include "engine/ui/EventSystem.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/input/Input.h"
+#include "engine/input/Touch.h"
+#include "engine/render/Camera.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasWalker.h"
+#include "engine/ui/EventHandlers.h"
+#include "engine/ui/ExecuteEvents.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
+
+namespace Engine {
+
+namespace {
+
+constexpr float kDoubleClickTime = 0.3f;
+
+struct Hit {
+    RaycastResult result;
+    float cameraDepth;
+};
+
+SceneObject* CommonRoot(SceneObject* a, SceneObject* b) {
+    for (SceneObject* x = a; x != nullptr; x = x->GetParent()) {
+        for (SceneObject* y = b; y != nullptr; y = y->GetParent()) {
+            if (x == y) {
+                return x;
+            }
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+EventSystem::EventSystem() {
+    m_Hook = Runtime::Current().AddFrameHook(
+        FramePhase::BeforeUpdate, [this] { Process(); }, kHookOrder);
+}
+
+EventSystem::~EventSystem() {
+    if (Runtime* runtime = Runtime::CurrentOrNull()) {
+        runtime->RemoveFrameHook(m_Hook);
+    }
+}
+
+EventSystem& EventSystem::Get() {
+    return Runtime::Current().GetService<EventSystem>();
+}
+
+void EventSystem::SetEnabled(bool enabled) {
+    m_Enabled = enabled;
+    if (!enabled) {
+        m_Pointers.clear();
+    }
+}
+
+void EventSystem::RaycastAll(Vector2 screenPosition, std::vector<RaycastResult>& results) const {
+    results.clear();
+    UISystem& ui = UISystem::Get();
+    ui.Prepare();
+    std::vector<Hit> hits;
+    for (Canvas* canvas : ui.GetCanvases()) {
+        if (!canvas->IsActiveAndEnabled() || !canvas->DrawsAlone()) {
+            continue;
+        }
+        Camera* camera = canvas->GetEventCamera();
+        if (canvas->GetRootCanvas()->GetRenderMode() != RenderMode::ScreenSpaceOverlay && camera == nullptr) {
+            continue;
+        }
+        float cameraDepth = camera != nullptr ? camera->GetDepth() : std::numeric_limits<float>::infinity();
+        int depth = 0;
+        CanvasWalker::Walk(*canvas, [&](Graphic& graphic, const CanvasWalkState& state) {
+            ++depth;
+            if (!graphic.GetRaycastTarget() || !state.blocksRaycasts ||
+                !graphic.Raycast(screenPosition, camera)) {
+                return;
+            }
+            Vector3 world;
+            if (!RectTransform::ScreenPointToWorldPointInRectangle(graphic.GetRectTransform(), screenPosition,
+                                                                   camera, world)) {
+                return;
+            }
+            if (state.clip && !(world.x >= state.clip->XMin() && world.x <= state.clip->XMax() &&
+                                world.y >= state.clip->YMin() && world.y <= state.clip->YMax())) {
+                return;
+            }
+            RaycastResult result;
+            result.gameObject = graphic.GetSceneObject();
+            result.graphic = &graphic;
+            result.camera = camera;
+            result.screenPosition = screenPosition;
+            result.worldPosition = world;
+            result.sortingLayer = canvas->GetSortingLayerValue();
+            result.sortingOrder = canvas->GetSortingOrder();
+            result.depth = depth;
+            hits.push_back(Hit{result, cameraDepth});
+        });
+    }
+    std::stable_sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
+        return std::tie(b.cameraDepth, b.result.sortingLayer, b.result.sortingOrder, b.result.depth) <
+               std::tie(a.cameraDepth, a.result.sortingLayer, a.result.sortingOrder, a.result.depth);
+    });
+    for (Hit& hit : hits) {
+        results.push_back(std::move(hit.result));
+    }
+}
+
+bool EventSystem::IsPointerOverGameObject(int pointerId) const {
+    for (const auto& [id, data] : m_Pointers) {
+        if ((pointerId < 0 || id == pointerId) && data.pointerEnter) {
+            return true;
+        }
+    }
+    // The mouse hovering with no button down counts as pointer 0.
+    if (pointerId <= 0 && !m_Pointers.contains(0)) {
+        std::vector<RaycastResult> results;
+        RaycastAll(Input::GetMousePosition(), results);
+        return !results.empty();
+    }
+    return false;
+}
+
+const PointerEventData* EventSystem::GetPointerData(int pointerId) const {
+    auto found = m_Pointers.find(pointerId);
+    return found != m_Pointers.end() ? &found->second : nullptr;
+}
+
+void EventSystem::Process() {
+    if (!m_Enabled) {
+        return;
+    }
+    std::vector<Touch> touches = Input::GetTouches();
+    for (const Touch& touch : touches) {
+        ProcessTouch(touch);
+    }
+}
+
+void EventSystem::ProcessTouch(const Touch& touch) {
+    bool began = touch.phase == TouchPhase::Began;
+    if (!began && !m_Pointers.contains(touch.fingerId)) {
+        return;  // a touch that began before the system was running
+    }
+    PointerEventData& data = m_Pointers[touch.fingerId];
+    data.pointerId = touch.fingerId;
+    data.delta = began ? Vector2{} : touch.position - data.position;
+    data.position = touch.position;
+    std::vector<RaycastResult> results;
+    RaycastAll(touch.position, results);
+    data.pointerCurrentRaycast = results.empty() ? RaycastResult{} : results.front();
+    if (began) {
+        ProcessPress(data);
+    }
+    bool released = touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
+    if (!released) {
+        HandlePointerExitAndEnter(data, data.pointerCurrentRaycast.gameObject.Get());
+        ProcessDrag(data);
+        return;
+    }
+    ProcessDrag(data);
+    ProcessRelease(data);
+    m_Pointers.erase(touch.fingerId);
+}
+
+void EventSystem::ProcessPress(PointerEventData& data) {
+    SceneObject* current = data.pointerCurrentRaycast.gameObject.Get();
+    data.eligibleForClick = true;
+    data.delta = {};
+    data.dragging = false;
+    data.useDragThreshold = true;
+    data.pressPosition = data.position;
+    data.pointerPressRaycast = data.pointerCurrentRaycast;
+    data.pressEventCamera = data.pointerCurrentRaycast.camera.Get();
+    HandlePointerExitAndEnter(data, current);
+    SceneObject* pressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
+        current, data, &IPointerDownHandler::OnPointerDown);
+    if (pressed == nullptr) {
+        pressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(current);
+    }
+    float now = Time::UnscaledTime();
+    if (pressed != nullptr && pressed == data.pointerPress.Get() && now - data.clickTime < kDoubleClickTime) {
+        ++data.clickCount;
+    } else {
+        data.clickCount = 1;
+    }
+    data.clickTime = now;
+    data.pointerPress = pressed;
+    data.rawPointerPress = current;
+    data.pointerDrag = ExecuteEvents::GetEventHandler<IDragHandler>(current);
+    if (SceneObject* drag = data.pointerDrag.Get()) {
+        ExecuteEvents::Execute<IInitializePotentialDragHandler>(
+            drag, data, &IInitializePotentialDragHandler::OnInitializePotentialDrag);
+    }
+}
+
+void EventSystem::ProcessRelease(PointerEventData& data) {
+    SceneObject* current = data.pointerCurrentRaycast.gameObject.Get();
+    ExecuteEvents::Execute<IPointerUpHandler>(data.pointerPress.Get(), data, &IPointerUpHandler::OnPointerUp);
+    SceneObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(current);
+    if (data.pointerPress && data.pointerPress.Get() == clickHandler && data.eligibleForClick) {
+        ExecuteEvents::Execute<IPointerClickHandler>(clickHandler, data,
+                                                     &IPointerClickHandler::OnPointerClick);
+    }
+    data.eligibleForClick = false;
+    data.pointerPress = nullptr;
+    data.rawPointerPress = nullptr;
+    if (data.pointerDrag && data.dragging) {
+        ExecuteEvents::Execute<IEndDragHandler>(data.pointerDrag.Get(), data, &IEndDragHandler::OnEndDrag);
+    }
+    data.dragging = false;
+    data.pointerDrag = nullptr;
+    HandlePointerExitAndEnter(data, nullptr);
+}
+
+void EventSystem::ProcessDrag(PointerEventData& data) {
+    SceneObject* drag = data.pointerDrag.Get();
+    if (drag == nullptr) {
+        return;
+    }
+    if (!data.dragging) {
+        float distance = (data.pressPosition - data.position).SqrMagnitude();
+        if (!data.useDragThreshold || distance >= m_DragThreshold * m_DragThreshold) {
+            ExecuteEvents::Execute<IBeginDragHandler>(drag, data, &IBeginDragHandler::OnBeginDrag);
+            data.dragging = true;
+        }
+    }
+    if (data.dragging && data.IsPointerMoving()) {
+        if (data.pointerPress && data.pointerPress.Get() != data.pointerDrag.Get()) {
+            ExecuteEvents::Execute<IPointerUpHandler>(data.pointerPress.Get(), data,
+                                                      &IPointerUpHandler::OnPointerUp);
+            data.eligibleForClick = false;
+            data.pointerPress = nullptr;
+            data.rawPointerPress = nullptr;
+        }
+        if (SceneObject* still = data.pointerDrag.Get()) {
+            ExecuteEvents::Execute<IDragHandler>(still, data, &IDragHandler::OnDrag);
+        }
+    }
+}
+
+void EventSystem::HandlePointerExitAndEnter(PointerEventData& data, SceneObject* newEnter) {
+    SceneObject* oldEnter = data.pointerEnter.Get();
+    if (newEnter == nullptr || oldEnter == nullptr) {
+        std::vector<Ref<SceneObject>> hovered = std::move(data.hovered);
+        data.hovered.clear();
+        for (Ref<SceneObject>& object : hovered) {
+            ExecuteEvents::Execute<IPointerExitHandler>(object.Get(), data,
+                                                        &IPointerExitHandler::OnPointerExit);
+        }
+        data.pointerEnter = nullptr;
+        if (newEnter == nullptr) {
+            return;
+        }
+    }
+    if (data.pointerEnter.Get() == newEnter) {
+        return;
+    }
+    SceneObject* root = CommonRoot(oldEnter, newEnter);
+    if (data.pointerEnter) {
+        for (SceneObject* at = oldEnter; at != nullptr && at != root; at = at->GetParent()) {
+            ExecuteEvents::Execute<IPointerExitHandler>(at, data, &IPointerExitHandler::OnPointerExit);
+            std::erase_if(data.hovered, [at](const Ref<SceneObject>& h) { return h.Get() == at; });
+        }
+    }
+    data.pointerEnter = newEnter;
+    data.enterEventCamera = data.pointerCurrentRaycast.camera.Get();
+    for (SceneObject* at = newEnter; at != nullptr && at != root; at = at->GetParent()) {
+        ExecuteEvents::Execute<IPointerEnterHandler>(at, data, &IPointerEnterHandler::OnPointerEnter);
+        data.hovered.emplace_back(at);
+    }
+}
+
+}  // namespace Engine

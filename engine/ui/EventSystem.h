@@ -1,0 +1,61 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "engine/core/Runtime.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/RaycastResult.h"
+
+namespace Engine {
+
+struct Touch;
+
+// Turns the frame's touches into pointer events on the UI, once per frame after the input is read
+// and before any Update: raycast over the graphics that are raycast targets (nearest first), then
+// enter / exit, down / up / click and drag with a threshold, each sent to the nearest handler up
+// the tree.
+class EventSystem {
+public:
+    static constexpr int kHookOrder = -500;
+    static constexpr float kDefaultDragThreshold = 10.0f;
+
+    EventSystem();
+    ~EventSystem();
+    EventSystem(const EventSystem&) = delete;
+    EventSystem& operator=(const EventSystem&) = delete;
+
+    // The event system of the running engine, made on first use.
+    static EventSystem& Get();
+
+    // Pixels a pressed pointer must move before a drag begins.
+    float GetPixelDragThreshold() const { return m_DragThreshold; }
+    void SetPixelDragThreshold(float pixels) { m_DragThreshold = pixels; }
+    // Off: no events are sent (pointers in progress are dropped).
+    bool GetEnabled() const { return m_Enabled; }
+    void SetEnabled(bool enabled);
+
+    // Every raycast-target graphic under the screen point, nearest first.
+    void RaycastAll(Vector2 screenPosition, std::vector<RaycastResult>& results) const;
+    // True when the pointer (any pointer for -1) is over a UI graphic.
+    bool IsPointerOverGameObject(int pointerId = -1) const;
+    // The tracked data of a pointer that is down, or null.
+    const PointerEventData* GetPointerData(int pointerId) const;
+
+    // Handles the frame's touches now (the frame hook calls it).
+    void Process();
+
+private:
+    void ProcessTouch(const Touch& touch);
+    void ProcessPress(PointerEventData& data);
+    void ProcessRelease(PointerEventData& data);
+    void ProcessDrag(PointerEventData& data);
+    void HandlePointerExitAndEnter(PointerEventData& data, SceneObject* newEnter);
+
+    std::map<int, PointerEventData> m_Pointers;
+    float m_DragThreshold = kDefaultDragThreshold;
+    bool m_Enabled = true;
+    Runtime::HookId m_Hook = 0;
+};
+
+}  // namespace Engine

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/math/Rect.h"
+#include "engine/ui/FontStyle.h"
+#include "engine/ui/TextAnchor.h"
+#include "engine/ui/VertexHelper.h"
+
+namespace Engine {
+
+class Font;
+
+enum class HorizontalWrapMode { Wrap, Overflow };
+enum class VerticalWrapMode { Truncate, Overflow };
+
+// How a text is laid out.
+struct TextGenerationSettings {
+    Font* font = nullptr;
+    int fontSize = 14;
+    FontStyle fontStyle = FontStyle::Normal;
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
+    VerticalWrapMode verticalOverflow = VerticalWrapMode::Truncate;
+    float lineSpacing = 1.0f;
+    bool richText = true;
+    bool bestFit = false;
+    int minSize = 10;
+    int maxSize = 40;
+    Color color = Color::White();
+};
+
+// Lays text out in a rect: UTF-8, line breaks, word wrap, alignment, line spacing, truncation,
+// best fit and the tags <b>, <i> and <color=#RRGGBB[AA]> (unknown tags stay as text). Sizes are
+// font pixels at the font size in UI units, so results do not depend on the screen.
+class TextGenerator {
+public:
+    // The width of the longest line without wrapping.
+    static float GetPreferredWidth(const std::string& text, const TextGenerationSettings& settings);
+    // The height of the lines when wrapped at the width (no wrap when the width is negative).
+    static float GetPreferredHeight(const std::string& text, const TextGenerationSettings& settings,
+                                    float width);
+    // The size best fit settles on for the rect (the font size without best fit).
+    static int GetFittedSize(const std::string& text, const TextGenerationSettings& settings,
+                             Vector2 extents);
+    // Adds one quad per drawn glyph for the rect, with the atlas coordinates of the font.
+    static void Populate(const std::string& text, const TextGenerationSettings& settings, Rect rect,
+                         VertexHelper& vertices);
+
+private:
+    struct Glyph {
+        char32_t codepoint;
+        FontStyle style;
+        Color32 color;
+    };
+    struct Line {
+        std::size_t begin = 0;
+        std::size_t end = 0;
+        float width = 0;
+    };
+
+    static std::vector<Glyph> Parse(const std::string& text, const TextGenerationSettings& settings);
+    static std::vector<Line> Break(const std::vector<Glyph>& glyphs, Font& font, int size, float maxWidth);
+    static float Advance(const std::vector<Glyph>& glyphs, std::size_t index, Font& font, int size);
+    static float LineHeight(const TextGenerationSettings& settings, int size);
+};
+
+}  // namespace Engine
