@@ -3,4 +3,5 @@ pelko_add_tests(framework_tools_tests
     ${CMAKE_CURRENT_LIST_DIR}/StaticToolTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GameUtilTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/DebugLogTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ExtensionsTest.cpp
   LIBRARIES framework_core)

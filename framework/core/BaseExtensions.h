@@ -1,0 +1,70 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "framework/core/MathUtil.h"
+
+namespace KavoFramWork {
+
+// Operations called as if they were members of engine and standard types: null-safe position
+// setters, re-parenting with a reset, component look-up, dictionary walks, formats and integer
+// list copies and shuffles. Main thread only.
+class BaseExtensions {
+public:
+    // Set one world coordinate; nothing for null.
+    static void ChangePositionX(Engine::Transform* r, float value);
+    static void ChangePositionY(Engine::Transform* r, float value);
+    static void ChangePositionZ(Engine::Transform* r, float value);
+    // Set one local coordinate; nothing for null.
+    static void ChangeLocalPositionX(Engine::Transform* r, float value);
+    static void ChangeLocalPositionY(Engine::Transform* r, float value);
+    // Makes trans a child of parent, then local position 0, local scale 1 and no world rotation.
+    static void SetParentIdentity(Engine::Transform& trans, Engine::Transform* parent);
+
+    // The T on the component's object, added when missing; null for null.
+    template <class T>
+    static T* GetOrAddComponent(const Engine::Component* c) {
+        return c != nullptr ? GetOrAddComponent<T>(c->GetSceneObject()) : nullptr;
+    }
+    // The T on the object, added when missing; null for null.
+    template <class T>
+    static T* GetOrAddComponent(Engine::SceneObject* go) {
+        return go != nullptr ? go->GetOrAddComponent<T>() : nullptr;
+    }
+    // Calls act with every entry in the map's order; nothing for a null act.
+    template <class Map, class Act>
+    static void Foreach(const Map& dic, const Act& act) {
+        for (const auto& [key, value] : dic) {
+            act(key, value);
+        }
+    }
+    // The composite format of the text with the texts as its arguments ({0}, {1}, ...); the
+    // format text itself (logged) when an argument is missing.
+    static std::string Format(const std::string& str, const std::vector<std::string>& parameters);
+    // MathUtil's quick sort over the whole list.
+    template <class T>
+    static void QuickSort(std::vector<T>& list, const std::function<int(const T&, const T&)>& compareFunc) {
+        MathUtil::QuickSort(list, 0, static_cast<int>(list.size()) - 1, compareFunc);
+    }
+
+    // A new list with the same integers.
+    static std::vector<int> ListCopy(const std::vector<int>& t) { return t; }
+    // The elements from start to end, both included, stopping at the list's end; empty when
+    // end < start.
+    static std::vector<int> SubList(const std::vector<int>& t, int start, int end);
+    // Swaps two elements when a != b and both are below the count.
+    static void ListSwap(std::vector<int>* list, int a, int b);
+    // Shuffles with Fisher-Yates from a generator seeded with the seed: a seed gives one order.
+    static void DisruptList(std::vector<int>& t, unsigned seed);
+    // DisruptList that keeps the old last value at the end; nothing for an empty list.
+    static void DisruptList_Special(std::vector<int>& t, unsigned seed);
+};
+
+}  // namespace KavoFramWork
