@@ -50,7 +50,8 @@ std::string ResourceStore::FindRoot() {
     std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
     for (std::filesystem::path folder = executable.parent_path(); !error && !folder.empty();
          folder = folder.parent_path()) {
-        if (std::filesystem::is_directory(folder / "resources", error)) {
+        std::error_code missing;  // a folder without "resources" is no reason to stop looking
+        if (std::filesystem::is_directory(folder / "resources", missing)) {
             return (folder / "resources").string();
         }
         if (folder == folder.root_path()) {
