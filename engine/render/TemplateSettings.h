@@ -12,8 +12,11 @@ namespace Engine {
 // a key of the wrong shape is an error.
 class TemplateSettings {
 public:
+    // Any number.
     static bool Read(const nlohmann::json& settings, const char* key, float& out);
+    // A whole number.
     static bool Read(const nlohmann::json& settings, const char* key, int& out);
+    // A string.
     static bool Read(const nlohmann::json& settings, const char* key, std::string& out);
     // [x, y], [x, y, z] or [r, g, b(, a)] as TemplateValues reads them.
     template <class T>
