@@ -118,7 +118,9 @@ bool CanvasDrawer::TryQuad(const std::array<WorldVertex, 4>& q, const Texture* t
     bool aligned = Near(q[0].position.x, q[1].position.x) && Near(q[2].position.x, q[3].position.x) &&
                    Near(q[0].position.y, q[3].position.y) && Near(q[1].position.y, q[2].position.y) &&
                    q[0].position.x <= q[2].position.x && q[0].position.y <= q[2].position.y;
-    if (!oneColour || !aligned) {
+    // A quad that samples one texel (no UVs) is drawn as triangles, which can.
+    bool sampled = std::fabs(q[2].uv0.x - q[0].uv0.x) > 1e-6f && std::fabs(q[2].uv0.y - q[0].uv0.y) > 1e-6f;
+    if (!oneColour || !aligned || !sampled) {
         return false;
     }
     float x0 = q[0].position.x, y0 = q[0].position.y, x1 = q[2].position.x, y1 = q[2].position.y;
@@ -194,7 +196,9 @@ void CanvasDrawer::DrawPolygon(std::vector<WorldVertex> polygon, const Texture* 
     for (int k = 1; k + 1 < static_cast<int>(polygon.size()); ++k) {
         m_Indices.insert(m_Indices.end(), {0, k, k + 1});
     }
-    m_Backend->DrawTriangles(texture, m_Vertices, m_Indices, BlendMode::Alpha);
+    // Untextured graphics draw their vertex colours alone.
+    const Texture* white = &UISystem::Get().GetWhiteTexture();
+    m_Backend->DrawTriangles(texture == white ? nullptr : texture, m_Vertices, m_Indices, BlendMode::Alpha);
 }
 
 }  // namespace Engine

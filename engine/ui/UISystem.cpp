@@ -32,6 +32,7 @@ void UISystem::AddCanvas(Canvas* canvas) {
     if (std::find(m_Canvases.begin(), m_Canvases.end(), canvas) == m_Canvases.end()) {
         m_Canvases.push_back(canvas);
     }
+    GetOverlayCamera();
 }
 
 void UISystem::RemoveCanvas(Canvas* canvas) {
@@ -77,6 +78,7 @@ Camera& UISystem::GetOverlayCamera() {
         camera->SetNearClipPlane(0.0f);
         camera->SetFarClipPlane(2000.0f);
         m_OverlayCamera = camera;
+        camera->AddPreRenderCallback([this](Camera&) { SyncOverlayCamera(); });
         SyncOverlayCamera();
     }
     return *m_OverlayCamera;
@@ -87,6 +89,13 @@ void UISystem::SyncOverlayCamera() {
     if (camera == nullptr) {
         return;
     }
+    // Alone on the screen it clears it; over other cameras it draws on top of their picture.
+    std::vector<Camera*> cameras = Camera::GetAllCameras();
+    bool alone = std::none_of(cameras.begin(), cameras.end(), [camera](Camera* other) {
+        return other != camera && other->GetTargetTexture() == nullptr;
+    });
+    camera->SetClearFlags(alone ? CameraClearFlags::SolidColor : CameraClearFlags::Nothing);
+    camera->SetBackgroundColor(Color::Black());
     Vector2Int size = GetScreenSize();
     camera->SetOrthographicSize(static_cast<float>(size.y) * 0.5f);
     camera->GetTransform()->SetPosition(

@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/Camera.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/QuadMeshGraphic.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectMask2D.h"
+#include "tests/engine/ui/UIFixture.h"
+
+namespace {
+
+using namespace Engine;
+using namespace UITestSupport;
+
+// Pictures read back from a 1080 x 1920 screen; pixel (x, y) counts from the bottom-left.
+class CanvasDrawTest : public UIFixture {};
+
+TEST_F(CanvasDrawTest, NestedCanvasesDrawInSortingOrder) {
+    Canvas* back = MakeCanvas("Back");
+    MakeImage("red", back->GetSceneObject(), {0, 0}, {600, 600}, Color::Red());
+    Canvas* nested = MakeCanvas("Nested", 0, back->GetSceneObject());
+    nested->SetOverrideSorting(true);
+    nested->SetSortingOrder(10);
+    MakeImage("green", nested->GetSceneObject(), {0, 0}, {100, 100}, Color::Green());
+    Canvas* inline_ = MakeCanvas("Inline", 0, back->GetSceneObject());
+    MakeImage("black", inline_->GetSceneObject(), {250, 0}, {50, 50}, Color::Black());
+    Canvas* front = MakeCanvas("Front");
+    front->SetSortingOrder(5);
+    MakeImage("blue", front->GetSceneObject(), {0, 0}, {300, 300}, Color::Blue());
+
+    Texture2D* shot = Capture();
+    EXPECT_EQ(shot->GetPixel(540, 960), kGreen);  // order 10 over order 5
+    EXPECT_EQ(shot->GetPixel(540 + 100, 960), kBlue);
+    EXPECT_EQ(shot->GetPixel(540 + 200, 960), kRed);
+    // A nested canvas that does not override the sorting draws with its parent, in tree order.
+    EXPECT_EQ(shot->GetPixel(540 + 250, 960), kBlack);
+    EXPECT_EQ(shot->GetPixel(10, 10), kBlack);  // the screen's clear colour
+
+    nested->SetSortingOrder(1);
+    shot = Capture();
+    EXPECT_EQ(shot->GetPixel(540, 960), kBlue);
+}
+
+TEST_F(CanvasDrawTest, MasksClipAndGroupsFade) {
+    Canvas* canvas = MakeCanvas();
+    Image* frame = MakeImage("frame", canvas->GetSceneObject(), {0, 0}, {200, 200}, Color::Blue());
+    frame->GetSceneObject()->AddComponent<RectMask2D>();
+    MakeImage("inside", frame->GetSceneObject(), {150, 0}, {400, 100}, Color::Red());
+    Image* masked = MakeImage("masked", canvas->GetSceneObject(), {0, 400}, {100, 100}, Color::Green());
+    masked->GetSceneObject()->AddComponent<Mask>()->SetShowMaskGraphic(false);
+    MakeImage("under mask", masked->GetSceneObject(), {0, 0}, {300, 40}, Color::Red());
+    Image* faded = MakeImage("faded", canvas->GetSceneObject(), {0, -400}, {100, 100}, Color::White());
+    faded->GetSceneObject()->AddComponent<CanvasGroup>()->SetAlpha(0.5f);
+
+    Texture2D* shot = Capture();
+    EXPECT_EQ(shot->GetPixel(540 + 90, 960), kRed);
+    EXPECT_EQ(shot->GetPixel(540 + 110, 960), kBlack);  // clipped at the mask's edge
+    EXPECT_EQ(shot->GetPixel(540 - 70, 960), kBlue);
+    EXPECT_EQ(shot->GetPixel(540, 960 + 400), kRed);
+    EXPECT_EQ(shot->GetPixel(540 + 60, 960 + 400), kBlack);
+    EXPECT_EQ(shot->GetPixel(540, 960 + 430), kBlack);  // the mask's own graphic is hidden
+    Color32 half = shot->GetPixel(540, 960 - 400);
+    EXPECT_NEAR(half.r, 128, 2);
+}
+
+TEST_F(CanvasDrawTest, SlicedFilledAndRawImages) {
+    Canvas* canvas = MakeCanvas();
+    // A 30 x 30 sprite: a red 10-pixel border around a green middle.
+    Texture2D* texture = Solid(30, 30, kRed);
+    for (int y = 10; y < 20; ++y) {
+        for (int x = 10; x < 20; ++x) {
+            texture->SetPixel(x, y, kGreen);
+        }
+    }
+    texture->Apply();
+    texture->SetFilterMode(FilterMode::Point);
+    Sprite* sprite = Sprite::Create(texture, {0, 0, 30, 30}, {0.5f, 0.5f}, 100.0f, {10, 10, 10, 10});
+    Image* sliced = MakeImage("sliced", canvas->GetSceneObject(), {0, 500}, {300, 100}, Color::White());
+    sliced->SetSprite(sprite);
+    sliced->SetType(ImageType::Sliced);
+
+    Image* filled = MakeImage("filled", canvas->GetSceneObject(), {0, 0}, {200, 100}, Color::Blue());
+    filled->SetType(ImageType::Filled);
+    filled->SetFillMethod(FillMethod::Horizontal);
+    filled->SetFillAmount(0.25f);
+
+    Image* radial = MakeImage("radial", canvas->GetSceneObject(), {0, -300}, {200, 200}, Color::Green());
+    radial->SetType(ImageType::Filled);
+    radial->SetFillMethod(FillMethod::Radial360);
+    radial->SetFillOrigin(2);  // from the top, clockwise
+    radial->SetFillAmount(0.25f);
+
+    RawImage* raw = MakeRect("raw", canvas->GetSceneObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f},
+                             {0, -600}, {100, 100})
+                        ->GetSceneObject()
+                        ->AddComponent<RawImage>();
+    raw->SetTexture(texture);
+    raw->SetUVRect({0, 0, 1.0f / 3.0f, 1.0f / 3.0f});  // the red corner only
+
+    Texture2D* shot = Capture();
+    EXPECT_EQ(shot->GetPixel(540 - 145, 960 + 500), kRed);  // the left border keeps 10 units
+    EXPECT_EQ(shot->GetPixel(540 - 135, 960 + 500), kGreen);
+    EXPECT_EQ(shot->GetPixel(540 + 130, 960 + 500), kGreen);
+    EXPECT_EQ(shot->GetPixel(540 + 140, 960 + 545), kRed);
+    EXPECT_EQ(shot->GetPixel(540 - 60, 960), kBlue);  // a quarter from the left
+    EXPECT_EQ(shot->GetPixel(540 - 40, 960), kBlack);
+    EXPECT_EQ(shot->GetPixel(540 + 50, 960 - 250), kGreen);  // top-right quarter of the circle sweep
+    EXPECT_EQ(shot->GetPixel(540 - 50, 960 - 250), kBlack);
+    EXPECT_EQ(shot->GetPixel(540 + 50, 960 - 350), kBlack);
+    EXPECT_EQ(shot->GetPixel(540, 960 - 600), kRed);
+}
+
+TEST_F(CanvasDrawTest, CustomQuadsAndCameraCanvas) {
+    SceneObject* cameraObject = SceneObject::Create("Main Camera");
+    cameraObject->GetTransform()->SetPosition({0, 0, -10});
+    auto* camera = cameraObject->AddComponent<Camera>();
+    camera->SetOrthographicSize(9.6f);
+    camera->SetBackgroundColor(Color::Black());
+    Canvas* canvas = MakeCanvas();
+    canvas->SetRenderMode(RenderMode::ScreenSpaceCamera);
+    canvas->SetWorldCamera(camera);
+    UISystem::Get().Prepare();
+    auto* mesh = MakeRect("tiles", canvas->GetSceneObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0},
+                          {10, 10})
+                     ->GetSceneObject()
+                     ->AddComponent<QuadMeshGraphic>();
+    MeshQuad red;
+    red.corners = {Vector3{-100, -100, 0}, Vector3{-100, 0, 0}, Vector3{0, 0, 0}, Vector3{0, -100, 0}};
+    red.colors.fill(kRed);
+    MeshQuad mixed;
+    mixed.corners = {Vector3{100, 100, 0}, Vector3{100, 200, 0}, Vector3{200, 200, 0}, Vector3{200, 100, 0}};
+    mixed.colors = {kBlue, kBlue, kGreen, kGreen};
+    mesh->SetQuads({red, mixed});
+
+    Texture2D* shot = Capture();
+    EXPECT_EQ(shot->GetPixel(540 - 50, 960 - 50), kRed);
+    EXPECT_EQ(shot->GetPixel(540 + 50, 960 - 50), kBlack);
+    Color32 left = shot->GetPixel(540 + 105, 960 + 150);
+    Color32 right = shot->GetPixel(540 + 195, 960 + 150);
+    // Corner colours blend across the quad.
+    EXPECT_GT(left.b, left.g);
+    EXPECT_GT(right.g, right.b);
+}
+
+}  // namespace
