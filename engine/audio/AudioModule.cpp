@@ -1,0 +1,11 @@
+#include "engine/audio/AudioModule.h"
+
+#include "engine/audio/AudioClip.h"
+
+namespace Engine {
+
+void RegisterAudioModule() {
+    AudioClip::RegisterLoader();
+}
+
+}  // namespace Engine
