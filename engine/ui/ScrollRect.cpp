@@ -219,7 +219,14 @@ void ScrollRect::LateUpdate() {
             }
         }
         if (m_MovementType == MovementType::Clamped) {
-            position += CalculateOffset(position - content->GetAnchoredPosition());
+            Vector2 clamp = CalculateOffset(position - content->GetAnchoredPosition());
+            position += clamp;
+            // Stopped at an edge: no velocity is left on that axis.
+            for (int axis = 0; axis < 2; ++axis) {
+                if (Along(clamp, axis) != 0) {
+                    Along(m_Velocity, axis) = 0;
+                }
+            }
         }
         SetContentAnchoredPosition(position);
     }

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/ScrollRect.h"
+#include "tests/engine/ui/UIFixture.h"
+
+namespace {
+
+using namespace Engine;
+using namespace UITestSupport;
+
+// A vertical list: a 600 x 800 viewport in the screen's middle over content 2000 units tall.
+class ScrollRectTest : public UIFixture {
+protected:
+    ScrollRectTest() {
+        Canvas* canvas = MakeCanvas();
+        EventSystem::Get();
+        RectTransform* view = MakeRect("view", canvas->GetSceneObject(), {0.5f, 0.5f}, {0.5f, 0.5f},
+                                       {0.5f, 0.5f}, {0, 0}, {600, 800});
+        view->GetSceneObject()->AddComponent<Image>();
+        view->GetSceneObject()->AddComponent<RectMask2D>();
+        m_Content = MakeRect("content", view->GetSceneObject(), {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 2000});
+        m_Scroll = view->GetSceneObject()->AddComponent<ScrollRect>();
+        m_Scroll->SetContent(m_Content);
+        m_Scroll->SetHorizontal(false);
+    }
+
+    // Drags by the distance in steps of one frame each, then releases.
+    void Drag(float distance, int steps) {
+        Vector2 at{540, 960};
+        Press(at);
+        for (int i = 1; i <= steps; ++i) {
+            MoveTo(at + Vector2{0, distance * static_cast<float>(i) / static_cast<float>(steps)});
+            m_Track.push_back(Y());
+        }
+        Release(at + Vector2{0, distance});
+    }
+
+    float Y() const { return m_Content->GetAnchoredPosition().y; }
+
+    RectTransform* m_Content = nullptr;
+    ScrollRect* m_Scroll = nullptr;
+    std::vector<float> m_Track;
+};
+
+TEST_F(ScrollRectTest, ElasticContentPulledPastTheTopSettlesBack) {
+    Drag(-300, 10);
+    // Pulled down past the top: the content follows less than the finger.
+    EXPECT_LT(Y(), 0.0f);
+    EXPECT_GT(Y(), -300.0f);
+    Step(120);
+    EXPECT_NEAR(Y(), 0.0f, 0.5f);
+    EXPECT_EQ(m_Scroll->GetVelocity(), (Vector2{0, 0}));
+}
+
+TEST_F(ScrollRectTest, ClampedContentStopsAtTheEdges) {
+    m_Scroll->SetMovementType(MovementType::Clamped);
+    Drag(-300, 10);
+    for (float y : m_Track) {
+        EXPECT_GE(y, -0.001f);
+    }
+    // A fast fling upward ends exactly at the bottom edge.
+    Drag(600, 3);
+    Step(180);
+    EXPECT_NEAR(Y(), 1200.0f, 0.001f);
+    EXPECT_EQ(m_Scroll->GetVelocity(), (Vector2{0, 0}));
+}
+
+TEST_F(ScrollRectTest, InertiaDecaysByTheDecelerationRatePerSecond) {
+    m_Content->SetSizeDelta({0, 100000});
+    m_Content->SetAnchoredPosition({0, 1000});
+    m_Scroll->SetVelocity({0, 1000});
+    Step(60);  // one second of 1/60 s frames
+    EXPECT_NEAR(m_Scroll->GetVelocity().y, 1000.0f * 0.135f, 0.5f);
+    float travelled = 0;
+    for (int k = 1; k <= 60; ++k) {
+        travelled += 1000.0f * std::pow(0.135f, static_cast<float>(k) / 60.0f) / 60.0f;
+    }
+    EXPECT_NEAR(Y(), 1000.0f + travelled, 0.5f);
+
+    m_Scroll->StopMovement();
+    float stopped = Y();
+    Step(10);
+    EXPECT_FLOAT_EQ(Y(), stopped);
+
+    // Without inertia a release leaves the content where the finger left it.
+    m_Scroll->SetInertia(false);
+    Drag(200, 5);
+    float released = Y();
+    Step(30);
+    EXPECT_FLOAT_EQ(Y(), released);
+}
+
+TEST_F(ScrollRectTest, NormalizedPositionAndValueChanged) {
+    std::vector<Vector2> values;
+    m_Scroll->GetOnValueChanged().AddListener([&values](Vector2 v) { values.push_back(v); });
+    Step();
+    EXPECT_FLOAT_EQ(m_Scroll->GetVerticalNormalizedPosition(), 1.0f);  // the top is shown
+    m_Scroll->SetVerticalNormalizedPosition(0.5f);
+    EXPECT_NEAR(Y(), 600.0f, 0.01f);
+    m_Scroll->SetVerticalNormalizedPosition(0.0f);
+    EXPECT_NEAR(Y(), 1200.0f, 0.01f);
+    Step();
+    ASSERT_GE(values.size(), 2u);
+    EXPECT_NEAR(values.back().y, 0.0f, 1e-4f);
+
+    // The horizontal axis is off: moving the content sideways does nothing.
+    m_Scroll->SetContentAnchoredPosition({50, 1200});
+    EXPECT_FLOAT_EQ(m_Content->GetAnchoredPosition().x, 0.0f);
+}
+
+}  // namespace
