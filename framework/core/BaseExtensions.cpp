@@ -6,6 +6,12 @@
 #include <fmt/format.h>
 
 #include "engine/log/Log.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "framework/core/LocalizationAgent.h"
 
 namespace KavoFramWork {
 
@@ -56,6 +62,95 @@ void BaseExtensions::SetParentIdentity(Engine::Transform& trans, Engine::Transfo
     trans.SetLocalPosition({0.0f, 0.0f, 0.0f});
     trans.SetLocalScale({1.0f, 1.0f, 1.0f});
     trans.SetRotation(Engine::Quaternion::Identity());
+}
+
+void BaseExtensions::ChangeAnchorPositionX(Engine::RectTransform* r, float value) {
+    if (r != nullptr) {
+        r->SetAnchoredPosition({value, r->GetAnchoredPosition().y});
+    }
+}
+
+void BaseExtensions::SetAnchoredPositionX(Engine::RectTransform* t, float x) {
+    ChangeAnchorPositionX(t, x);
+}
+
+void BaseExtensions::ChangeAnchorPositionY(Engine::RectTransform* r, float value) {
+    if (r != nullptr) {
+        r->SetAnchoredPosition({r->GetAnchoredPosition().x, value});
+    }
+}
+
+void BaseExtensions::SetAnchoredPositionY(Engine::RectTransform* t, float y) {
+    ChangeAnchorPositionY(t, y);
+}
+
+void BaseExtensions::ChangeScaleY(Engine::RectTransform* r, float value) {
+    if (r != nullptr) {
+        Engine::Vector3 scale = r->GetLocalScale();
+        r->SetLocalScale({scale.x, value, scale.z});
+    }
+}
+
+void BaseExtensions::ChangeColorAlpha(Engine::Image& c, float value) {
+    Engine::Color color = c.GetColor();
+    color.a = value;
+    c.SetColor(color);
+}
+
+void BaseExtensions::ChangeColorAlpha(Engine::SpriteRenderer& c, float value) {
+    Engine::Color color = c.GetColor();
+    color.a = value;
+    c.SetColor(color);
+}
+
+void BaseExtensions::SetAlpha(Engine::Graphic* g, float alpha) {
+    if (g != nullptr) {
+        Engine::Color color = g->GetColor();
+        color.a = std::clamp(alpha, 0.0f, 1.0f);
+        g->SetColor(color);
+    }
+}
+
+float BaseExtensions::GetAlpha(const Engine::Graphic* g) {
+    return g != nullptr ? g->GetColor().a : 0.0f;
+}
+
+void BaseExtensions::SetParentIdentity(Engine::RectTransform& trans, Engine::Transform* parent) {
+    trans.GetSceneObject()->SetParent(parent != nullptr ? parent->GetSceneObject() : nullptr, true);
+    trans.SetAnchoredPosition({0.0f, 0.0f});
+    trans.SetLocalScale({1.0f, 1.0f, 1.0f});
+    trans.SetRotation(Engine::Quaternion::Identity());
+}
+
+void BaseExtensions::SetLocalizationText(Engine::Text* t, const std::string& textKey,
+                                         const std::vector<std::string>& args) {
+    if (t != nullptr) {
+        GetOrAddComponent<LocalizationAgent>(t)->SetText(textKey, args);
+    }
+}
+
+void BaseExtensions::SetLocalizationText(Engine::Text* t, const std::string& textKey, bool _replaySpace) {
+    if (t != nullptr) {
+        LocalizationAgent* agent = GetOrAddComponent<LocalizationAgent>(t);
+        agent->m_replaceSpace = _replaySpace;
+        agent->SetText(textKey, {});
+    }
+}
+
+void BaseExtensions::SetLocalizationText(Engine::Text* t, const std::string& prefix,
+                                         const std::string& textKey, const std::string& suffix,
+                                         const std::vector<std::string>& args) {
+    if (t != nullptr) {
+        GetOrAddComponent<LocalizationAgent>(t)->SetText(prefix, textKey, suffix, args);
+    }
+}
+
+bool BaseExtensions::Eof(std::istream& binaryReader) {
+    std::istream::pos_type position = binaryReader.tellg();
+    binaryReader.seekg(0, std::ios::end);
+    std::istream::pos_type length = binaryReader.tellg();
+    binaryReader.seekg(position);
+    return position == length;
 }
 
 std::string BaseExtensions::Format(const std::string& str, const std::vector<std::string>& parameters) {

@@ -9,6 +9,12 @@
 #include "engine/assets/Resources.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/platform/Application.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
 #include "framework/core/CanvasMetrics.h"
 #include "framework/core/MD5Helper.h"
 #include "framework/core/TimeManager.h"
@@ -21,7 +27,184 @@ constexpr Engine::Vector2 kPhoneDesign{1080.0f, 1920.0f};
 constexpr Engine::Vector2 kTabletDesign{1536.0f, 1920.0f};
 constexpr float kTabletAspect = 0.65f;
 
+// The direct children that are rectangles and whose own active flag is on, in child order.
+std::vector<Engine::RectTransform*> LaidOutChildren(const Engine::RectTransform& parent) {
+    std::vector<Engine::RectTransform*> children;
+    const Engine::SceneObject* object = parent.GetSceneObject();
+    for (std::size_t i = 0; i < object->GetChildCount(); ++i) {
+        Engine::SceneObject* child = object->GetChild(i);
+        auto* rect = dynamic_cast<Engine::RectTransform*>(child->GetTransform());
+        if (rect != nullptr && child->GetActiveSelf()) {
+            children.push_back(rect);
+        }
+    }
+    return children;
+}
+
+// A child's length along the axis: its text's preferred length when asked and it has a text.
+float ChildLength(const Engine::RectTransform& child, bool horizontal, bool isUseTextSize) {
+    const Engine::Text* text = isUseTextSize ? child.GetSceneObject()->GetComponent<Engine::Text>() : nullptr;
+    if (text != nullptr) {
+        return horizontal ? text->GetPreferredWidth() : text->GetPreferredHeight();
+    }
+    Engine::Rect rect = child.GetRect();
+    return horizontal ? rect.width : rect.height;
+}
+
+float TotalLength(const std::vector<float>& lengths, float space) {
+    if (lengths.empty()) {
+        return 0.0f;
+    }
+    float total = (static_cast<float>(lengths.size()) - 1.0f) * space;
+    for (float length : lengths) {
+        total += length;
+    }
+    return total;
+}
+
 }  // namespace
+
+Engine::Camera* GameUtil::GetUICamera() {
+    return CanvasMetrics::GetUICamera();
+}
+
+Engine::Vector3 GameUtil::UIWorldPos_To_UICanvasLocalPos(Engine::Vector3 uiWorldPos) {
+    return StaticTool::UIWorldPos_To_UICanvasLocalPos(uiWorldPos);
+}
+
+Engine::Vector3 GameUtil::UICanvasLocalPos_To_UIWorldPos(Engine::Vector3 canvasLocalPos) {
+    return StaticTool::UICanvasLocalPos_To_UIWorldPos(canvasLocalPos);
+}
+
+Engine::Vector2 GameUtil::TransformUIWorldPos_To_ScreenPos(Engine::Vector3 uiWorldPos) {
+    Engine::Camera* camera = GetUICamera();
+    return StaticTool::V3ToV2(camera != nullptr ? camera->WorldToScreenPoint(uiWorldPos) : uiWorldPos);
+}
+
+Engine::Vector3 GameUtil::TransformScreenPos_To_UIWorldPos(Engine::Vector2 screenPos) {
+    Engine::Camera* camera = GetUICamera();
+    Engine::Canvas* canvas = CanvasMetrics::GetRootCanvas();
+    Engine::Vector3 world;
+    if (camera == nullptr || canvas == nullptr ||
+        !Engine::RectTransform::ScreenPointToWorldPointInRectangle(canvas->GetRectTransform(), screenPos,
+                                                                   camera, world)) {
+        return {0.0f, 0.0f, 0.0f};
+    }
+    return world;
+}
+
+Engine::Vector3 GameUtil::TransformWorldPos_To_UIWorldPos(Engine::Vector3 worldPos,
+                                                          const Engine::Camera* worldCamera) {
+    const Engine::Camera* camera = worldCamera != nullptr ? worldCamera : Engine::Camera::GetMain();
+    if (camera == nullptr) {
+        return {0.0f, 0.0f, 0.0f};
+    }
+    return TransformScreenPos_To_UIWorldPos(StaticTool::V3ToV2(camera->WorldToScreenPoint(worldPos)));
+}
+
+Engine::Bounds GameUtil::WorldBounds_To_ScreenBounds(const Engine::Bounds& worldBounds,
+                                                     const Engine::Camera* camera) {
+    if (camera == nullptr) {
+        return {};
+    }
+    Engine::Vector3 centre = camera->WorldToScreenPoint(worldBounds.center);
+    Engine::Vector3 min = camera->WorldToScreenPoint(worldBounds.GetMin());
+    Engine::Vector3 max = camera->WorldToScreenPoint(worldBounds.GetMax());
+    return Engine::Bounds({centre.x, centre.y, 0.0f}, {max.x - min.x, max.y - min.y, 0.0f});
+}
+
+float GameUtil::GetSafeAreaToUIMoveLow_FullCanvasSize(const Engine::RectTransform& parent) {
+    Engine::Camera* camera = GetUICamera();
+    if (camera == nullptr) {
+        return 0.0f;
+    }
+    Engine::Rect safe = Engine::UISystem::Get().GetSafeArea();
+    Engine::Vector2 local;
+    if (!Engine::RectTransform::ScreenPointToLocalPointInRectangle(parent, {0.0f, safe.YMax()}, camera,
+                                                                   local)) {
+        return 0.0f;
+    }
+    return parent.GetRect().height * 0.5f - local.y;
+}
+
+bool GameUtil::CalcHorizontalNormalizedPositionToShowTarget(Engine::ScrollRect* scrollRect,
+                                                            const Engine::RectTransform* target,
+                                                            float& targetHorizontalNormalizedPosition) {
+    targetHorizontalNormalizedPosition = 0.0f;
+    if (scrollRect == nullptr || target == nullptr) {
+        return false;
+    }
+    const Engine::RectTransform* viewport = scrollRect->GetViewport();
+    const Engine::RectTransform* content = scrollRect->GetContent();
+    if (viewport == nullptr || content == nullptr || content->GetRect().width <= viewport->GetRect().width) {
+        targetHorizontalNormalizedPosition = scrollRect->GetHorizontalNormalizedPosition();
+        return false;
+    }
+    float vw = viewport->GetRect().width;
+    float cx = content->GetLocalPosition().x;
+    float tx = target->GetLocalPosition().x;
+    float tw = target->GetRect().width;
+    float position = 0.0f;
+    if (-0.5f * vw - (cx + tx) > 0.1f) {
+        position = tx;
+    } else if (cx + tx + tw - 0.5f * vw > 0.1f) {
+        position = tx + tw - vw;
+    } else {
+        targetHorizontalNormalizedPosition = scrollRect->GetHorizontalNormalizedPosition();
+        return false;
+    }
+    targetHorizontalNormalizedPosition = position / (content->GetRect().width - vw);
+    return true;
+}
+
+float GameUtil::LayoutAllChildPos(Engine::Transform* transform, bool isHorizontal, bool isUseTextSize,
+                                  float x, float y) {
+    return LayoutAllChildPos(transform, isHorizontal, isUseTextSize, Engine::Vector2{x, y});
+}
+
+float GameUtil::LayoutAllChildPos(Engine::Transform* transform, bool isHorizontal, bool isUseTextSize,
+                                  Engine::Vector2 space) {
+    auto* rect = dynamic_cast<Engine::RectTransform*>(transform);
+    if (rect == nullptr) {
+        return 0.0f;
+    }
+    return isHorizontal ? LayoutAllChildWithHorizontal(*rect, space.x, isUseTextSize)
+                        : LayoutAllChildWithVertical(*rect, space.y, isUseTextSize);
+}
+
+float GameUtil::LayoutAllChildWithHorizontal(Engine::RectTransform& transform, float spaceX,
+                                             bool isUseTextSize) {
+    std::vector<Engine::RectTransform*> children = LaidOutChildren(transform);
+    std::vector<float> widths;
+    for (const Engine::RectTransform* child : children) {
+        widths.push_back(ChildLength(*child, true, isUseTextSize));
+    }
+    float total = TotalLength(widths, spaceX);
+    float a = -total / 2.0f;
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        Engine::Vector2 position = children[i]->GetAnchoredPosition();
+        children[i]->SetAnchoredPosition({a + widths[i] * children[i]->GetPivot().x, position.y});
+        a += widths[i] + spaceX;
+    }
+    return total;
+}
+
+float GameUtil::LayoutAllChildWithVertical(Engine::RectTransform& transform, float spaceY,
+                                           bool isUseTextSize) {
+    std::vector<Engine::RectTransform*> children = LaidOutChildren(transform);
+    std::vector<float> heights;
+    for (const Engine::RectTransform* child : children) {
+        heights.push_back(ChildLength(*child, false, isUseTextSize));
+    }
+    float total = TotalLength(heights, spaceY);
+    float a = total / 2.0f;
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        Engine::Vector2 position = children[i]->GetAnchoredPosition();
+        children[i]->SetAnchoredPosition({position.x, a - heights[i] * (1.0f - children[i]->GetPivot().y)});
+        a -= heights[i] + spaceY;
+    }
+    return total;
+}
 
 Engine::Vector2 GameUtil::GetUICanvasSize() {
     return CanvasMetrics::GetCanvasActiveSize();

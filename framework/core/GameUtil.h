@@ -2,11 +2,15 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "engine/core/SceneObject.h"
+#include "engine/math/Bounds.h"
 #include "engine/math/Color.h"
 #include "engine/math/Random.h"
 #include "engine/math/Vector2.h"
@@ -14,10 +18,14 @@
 #include "framework/core/Bytes.h"
 #include "framework/core/LocalTime.h"
 #include "framework/core/StaticTool.h"
+#include "framework/core/TypeAttributeRegistry.h"
 
 namespace Engine {
 class Camera;
-}
+class RectTransform;
+class ScrollRect;
+class Transform;
+}  // namespace Engine
 
 namespace KavoFramWork {
 
@@ -64,6 +72,47 @@ public:
     static bool IsNetworkAvailable();
     // Whether the device reaches the internet through a local network.
     static bool IsWifi();
+
+    // The UI manager's UI camera; null without one.
+    static Engine::Camera* GetUICamera();
+    // A UI world position in the root canvas's local space; the input unchanged without one.
+    static Engine::Vector3 UIWorldPos_To_UICanvasLocalPos(Engine::Vector3 uiWorldPos);
+    // The world position of a root-canvas-local position; the input unchanged without one.
+    static Engine::Vector3 UICanvasLocalPos_To_UIWorldPos(Engine::Vector3 canvasLocalPos);
+    // The screen point of a UI world position through the UI camera; the input's x and y without one.
+    static Engine::Vector2 TransformUIWorldPos_To_ScreenPos(Engine::Vector3 uiWorldPos);
+    // Where the screen point, seen through the UI camera, meets the root canvas's plane; (0, 0, 0)
+    // without a UI camera or root canvas, or when it misses the plane.
+    static Engine::Vector3 TransformScreenPos_To_UIWorldPos(Engine::Vector2 screenPos);
+    // The UI world position over a world point seen through the camera (the main camera for
+    // null); (0, 0, 0) without a camera.
+    static Engine::Vector3 TransformWorldPos_To_UIWorldPos(Engine::Vector3 worldPos,
+                                                           const Engine::Camera* worldCamera);
+    // The screen box of a world box: centre and size from the screen points of its centre and
+    // corners, z 0; all zero for a null camera.
+    static Engine::Bounds WorldBounds_To_ScreenBounds(const Engine::Bounds& worldBounds,
+                                                      const Engine::Camera* camera);
+    // How far below the top of a full-screen, centre-pivoted parent the safe area begins, in the
+    // parent's units.
+    static float GetSafeAreaToUIMoveLow_FullCanvasSize(const Engine::RectTransform& parent);
+    // The horizontal normalised position that scrolls the target fully into view; false (with the
+    // current position, or 0 for a null argument) when no scroll is needed or possible.
+    static bool CalcHorizontalNormalizedPositionToShowTarget(Engine::ScrollRect* scrollRect,
+                                                             const Engine::RectTransform* target,
+                                                             float& targetHorizontalNormalizedPosition);
+    // LayoutAllChildPos with the spacing (x, y).
+    static float LayoutAllChildPos(Engine::Transform* transform, bool isHorizontal, bool isUseTextSize,
+                                   float x, float y);
+    // Centres the active rectangle children in a row (spacing space.x) or a column (space.y) on the
+    // parent's origin and returns their total length; 0 for a transform that is no rectangle.
+    static float LayoutAllChildPos(Engine::Transform* transform, bool isHorizontal, bool isUseTextSize,
+                                   Engine::Vector2 space);
+    // The row layout of LayoutAllChildPos.
+    static float LayoutAllChildWithHorizontal(Engine::RectTransform& transform, float spaceX,
+                                              bool isUseTextSize);
+    // The column layout of LayoutAllChildPos.
+    static float LayoutAllChildWithVertical(Engine::RectTransform& transform, float spaceY,
+                                            bool isUseTextSize);
 
     // Screen lengths to world lengths, as StaticTool computes them.
     static float ScreenSizeToWorldSize(float sizeInScreen, const Engine::Camera* camera, float cameraViewZ);
@@ -125,6 +174,14 @@ public:
     static void SetSystemMessageBoxShower(std::function<void(const std::string&, const std::string&)> shower);
     // Frees the assets nothing holds when asked.
     static void ClearMemory(bool unloadUnusedAssets);
+    // Does nothing.
+    static void DebugDrawSquare() {}
+
+    // Every registered class that carries an attribute of kind T, with its first such attribute.
+    template <class T>
+    static std::map<std::type_index, std::shared_ptr<const T>> GetAllTypeWithAttribute() {
+        return TypeAttributeRegistry::FindAll<T>();
+    }
 
     // randomCount picks drawn by the engine's random; without includeSame each pick leaves the
     // working list (the caller's own list unless cloned). None for a null list or one shorter

@@ -1,10 +1,16 @@
 #include "framework/core/StaticTool.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
 
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Font.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/core/CanvasMetrics.h"
 #include "framework/core/HtmlColor.h"
 
@@ -23,6 +29,55 @@ std::string& SharedBuilder() {
 
 Engine::Vector2 ScreenSize() {
     return CanvasMetrics::GetScreenSize();
+}
+
+// The next code point of UTF-8 text; a malformed byte counts as one U+FFFD.
+char32_t NextCodePoint(const std::string& text, std::size_t& at) {
+    auto byte = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    unsigned char lead = byte(at);
+    int length = lead < 0x80           ? 1
+                 : (lead >> 5) == 0x6  ? 2
+                 : (lead >> 4) == 0xE  ? 3
+                 : (lead >> 3) == 0x1E ? 4
+                                       : 0;
+    if (length == 0 || at + static_cast<std::size_t>(length) > text.size()) {
+        ++at;
+        return U'\uFFFD';
+    }
+    char32_t code = length == 1 ? lead : lead & (0x7F >> length);
+    for (int i = 1; i < length; ++i) {
+        unsigned char next = byte(at + static_cast<std::size_t>(i));
+        if ((next & 0xC0) != 0x80) {
+            ++at;
+            return U'\uFFFD';
+        }
+        code = (code << 6) | (next & 0x3F);
+    }
+    at += static_cast<std::size_t>(length);
+    return code;
+}
+
+// The root canvas's rectangle, or null.
+const Engine::RectTransform* RootCanvasRect() {
+    Engine::Canvas* canvas = CanvasMetrics::GetRootCanvas();
+    return canvas != nullptr ? &canvas->GetRectTransform() : nullptr;
+}
+
+// The viewport points of the rectangle's world corners through the UI camera.
+std::optional<std::array<Engine::Vector3, 4>> ViewCorners(const Engine::RectTransform& rect) {
+    Engine::Camera* camera = CanvasMetrics::GetUICamera();
+    if (camera == nullptr) {
+        return std::nullopt;
+    }
+    std::array<Engine::Vector3, 4> corners = rect.GetWorldCorners();
+    for (Engine::Vector3& corner : corners) {
+        corner = camera->WorldToViewportPoint(corner);
+    }
+    return corners;
+}
+
+bool InUnitSquare(Engine::Vector3 view) {
+    return view.x >= 0.0f && view.x <= 1.0f && view.y >= 0.0f && view.y <= 1.0f;
 }
 
 }  // namespace
@@ -80,6 +135,17 @@ std::string StaticTool::Combine(const std::string& dir0, const std::string& dir1
         return rest;
     }
     return dir0.back() == '/' ? dir0 + rest : dir0 + "/" + rest;
+}
+
+float StaticTool::GetStringHorizontal(const std::string& text, Engine::Font* font, int fontSize) {
+    if (font == nullptr) {
+        return 0.0f;
+    }
+    float width = 0.0f;
+    for (std::size_t at = 0; at < text.size();) {
+        width += font->GetGlyph(Engine::FontStyle::Normal, fontSize, NextCodePoint(text, at)).advance;
+    }
+    return width;
 }
 
 float StaticTool::Remap(float inputMin, float inputMax, float outputMin, float outputMax, float inputValue) {
@@ -147,6 +213,34 @@ void StaticTool::CameraAdapt_Ori(Engine::Vector2 gameSize_world, float topUIHeig
     transform->SetPosition(position);
 }
 
+void StaticTool::FullCanvasAndSetLeftRight(Engine::RectTransform& t, float outValue) {
+    // Inset outValue from the left edge at width -2 * outValue, then anchored at both corners.
+    Engine::Vector2 size = t.GetSizeDelta();
+    Engine::Vector2 position = t.GetAnchoredPosition();
+    t.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    t.SetSizeDelta({-2.0f * outValue, size.y});
+    t.SetAnchoredPosition({outValue - 2.0f * outValue * t.GetPivot().x, position.y});
+}
+
+Engine::Vector2 StaticTool::GetCanvasSize() {
+    if (!CanvasMetrics::HasUIManager() || CanvasMetrics::GetRootCanvas() == nullptr) {
+        return {0.0f, 0.0f};
+    }
+    return CanvasMetrics::GetCanvasActiveSize();
+}
+
+Engine::Vector2 StaticTool::GetDesignCanvasSize() {
+    if (!CanvasMetrics::HasUIManager()) {
+        return {0.0f, 0.0f};
+    }
+    return CanvasMetrics::GetCanvasDesignResolution();
+}
+
+float StaticTool::GetCanvasScaleRatioX() {
+    float design = GetDesignCanvasSize().x;
+    return design != 0.0f ? GetCanvasSize().x / design : 0.0f;
+}
+
 Engine::Vector2 StaticTool::WorldToView(const Engine::Camera& camera, Engine::Vector3 worldPos) {
     return V3ToV2(camera.WorldToViewportPoint(worldPos));
 }
@@ -168,6 +262,63 @@ Engine::Vector2 StaticTool::ViewToWorld_Orth(Engine::Vector2 viewPos, const Engi
     return V3ToV2(camera.ViewportToWorldPoint({viewPos.x, viewPos.y, 0.0f}));
 }
 
+Engine::Vector2 StaticTool::ScreenToCanvas(Engine::Vector2 screenPos, const Engine::Camera* _uiCamera) {
+    const Engine::RectTransform* canvas = RootCanvasRect();
+    return canvas != nullptr ? ScreenToLocalPos(*canvas, screenPos, _uiCamera) : screenPos;
+}
+
+Engine::Vector2 StaticTool::ScreenToLocalPos(const Engine::RectTransform& targetRect,
+                                             Engine::Vector2 screenPos, const Engine::Camera* camera) {
+    Engine::Vector2 local;
+    if (!Engine::RectTransform::ScreenPointToLocalPointInRectangle(targetRect, screenPos, camera, local)) {
+        return {0.0f, 0.0f};
+    }
+    return local;
+}
+
+Engine::Vector2 StaticTool::ScreenToLocalPos(const Engine::RectTransform& targetRect,
+                                             const Engine::PointerEventData& eventData) {
+    return ScreenToLocalPos(targetRect, eventData.position, eventData.pressEventCamera.Get());
+}
+
+Engine::Vector2 StaticTool::ViewToWorld(Engine::Vector2 viewPos) {
+    Engine::Camera* camera = CanvasMetrics::GetUICamera();
+    return camera != nullptr ? ViewToWorld_Orth(viewPos, *camera) : viewPos;
+}
+
+Engine::Vector3 StaticTool::ScreenToWorld(Engine::Vector2 screenPos) {
+    Engine::Camera* camera = CanvasMetrics::GetUICamera();
+    return camera != nullptr ? ScreenToWorld(*camera, screenPos) : V2ToV3(screenPos);
+}
+
+Engine::Vector2 StaticTool::CanvasToViewPos(Engine::Vector2 canvasPos) {
+    Engine::Vector2 size = CanvasMetrics::GetCanvasActiveSize();
+    return {(canvasPos.x + size.x * 0.5f) / size.x, (canvasPos.y + size.y * 0.5f) / size.y};
+}
+
+Engine::Vector3 StaticTool::CanvasToWorld(Engine::Vector2 canvasPos) {
+    return V2ToV3(ViewToWorld(CanvasToViewPos(canvasPos)));
+}
+
+Engine::Vector2 StaticTool::WorldToCanvas(const Engine::Camera& camera, Engine::Vector3 worldPos) {
+    return ScreenToCanvas(ViewToScreen(WorldToView(camera, worldPos)), CanvasMetrics::GetUICamera());
+}
+
+Engine::Vector3 StaticTool::UIWorldPos_To_UICanvasLocalPos(Engine::Vector3 uiWorldPos) {
+    const Engine::RectTransform* canvas = RootCanvasRect();
+    return canvas != nullptr ? canvas->InverseTransformPoint(uiWorldPos) : uiWorldPos;
+}
+
+Engine::Vector3 StaticTool::UICanvasLocalPos_To_UIWorldPos(Engine::Vector3 canvasLocalPos) {
+    const Engine::RectTransform* canvas = RootCanvasRect();
+    return canvas != nullptr ? canvas->TransformPoint(canvasLocalPos) : canvasLocalPos;
+}
+
+float StaticTool::GetUICanvasLengthToWorldLengthRatio() {
+    const Engine::RectTransform* canvas = RootCanvasRect();
+    return canvas != nullptr ? canvas->TransformPoint({1.0f, 0.0f, 0.0f}).x : 1.0f;
+}
+
 float StaticTool::ScreenSizeToWorldSize(float sizeInScreen, const Engine::Camera* camera, float cameraViewZ) {
     if (camera == nullptr) {
         return 0.0f;
@@ -187,6 +338,38 @@ float StaticTool::ScreenSizeToWorldSize(float sizeInScreen, const Engine::Camera
 
 float StaticTool::ScreenLengthToWorldLength(float sizeInScreen, const Engine::Camera* camera) {
     return ScreenSizeToWorldSize(sizeInScreen, camera, Engine::Vector3{0.0f, 0.0f, -1.0f});
+}
+
+float StaticTool::ScreenLengthToCanvasLength(float sizeInScreen) {
+    return GetCanvasSize().x / ScreenSize().x * sizeInScreen;
+}
+
+bool StaticTool::IsPointerInUI() {
+    return Engine::EventSystem::Get().IsPointerOverGameObject();
+}
+
+bool StaticTool::IsPointInUI(Engine::Vector2 screenPos) {
+    const Engine::EventSystem* events = Engine::Runtime::Current().FindService<Engine::EventSystem>();
+    if (events == nullptr) {
+        return false;
+    }
+    // One list for every call: the preview panel asks each frame.
+    static std::vector<Engine::RaycastResult> m_EventSystemRaycastResult;
+    m_EventSystemRaycastResult.clear();
+    events->RaycastAll(screenPos, m_EventSystemRaycastResult);
+    bool hit = !m_EventSystemRaycastResult.empty();
+    m_EventSystemRaycastResult.clear();
+    return hit;
+}
+
+bool StaticTool::IsRectTransformInView(const Engine::RectTransform& rectTransform) {
+    auto corners = ViewCorners(rectTransform);
+    return corners && std::any_of(corners->begin(), corners->end(), InUnitSquare);
+}
+
+bool StaticTool::IsRectTransformHavePointOutOfView(const Engine::RectTransform& rectTransform) {
+    auto corners = ViewCorners(rectTransform);
+    return corners && !std::all_of(corners->begin(), corners->end(), InUnitSquare);
 }
 
 bool StaticTool::EqualNames(std::string_view a, std::string_view b, bool ignoreCase) {

@@ -30,7 +30,10 @@
 
 namespace Engine {
 class Camera;
-}
+class Font;
+class RectTransform;
+struct PointerEventData;
+}  // namespace Engine
 
 namespace KavoFramWork {
 
@@ -64,6 +67,9 @@ public:
     // dir1 without one leading slash and then one leading backslash, joined to dir0; a dir1 that
     // is still rooted is returned alone.
     static std::string Combine(const std::string& dir0, const std::string& dir1);
+    // The sum of the glyphs' horizontal advances of the text at that size in the normal style, in
+    // pixels; 0 for a null font.
+    static float GetStringHorizontal(const std::string& text, Engine::Font* font, int fontSize);
 
     // (outputMax - outputMin) * (inputValue - inputMin) / (inputMax - inputMin) + outputMin.
     static float Remap(float inputMin, float inputMax, float outputMin, float outputMax, float inputValue);
@@ -106,6 +112,16 @@ public:
     // canvas heights at the top and bottom, centred in the free band.
     static void CameraAdapt_Ori(Engine::Vector2 gameSize_world, float topUIHeight, float bottomUIHeight,
                                 Engine::Camera* ca);
+    // Stretches t over its parent with a margin of outValue on the left and on the right (for a
+    // horizontally centred pivot); the vertical placement is kept.
+    static void FullCanvasAndSetLeftRight(Engine::RectTransform& t, float outValue);
+
+    // The root canvas's size in canvas units; (0, 0) without a UI manager or root canvas.
+    static Engine::Vector2 GetCanvasSize();
+    // The UI manager's canvas design resolution; (0, 0) without a UI manager.
+    static Engine::Vector2 GetDesignCanvasSize();
+    // Canvas width over design width; 0 when there is no design width.
+    static float GetCanvasScaleRatioX();
 
     // The x and y of the camera's viewport point of a world point.
     static Engine::Vector2 WorldToView(const Engine::Camera& camera, Engine::Vector3 worldPos);
@@ -117,6 +133,32 @@ public:
     static Engine::Vector3 ScreenToWorld(const Engine::Camera& camera, Engine::Vector2 screenPos);
     // The x and y of the camera's world point at a viewport point and depth 0.
     static Engine::Vector2 ViewToWorld_Orth(Engine::Vector2 viewPos, const Engine::Camera& camera);
+    // The canvas point under a screen point seen through the camera; (0, 0) when it misses the
+    // canvas plane, the input unchanged without a root canvas.
+    static Engine::Vector2 ScreenToCanvas(Engine::Vector2 screenPos, const Engine::Camera* _uiCamera);
+    // The point under a screen point in the rectangle's local space; (0, 0) when it misses the plane.
+    static Engine::Vector2 ScreenToLocalPos(const Engine::RectTransform& targetRect,
+                                            Engine::Vector2 screenPos, const Engine::Camera* camera);
+    // The same for the event's position and the camera of its press.
+    static Engine::Vector2 ScreenToLocalPos(const Engine::RectTransform& targetRect,
+                                            const Engine::PointerEventData& eventData);
+    // The x and y of the UI camera's world point at a viewport point and depth 0; the input
+    // unchanged without a UI camera.
+    static Engine::Vector2 ViewToWorld(Engine::Vector2 viewPos);
+    // The UI camera's world point at a screen point and depth 0; (x, y, 0) without a UI camera.
+    static Engine::Vector3 ScreenToWorld(Engine::Vector2 screenPos);
+    // ((x + w/2) / w, (y + h/2) / h) of a canvas point, (w, h) the active canvas size.
+    static Engine::Vector2 CanvasToViewPos(Engine::Vector2 canvasPos);
+    // The UI camera's world point of a canvas point, at depth 0.
+    static Engine::Vector3 CanvasToWorld(Engine::Vector2 canvasPos);
+    // The canvas point of a world point seen through the screen camera.
+    static Engine::Vector2 WorldToCanvas(const Engine::Camera& camera, Engine::Vector3 worldPos);
+    // A UI world position in the root canvas's local space; the input unchanged without one.
+    static Engine::Vector3 UIWorldPos_To_UICanvasLocalPos(Engine::Vector3 uiWorldPos);
+    // The world position of a root-canvas-local position; the input unchanged without one.
+    static Engine::Vector3 UICanvasLocalPos_To_UIWorldPos(Engine::Vector3 canvasLocalPos);
+    // The world x of the root canvas's local point (1, 0, 0); 1 without a root canvas.
+    static float GetUICanvasLengthToWorldLengthRatio();
 
     // The world length that a screen length covers through the camera; 0 for a null camera.
     static float ScreenSizeToWorldSize(float sizeInScreen, const Engine::Camera* camera, float cameraViewZ);
@@ -125,6 +167,18 @@ public:
                                        Engine::Vector3 worldPos);
     // The same at the world point (0, 0, -1).
     static float ScreenLengthToWorldLength(float sizeInScreen, const Engine::Camera* camera);
+    // The canvas length that a screen length covers: canvas width / screen width * the length.
+    static float ScreenLengthToCanvasLength(float sizeInScreen);
+
+    // Whether the event system reports a pointer over a UI element.
+    static bool IsPointerInUI();
+    // Whether a UI raycast at the screen point hits anything; false without an event system.
+    static bool IsPointInUI(Engine::Vector2 screenPos);
+    // Whether a world corner of the rectangle lies in the UI camera's view (bounds included);
+    // false without a UI camera.
+    static bool IsRectTransformInView(const Engine::RectTransform& rectTransform);
+    // Whether a world corner of the rectangle lies outside the UI camera's view; false without one.
+    static bool IsRectTransformHavePointOutOfView(const Engine::RectTransform& rectTransform);
 
     // Calls eachCall with every value of E in ascending order.
     template <class E>

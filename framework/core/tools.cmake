@@ -10,4 +10,6 @@ list(APPEND FRAMEWORK_CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/ExceptionLogParser.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameUtil.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HtmlColor.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LocalizationAgent.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TypeAttributeRegistry.cpp
 )

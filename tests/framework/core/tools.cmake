@@ -4,4 +4,5 @@ pelko_add_tests(framework_tools_tests
     ${CMAKE_CURRENT_LIST_DIR}/GameUtilTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/DebugLogTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ExtensionsTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/CanvasToolsTest.cpp
   LIBRARIES framework_core)
