@@ -12,7 +12,7 @@ BaseDataProxy::BaseDataProxy() = default;
 BaseDataProxy::~BaseDataProxy() = default;
 
 void BaseDataProxy::Init() {
-    m_UpgradeSave = onAct_Upgrade.Subscribe([this] { Save(0); });
+    m_UpgradeSave = onAct_Upgrade.Subscribe([this] { SaveDataImmediately(); });
 }
 
 void BaseDataProxy::CheckDataVersion() {
@@ -40,6 +40,10 @@ void BaseDataProxy::Save(int delayMs) {
         });
         return;
     }
+    WriteNow();
+}
+
+void BaseDataProxy::RealWriteToFile(IEventData*) {
     WriteNow();
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "framework/core/EvolutionDataProxy.h"
+#include "framework/core/IEventData.h"
 #include "framework/core/SaveFile.h"
 #include "framework/core/Subscription.h"
 
@@ -41,6 +42,16 @@ protected:
     // Saves now (delay 0, or a negative delay with none pending) or after delayMs milliseconds
     // of game time; a save with a delay while a delayed one is pending is absorbed.
     void Save(int delayMs);
+    // Save with that delay.
+    void SaveData(int delayMs) { Save(delayMs); }
+    // Save with no delay.
+    void SaveDataImmediately() { Save(0); }
+    // Save with a delay of 100 ms.
+    void SaveDataSmart() { Save(kSmartSaveDelayMs); }
+    // Writes the record now whatever save is pending; an event bus handler (the payload is not read).
+    void RealWriteToFile(IEventData* payload);
+
+    static constexpr int kSmartSaveDelayMs = 100;
 
 private:
     void WriteNow();

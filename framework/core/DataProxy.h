@@ -21,6 +21,8 @@ public:
     bool MoveNext();
     // A routine that steps the proxy once per frame until MoveNext answers false.
     Engine::Routine Run();
+    // The routine contract's current value: always none.
+    const void* Current() const { return nullptr; }
     // OnReset.
     void Reset() { OnReset(); }
 

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
+#include "engine/log/Log.h"
 #include "engine/routine/Routine.h"
+#include "framework/core/EnumTraits.h"
 #include "framework/core/SceneSingleton.h"
 #include "framework/core/Subscription.h"
 
@@ -32,12 +35,33 @@ public:
     void SaveData();
     // Asks the platform bridge to end the process.
     void ForceExit();
+    // Logs the exit of a game (a record with the game kind curGame and the exit reason); saves
+    // nothing. Nothing for a null record.
+    template <class TExitGameInfo>
+    void SaveGameData(const TExitGameInfo* info) {
+        if (info != nullptr) {
+            Engine::Log::Info("Try SaveGameData by ExitGame<" + EnumText(info->curGame) +
+                              "> : " + EnumText(info->reason) + " ");
+        }
+    }
 
 protected:
     void OnInit() override;
     void OnApplicationPause(bool paused) override;
 
 private:
+    // The value's name when its enumeration lists names (EnumTraits), else its number.
+    template <class E>
+    static std::string EnumText(E value) {
+        if constexpr (requires { EnumTraits<E>::Values(); }) {
+            for (const auto& [each, name] : EnumTraits<E>::Values()) {
+                if (each == value) {
+                    return std::string(name);
+                }
+            }
+        }
+        return std::to_string(static_cast<long long>(value));
+    }
     void OnWillQuit();
     std::vector<BaseDataProxy*> BuildSaveList() const;
     Engine::Routine QuitSaveRoutine();

@@ -82,7 +82,7 @@ bool FileAssistant::AseTargetPath(const std::string& folder, const std::string& 
     return true;
 }
 
-bool FileAssistant::XorTargetPath(const std::string& folder) {
+bool FileAssistant::XorTargetPath(const std::string& folder, const std::string&, bool) {
     std::vector<std::string> files = FilesIn(folder);
     for (const std::string& path : files) {
         if (!Transform(path, [](const Bytes& bytes) {

@@ -17,8 +17,8 @@ public:
                                             const std::string& replacement);
     // Encrypts or decrypts every file with AesEncryption of the password.
     static bool AseTargetPath(const std::string& folder, const std::string& password, bool isEncrypt);
-    // XORs every file with XORHelper (its own inverse, so key and direction do not matter).
-    static bool XorTargetPath(const std::string& folder);
+    // XORs every file with XORHelper; key and direction are not used (the XOR is its own inverse).
+    static bool XorTargetPath(const std::string& folder, const std::string& key = {}, bool isEncrypt = true);
     // Encrypts or decrypts one file in place.
     static bool AseTargetFile(const std::string& path, const std::string& password, bool isEncrypt);
     // The encrypted or decrypted bytes; none for an empty password or bytes that do not decrypt.

@@ -16,7 +16,7 @@ bool FileOption::ChangeName() {
 }
 
 bool FileOption::Encrypt() {
-    return FileAssistant::XorTargetPath(m_EncryptInfo.folderPath);
+    return FileAssistant::XorTargetPath(m_EncryptInfo.folderPath, m_EncryptInfo.key, true);
 }
 
 bool FileOption::ZipAndEncrypt() {
@@ -27,6 +27,10 @@ bool FileOption::ZipAndEncrypt() {
     std::string text =
         "\xEF\xBB\xBF" + StringHelper::Encrypt(Base64::Encode(CompressionHelper::Compress(*bytes)));
     return FileUtil::WriteAllBytes(m_ZipAndEncryptInfo.filePath, ToBytes(text), false);
+}
+
+bool FileOption::UnZipAndDecrypt() {
+    return FileUtil::ReadAllBytes(kUnZipAndDecryptSource).has_value();
 }
 
 }  // namespace KavoFramWork

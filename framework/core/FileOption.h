@@ -23,9 +23,17 @@ public:
         std::string key;       // not used
     };
 
+    struct UnZipAndDecryptInfo {
+        std::string filePath;  // not used
+        std::string key;       // not used
+    };
+    // The one fixed file UnZipAndDecrypt reads.
+    static constexpr const char* kUnZipAndDecryptSource = "data/unzip-and-decrypt.bin";
+
     ChangeInfo m_ChangeInfo;
     EncryptInfo m_EncryptInfo;
     ZipAndEncryptInfo m_ZipAndEncryptInfo;
+    UnZipAndDecryptInfo m_UnZipAndDecryptInfo;
 
     // Renames the files of the renaming folder.
     bool ChangeName();
@@ -33,6 +41,8 @@ public:
     bool Encrypt();
     // Replaces the file by the scrambled Base64 text of its gzip, as UTF-8 with a byte-order mark.
     bool ZipAndEncrypt();
+    // Reads the bytes of one fixed file and discards them; changes nothing. True when it was read.
+    bool UnZipAndDecrypt();
 };
 
 }  // namespace KavoFramWork

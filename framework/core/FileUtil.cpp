@@ -4,14 +4,18 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string_view>
 
+#include "engine/assets/ResourceStore.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/SafeFile.h"
+#include "engine/render/Texture2D.h"
 #include "framework/core/MD5Helper.h"
 #include "framework/core/StringHelper.h"
 
@@ -92,6 +96,20 @@ bool Contains(const std::vector<std::string>& names, const std::string& name) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
+bool SaveEncoded(const std::string& path, const Engine::Texture2D* texture,
+                 const std::function<Bytes(const Engine::Texture2D&)>& encode) {
+    if (texture == nullptr || path.empty()) {
+        return false;
+    }
+    Bytes bytes = encode(*texture);
+    if (bytes.empty()) {
+        Engine::Log::Error("!!!! the texture " + texture->GetName() + " could not be encoded");
+        return false;
+    }
+    FileUtil::WriteAllBytes(path, bytes);
+    return true;
+}
+
 bool CopyFiles(const std::string& source, const std::string& destination, bool deep) {
     if (source.empty() || destination.empty() || !fs::is_directory(source)) {
         return false;
@@ -143,8 +161,9 @@ bool FileUtil::WriteAllText(const std::string& path, const std::string& contents
     return WriteAllBytes(path, ToBytes(StringHelper::Encrypt(contents)));
 }
 
-bool FileUtil::WriteAllPlainText(const std::string& path, const std::string& contents) {
-    return WriteAllBytes(path, ToBytes(contents));
+bool FileUtil::WriteAllText(const std::string& path, const std::string& contents,
+                            const UTF8Encoding* encoding) {
+    return encoding != nullptr && WriteAllBytes(path, encoding->GetBytes(contents));
 }
 
 std::optional<std::string> FileUtil::ReadAllText(const std::string& path) {
@@ -159,8 +178,12 @@ std::optional<std::string> FileUtil::ReadAllText(const std::string& path) {
     return plain;
 }
 
-std::optional<std::string> FileUtil::ReadAllPlainText(const std::string& path) {
-    return ReadFile(path, "ReadAllText");
+std::optional<std::string> FileUtil::ReadAllText(const std::string& path, const UTF8Encoding& encoding) {
+    std::optional<std::string> text = ReadFile(path, "ReadAllText");
+    if (!text) {
+        return std::nullopt;
+    }
+    return encoding.GetString(ToBytes(*text));
 }
 
 std::optional<Bytes> FileUtil::ReadAllBytes(const std::string& path) {
@@ -285,6 +308,41 @@ bool FileUtil::CopyFolder(const std::string& source, const std::string& destinat
 
 bool FileUtil::CopyFolder_Deep(const std::string& source, const std::string& destination) {
     return CopyFiles(source, destination, true);
+}
+
+bool FileUtil::SaveJPG(const std::string& path, const Engine::Texture2D* texture, int quality) {
+    return SaveEncoded(path, texture, [quality](const Engine::Texture2D& t) {
+        return t.EncodeToJPG(std::clamp(quality, 1, 100));
+    });
+}
+
+bool FileUtil::SavePng(const std::string& path, const Engine::Texture2D* texture) {
+    return SaveEncoded(path, texture, [](const Engine::Texture2D& t) { return t.EncodeToPNG(); });
+}
+
+Engine::Texture2D* FileUtil::BytesToTexture2D(const Bytes& bytes, int width, int height) {
+    Engine::Texture2D* texture = Engine::Texture2D::Create(width, height);
+    texture->LoadImage(bytes);
+    return texture;
+}
+
+std::string FileUtil::GetPackagedAssetsUrl(Engine::RuntimePlatform platform) {
+    std::error_code error;
+    std::string folder = Engine::Runtime::CurrentOrNull() != nullptr ? Engine::Resources::GetRoot()
+                                                                     : Engine::ResourceStore::FindRoot();
+    std::string root = fs::absolute(folder, error).lexically_normal().string();
+    while (root.size() > 1 && root.back() == '/') {
+        root.pop_back();
+    }
+    switch (platform) {
+        case Engine::RuntimePlatform::Android:
+            return "jar:file://" + root + "!/assets/";
+        case Engine::RuntimePlatform::WindowsPlayer:
+        case Engine::RuntimePlatform::Editor:
+            return "file://" + (root.starts_with("/") ? root : "/" + root) + "/";
+        default:
+            return "file://" + root + "/";
+    }
 }
 
 std::uint64_t FileUtil::AddDiskFullHandler(DiskFullHandler handler) {

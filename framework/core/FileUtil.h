@@ -6,7 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/Application.h"
 #include "framework/core/Bytes.h"
+#include "framework/core/UTF8Encoding.h"
+
+namespace Engine {
+class Texture2D;
+}
 
 namespace KavoFramWork {
 
@@ -28,12 +34,14 @@ public:
     static bool WriteAllBytes(const std::string& path, const Bytes& bytes, bool checkMD5);
     // Writes the scrambled form (StringHelper) of the text.
     static bool WriteAllText(const std::string& path, const std::string& contents);
-    // Writes the text as it is.
-    static bool WriteAllPlainText(const std::string& path, const std::string& contents);
+    // Writes the encoded text, unscrambled; false for no encoding.
+    static bool WriteAllText(const std::string& path, const std::string& contents,
+                             const UTF8Encoding* encoding);
     // The unscrambled text of the file; none (logged) when it cannot be read or is not Base64.
     static std::optional<std::string> ReadAllText(const std::string& path);
-    // The file's text as it is; none (logged) when it cannot be read.
-    static std::optional<std::string> ReadAllPlainText(const std::string& path);
+    // The file's plain text in the encoding (a leading byte-order mark dropped); none (logged)
+    // when it cannot be read.
+    static std::optional<std::string> ReadAllText(const std::string& path, const UTF8Encoding& encoding);
     // The whole file; none (logged) when it cannot be read.
     static std::optional<Bytes> ReadAllBytes(const std::string& path);
 
@@ -69,6 +77,22 @@ public:
     static bool CopyFolder(const std::string& source, const std::string& destination);
     // Copies the folder with its sub-folders into the destination, making folders as needed.
     static bool CopyFolder_Deep(const std::string& source, const std::string& destination);
+
+    // Encodes the texture as JPEG at the quality (0..100) and writes it; false for no texture, an
+    // empty path or a failed encoding (logged). A failed write is logged by WriteAllBytes.
+    static bool SaveJPG(const std::string& path, const Engine::Texture2D* texture, int quality);
+    // The same with PNG.
+    static bool SavePng(const std::string& path, const Engine::Texture2D* texture);
+    // A new texture of the size with the image bytes loaded (the image's own size wins); the
+    // caller destroys it. When the bytes do not decode it keeps the given size, blank.
+    static Engine::Texture2D* BytesToTexture2D(const Bytes& bytes, int width, int height);
+    // The URL of the read-only assets packed with the app (the engine's resources folder).
+    static std::string GetPackagedAssetsUrl() {
+        return GetPackagedAssetsUrl(Engine::Application::GetPlatform());
+    }
+    // The same as that platform writes it: "jar:file://" + path + "!/assets/" on Android,
+    // "file://" + path + "/" elsewhere (a "/" put in front on Windows when missing).
+    static std::string GetPackagedAssetsUrl(Engine::RuntimePlatform platform);
 
     // Adds a handler of full-disk write failures; it runs on the writing thread. Any thread.
     static std::uint64_t AddDiskFullHandler(DiskFullHandler handler);

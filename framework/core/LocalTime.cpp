@@ -1,6 +1,7 @@
 #include "framework/core/LocalTime.h"
 
 #include <ctime>
+#include <regex>
 
 namespace KavoFramWork {
 
@@ -54,6 +55,34 @@ std::optional<LocalTime::TimePoint> LocalTime::Make(const Fields& fields) {
     local.tm_isdst = -1;
     std::time_t time = std::mktime(&local);
     return std::chrono::system_clock::from_time_t(time) + milliseconds(fields.millisecond);
+}
+
+std::optional<LocalTime::TimePoint> LocalTime::Parse(const std::string& text) {
+    static const std::regex pattern(
+        R"(^\s*(\d{4})([-/])(\d{1,2})\2(\d{1,2})(?:[ T](\d{1,2}):(\d{2})(?::(\d{2})(?:\.(\d{1,7}))?)?)?)"
+        R"(\s*(Z|[+-]\d{2}:?\d{2})?\s*$)");
+    std::smatch match;
+    if (!std::regex_match(text, match, pattern)) {
+        return std::nullopt;
+    }
+    auto number = [&match](std::size_t group) { return match[group].matched ? std::stoi(match[group]) : 0; };
+    std::string fraction = (match[8].str() + "000").substr(0, 3);
+    Fields fields{number(1), number(3), number(4), number(5), number(6), number(7), std::stoi(fraction)};
+    if (!match[9].matched) {
+        return Make(fields);
+    }
+    if (!IsValid(fields)) {
+        return std::nullopt;
+    }
+    std::chrono::sys_days days{std::chrono::year{fields.year} / fields.month / fields.day};
+    TimePoint utc = days + std::chrono::hours(fields.hour) + std::chrono::minutes(fields.minute) +
+                    std::chrono::seconds(fields.second) + milliseconds(fields.millisecond);
+    std::string zone = match[9].str();
+    if (zone == "Z") {
+        return utc;
+    }
+    int offsetMinutes = std::stoi(zone.substr(1, 2)) * 60 + std::stoi(zone.substr(zone.size() - 2));
+    return utc - std::chrono::minutes(zone[0] == '-' ? -offsetMinutes : offsetMinutes);
 }
 
 LocalTime::TimePoint LocalTime::DateOf(TimePoint instant) {

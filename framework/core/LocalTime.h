@@ -30,6 +30,10 @@ public:
     static TimePoint DateOf(TimePoint instant);
     // Whether both instants fall on the same local date.
     static bool IsSameDate(TimePoint first, TimePoint second);
+    // The instant of a date text "yyyy-MM-dd" or "yyyy/MM/dd" (month and day may have one
+    // digit), optionally followed by " " or "T" and "HH:mm", ":ss", ".fffffff", and "Z" or an
+    // offset "+hh:mm"; local time without "Z" or an offset. None for any other text or no date.
+    static std::optional<TimePoint> Parse(const std::string& text);
     // The instant written with a custom format: yyyy, MM/M, dd/d, HH/H, mm/m, ss/s, fff; other
     // characters are copied ("yyyyMMdd" gives 20210307).
     static std::string Format(TimePoint instant, const std::string& format);

@@ -101,6 +101,14 @@ double ParseHelper::TryParseDouble(const std::optional<std::string>& text, doubl
     return ParseNumber(text, defaultValue);
 }
 
+ParseHelper::TimePoint ParseHelper::TryParseDateTime(const std::optional<std::string>& text,
+                                                     TimePoint defaultValue) {
+    if (!text) {
+        return defaultValue;
+    }
+    return LocalTime::Parse(*text).value_or(defaultValue);
+}
+
 std::optional<JsonData> ParseHelper::TryParseStringToJsonData(const std::string& text) {
     if (!TrellTools::IsValidJsonString(text)) {
         return std::nullopt;

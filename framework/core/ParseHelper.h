@@ -29,6 +29,8 @@ public:
     // A decimal with a point (surrounding white space allowed); else the default.
     static float TryParseFloat(const std::optional<std::string>& text, float defaultValue);
     static double TryParseDouble(const std::optional<std::string>& text, double defaultValue);
+    // A date and time as LocalTime::Parse reads it; else the default.
+    static TimePoint TryParseDateTime(const std::optional<std::string>& text, TimePoint defaultValue);
 
     // The tree of a JSON object or array text; none when the text fails the JSON test.
     static std::optional<JsonData> TryParseStringToJsonData(const std::string& text);

@@ -1,6 +1,7 @@
 #include "framework/core/StaticTools_parse.h"
 
 #include "framework/core/Base64.h"
+#include "framework/core/ColorTools.h"
 
 namespace KavoFramWork {
 
@@ -15,6 +16,14 @@ std::string StaticTools_parse::EncodeBytesToBase64Str(const Bytes& bytes) {
 
 std::optional<Bytes> StaticTools_parse::EncodeBase64StrToBytes(const std::string& text) {
     return Base64::Decode(text);
+}
+
+std::string StaticTools_parse::ColorToStr(const Engine::Color& c) {
+    return ColorTools::EncodeColor32(c);
+}
+
+Engine::Color StaticTools_parse::StrToColor(const std::string& str) {
+    return ColorTools::ParseColor32(str);
 }
 
 }  // namespace KavoFramWork

@@ -5,10 +5,13 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 
 #include "engine/log/Log.h"
+#include "engine/math/Color.h"
 #include "framework/core/Bytes.h"
+#include "framework/core/GameUtil.h"
 #include "framework/core/JsonHelper.h"
 #include "framework/core/ParseHelper.h"
 #include "framework/core/TypeName.h"
@@ -55,6 +58,20 @@ public:
     }
     // The compact JSON text of a tree.
     static std::string ToString(const JsonData& json) { return JsonHelper::Dump(json); }
+    // The object's text form (its ToString, else what it writes to a stream); "" for null.
+    template <class T>
+    static std::string ToString(const T* object) {
+        if (object == nullptr) {
+            return {};
+        }
+        if constexpr (requires { object->ToString(); }) {
+            return object->ToString();
+        } else {
+            std::ostringstream text;
+            text << *object;
+            return text.str();
+        }
+    }
     // ParseHelper::ParseDicToUrlStr of the parameters.
     static std::string GetProtocolParamToStr(const ParseHelper::Params& params) {
         return ParseHelper::ParseDicToUrlStr(params);
@@ -63,6 +80,27 @@ public:
     static std::string EncodeBytesToBase64Str(const Bytes& bytes);
     // The bytes of a Base64 text; none when it is not Base64.
     static std::optional<Bytes> EncodeBase64StrToBytes(const std::string& text);
+
+    // The colour as an RRGGBBAA text (ColorTools).
+    static std::string ColorToStr(const Engine::Color& c);
+    // The colour of an RRGGBBAA text (ColorTools).
+    static Engine::Color StrToColor(const std::string& str);
+    // The value of E named by the text (or its number); false with E's zero value otherwise.
+    template <class E>
+    static bool TryParseEnum(const std::string& value, E& result) {
+        return GameUtil::TryParseEnum(value, result);
+    }
+    // The same, with or without letter case.
+    template <class E>
+    static bool TryParseEnum(const std::string& value, bool ignoreCase, E& result) {
+        return GameUtil::TryParseEnum(value, ignoreCase, result);
+    }
+    // The value of E named by the text; E's zero value when it names none.
+    template <class E>
+    static E ParseEnum(const std::string& value) {
+        E result{};
+        return TryParseEnum(value, result) ? result : E{};
+    }
 };
 
 }  // namespace KavoFramWork

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cstring>
 #include <ctime>
+#include <iterator>
+#include <sstream>
 
 namespace KavoFramWork {
 
@@ -195,6 +197,12 @@ Bytes ZipHelper::GZipCompress(const Bytes& bytes, int level) {
     output.resize(stream.total_out);
     deflateEnd(&stream);
     return output;
+}
+
+std::unique_ptr<std::istream> ZipHelper::GZipCompress(std::istream& stream, int level) {
+    Bytes remaining((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+    Bytes packed = GZipCompress(remaining, level);
+    return std::make_unique<std::istringstream>(ToText(packed), std::ios::binary);
 }
 
 std::optional<Bytes> ZipHelper::GZipDecompress(const Bytes& bytes, std::string* error) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <istream>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -16,6 +18,8 @@ public:
     static std::optional<Bytes> ZipDecompress(const Bytes& bytes, std::string* error = nullptr);
     // The gzip stream of the bytes at level 0..9 (-1: zlib's default).
     static Bytes GZipCompress(const Bytes& bytes, int level);
+    // A new in-memory stream, at its start, holding the gzip of the stream's remaining bytes.
+    static std::unique_ptr<std::istream> GZipCompress(std::istream& stream, int level);
     // The unpacked bytes of a gzip stream; none (and the reason in error) when it is damaged.
     static std::optional<Bytes> GZipDecompress(const Bytes& bytes, std::string* error = nullptr);
 };

@@ -2,6 +2,7 @@
 list(APPEND FRAMEWORK_CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/AesCbc.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AesEncryption.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BackupsManager.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Base64.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BaseDataProxy.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BaseSaveData.cpp
@@ -24,6 +25,7 @@ list(APPEND FRAMEWORK_CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/ParseHelper.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SaveFile.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SConfig.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SerializeCenter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StaticTools_parse.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StringEncrypt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StringHelper.cpp
@@ -31,6 +33,7 @@ list(APPEND FRAMEWORK_CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/TimeCenter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TimeManager.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TrellTools.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/UTF8Encoding.cpp
   ${CMAKE_CURRENT_LIST_DIR}/XORHelper.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ZipHelper.cpp
 )

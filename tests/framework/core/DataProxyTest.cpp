@@ -46,6 +46,9 @@ public:
     }
     int ProxyRecordVersion() const override { return proxyVersion; }
     void SaveWithDelay(int delayMs) { Save(delayMs); }
+    using BaseDataProxy::RealWriteToFile;
+    using BaseDataProxy::SaveData;
+    using BaseDataProxy::SaveDataSmart;
     VersionTwoData& Record() { return *m_Record; }
 
     int writes = 0;
@@ -191,6 +194,20 @@ TEST_F(DataProxyTest, DelayedSavesAreAbsorbedAndZeroDelayWritesAtOnce) {
     EXPECT_EQ(proxy.writes, 2);
     proxy.SaveWithDelay(-1);
     EXPECT_EQ(proxy.writes, 3);
+}
+
+TEST_F(DataProxyTest, SmartSaveWaitsAHundredMillisecondsAndTheEventWriterDoesNot) {
+    CountingProxy proxy;
+    Step();
+    proxy.SaveDataSmart();
+    proxy.SaveData(100);  // absorbed by the pending smart save
+    proxy.RealWriteToFile(nullptr);
+    EXPECT_EQ(proxy.writes, 1) << "written at once, whatever is pending";
+    StepSeconds(0.05);
+    EXPECT_EQ(proxy.writes, 1);
+    StepSeconds(0.07);
+    EXPECT_EQ(proxy.writes, 2) << "the pending save still runs";
+    EXPECT_EQ(proxy.Current(), nullptr);
 }
 
 TEST_F(DataProxyTest, DelayedWriteWaitsOnGameTimeWhileTheWindowRunsOnRealTime) {

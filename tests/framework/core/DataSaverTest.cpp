@@ -7,6 +7,7 @@
 #include "engine/platform/PreferenceStore.h"
 #include "framework/core/BaseDataProxy.h"
 #include "framework/core/DataSaver.h"
+#include "framework/core/EnumTraits.h"
 #include "framework/core/FileWriter.h"
 #include "framework/core/GamePrefs.h"
 #include "framework/core/GameSystem.h"
@@ -14,6 +15,7 @@
 #include "framework/core/TrellTools.h"
 #include "framework/core/events/GameResponse.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -83,6 +85,36 @@ protected:
     DataSaver* m_Saver = nullptr;
     Subscription m_CheckPoint;
 };
+
+enum class GameKind { Jigsaw };
+enum class ExitReason { ReturnMenu, Finish };
+struct ExitInfo {
+    GameKind curGame = GameKind::Jigsaw;
+    ExitReason reason = ExitReason::Finish;
+};
+
+}  // namespace
+
+template <>
+struct KavoFramWork::EnumTraits<GameKind> {
+    static std::vector<EnumEntry<GameKind>> Values() { return {{GameKind::Jigsaw, "Jigsaw"}}; }
+};
+
+namespace {
+
+TEST_F(DataSaverTest, SaveGameDataOnlyLogsTheExit) {
+    m_DataReady = true;
+    Engine::Log::SetEnabled(true);  // the saver's start-up switched the log off
+    Engine::Log::SetFilter(Engine::LogLevel::Info);
+    TestSupport::LogCapture log;
+    m_Saver->SaveGameData(static_cast<const ExitInfo*>(nullptr));
+    EXPECT_TRUE(log.Entries().empty());
+    ExitInfo info;
+    m_Saver->SaveGameData(&info);
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Info, "Try SaveGameData by ExitGame<Jigsaw> : 1 "))
+        << "a listed enumeration by name, another by number";
+    EXPECT_TRUE(m_Journal.empty()) << "nothing is saved";
+}
 
 TEST_F(DataSaverTest, PauseBeforeTheDataIsUpSavesNothing) {
     GamePrefs::Save();

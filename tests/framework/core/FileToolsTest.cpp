@@ -67,11 +67,18 @@ TEST_F(FileToolsTest, ZipAndEncryptWritesTheScrambledBase64OfTheGzip) {
     FileOption* option = Engine::SceneObject::Create("tools")->AddComponent<FileOption>();
     option->m_ZipAndEncryptInfo.filePath = Path(1);
     ASSERT_TRUE(option->ZipAndEncrypt());
-    std::string text = *FileUtil::ReadAllPlainText(Path(1));
+    std::string text = ToText(*FileUtil::ReadAllBytes(Path(1)));
     ASSERT_EQ(text.substr(0, 3), "\xEF\xBB\xBF");
     std::optional<std::string> base64 = StringHelper::Decrypt(text.substr(3));
     ASSERT_TRUE(base64);
     EXPECT_EQ(CompressionHelper::Decompress(*Base64::Decode(*base64)), m_Originals[1]);
+}
+
+TEST_F(FileToolsTest, UnZipAndDecryptChangesNothing) {
+    FileOption* option = Engine::SceneObject::Create("tools")->AddComponent<FileOption>();
+    option->m_UnZipAndDecryptInfo = {Path(0), "key"};
+    option->UnZipAndDecrypt();
+    ExpectOriginals();
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/render/Texture2D.h"
+#include "framework/core/EncodingUtil.h"
 #include "framework/core/FileUtil.h"
 #include "framework/core/StringHelper.h"
 #include "tests/support/EngineFixture.h"
@@ -86,7 +88,7 @@ TEST_F(FileUtilTest, ScrambledTextRoundTripAndReadErrors) {
     TestSupport::LogCapture log;
     EXPECT_EQ(FileUtil::ReadAllText(PathOf("plain.txt")), std::nullopt);
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "FileUtil: ReadAllText() error! msg = "));
-    EXPECT_EQ(FileUtil::ReadAllPlainText(PathOf("plain.txt")), "plain text, not base64");
+    EXPECT_EQ(FileUtil::ReadAllText(PathOf("plain.txt"), *EncodingUtil::UTF8()), "plain text, not base64");
     EXPECT_EQ(FileUtil::ReadAllBytes(PathOf("missing")), std::nullopt);
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "FileUtil: ReadAllBytes() error! msg = "));
 }
@@ -122,6 +124,57 @@ TEST_F(FileUtilTest, FolderOperations) {
     EXPECT_FALSE(FileUtil::DeleteFolderContentRecursive(""));
     EXPECT_TRUE(FileUtil::DeleteFolderRecursive(root));
     EXPECT_FALSE(FileUtil::DirExit(root));
+}
+
+TEST_F(FileUtilTest, EncodedTextIsWrittenPlainAndReadWithoutItsByteOrderMark) {
+    std::string path = PathOf("plain/utf8.txt");
+    EXPECT_FALSE(FileUtil::WriteAllText(path, "x", nullptr));
+    EXPECT_FALSE(FileUtil::Exists(path));
+    ASSERT_TRUE(FileUtil::WriteAllText(path, "名前", EncodingUtil::UTF8().get()));
+    EXPECT_EQ(Content(path), "名前") << "no byte-order mark, no scrambling";
+    EXPECT_TRUE(EncodingUtil::UTF8()->GetPreamble().empty());
+    std::ofstream(PathOf("marked.txt")) << "\xEF\xBB\xBFmarked";
+    EXPECT_EQ(FileUtil::ReadAllText(PathOf("marked.txt"), *EncodingUtil::UTF8()), "marked");
+}
+
+TEST_F(FileUtilTest, TexturesAreSavedAsImagesAndLoadedBack) {
+    Engine::Texture2D* texture = Engine::Texture2D::Create(3, 2);
+    texture->SetPixel(0, 0, Engine::Color32{255, 0, 0, 255});
+    texture->SetPixel(2, 1, Engine::Color32{0, 0, 255, 128});
+    ASSERT_TRUE(FileUtil::SavePng(PathOf("img/a.png"), texture));
+    ASSERT_TRUE(FileUtil::SaveJPG(PathOf("img/a.jpg"), texture, 0));  // quality clamped into range
+
+    Engine::Texture2D* png = FileUtil::BytesToTexture2D(*FileUtil::ReadAllBytes(PathOf("img/a.png")), 1, 1);
+    EXPECT_EQ(png->GetWidth(), 3) << "the image's own size wins";
+    EXPECT_EQ(png->GetHeight(), 2);
+    EXPECT_EQ(png->GetPixel(0, 0), (Engine::Color32{255, 0, 0, 255}));
+    EXPECT_EQ(png->GetPixel(2, 1), (Engine::Color32{0, 0, 255, 128}));
+    Engine::Texture2D* jpg = FileUtil::BytesToTexture2D(*FileUtil::ReadAllBytes(PathOf("img/a.jpg")), 1, 1);
+    EXPECT_EQ(jpg->GetWidth(), 3);
+
+    Engine::Texture2D* blank = FileUtil::BytesToTexture2D(ToBytes("not an image"), 4, 5);
+    EXPECT_EQ(blank->GetWidth(), 4);
+    EXPECT_EQ(blank->GetHeight(), 5);
+
+    EXPECT_FALSE(FileUtil::SavePng(PathOf("img/none.png"), nullptr));
+    EXPECT_FALSE(FileUtil::SaveJPG("", texture, 80));
+    TestSupport::LogCapture log;
+    Engine::Texture2D* empty = Engine::Texture2D::Create(0, 0);
+    EXPECT_FALSE(FileUtil::SavePng(PathOf("img/empty.png"), empty));
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "!!!!"));
+    EXPECT_FALSE(FileUtil::Exists(PathOf("img/empty.png")));
+    for (Engine::Texture2D* made : {texture, png, jpg, blank, empty}) {
+        Engine::Object::DestroyImmediate(made);
+    }
+}
+
+TEST_F(FileUtilTest, PackagedAssetsUrlPerPlatform) {
+    GetRuntime().GetSettings().Set("resources-dir", PathOf("res/"));
+    std::string root = PathOf("res");
+    using Engine::RuntimePlatform;
+    EXPECT_EQ(FileUtil::GetPackagedAssetsUrl(RuntimePlatform::Android), "jar:file://" + root + "!/assets/");
+    EXPECT_EQ(FileUtil::GetPackagedAssetsUrl(RuntimePlatform::WindowsPlayer), "file://" + root + "/");
+    EXPECT_EQ(FileUtil::GetPackagedAssetsUrl(), "file://" + root + "/");
 }
 
 }  // namespace

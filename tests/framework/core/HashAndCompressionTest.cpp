@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sstream>
 
 #include "framework/core/CRC32Helper.h"
 #include "framework/core/CompressionHelper.h"
@@ -68,6 +69,15 @@ TEST(ZipHelperTest, GzipRoundTripAndDamage) {
     EXPECT_FALSE(error.empty());
     Bytes truncated(packed.begin(), packed.begin() + static_cast<long>(packed.size() / 2));
     EXPECT_EQ(CompressionHelper::Decompress(truncated), std::nullopt);
+}
+
+TEST(ZipHelperTest, GzipOfAStreamTakesItsRemainingBytes) {
+    std::istringstream input("skip|the rest of the stream", std::ios::binary);
+    input.ignore(5);
+    std::unique_ptr<std::istream> packed = ZipHelper::GZipCompress(input, 9);
+    ASSERT_TRUE(packed);
+    Bytes bytes((std::istreambuf_iterator<char>(*packed)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(ZipHelper::GZipDecompress(bytes), ToBytes("the rest of the stream")) << "read from its start";
 }
 
 }  // namespace

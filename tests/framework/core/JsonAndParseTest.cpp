@@ -7,6 +7,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/SceneObject.h"
 #include "engine/routine/Routine.h"
+#include "framework/core/ColorTools.h"
+#include "framework/core/EnumTraits.h"
 #include "framework/core/JsonHelper.h"
 #include "framework/core/JsonRecord.h"
 #include "framework/core/LocalTime.h"
@@ -119,6 +121,75 @@ TEST(ParseHelperTest, DateTexts) {
     EXPECT_EQ(ParseHelper::DateTimeToLong(
                   std::chrono::system_clock::time_point(std::chrono::milliseconds(86400999))),
               86400);
+}
+
+TEST(ParseHelperTest, TryParseDateTimeReadsCommonDateForms) {
+    using namespace std::chrono;
+    auto fallback = system_clock::time_point(seconds(12345));
+    auto utc = [](int y, int mo, int d, int h, int mi, int s) {
+        return system_clock::time_point(sys_days{year{y} / mo / d} + hours(h) + minutes(mi) + seconds(s));
+    };
+    struct Case {
+        std::optional<std::string> text;
+        system_clock::time_point expected;
+    };
+    const Case cases[] = {
+        {"2021-03-07", *LocalTime::Make({2021, 3, 7})},
+        {" 2021/3/7 ", *LocalTime::Make({2021, 3, 7})},
+        {"2021-03-07 09:05", *LocalTime::Make({2021, 3, 7, 9, 5})},
+        {"2021-03-07T09:05:30.25", *LocalTime::Make({2021, 3, 7, 9, 5, 30, 250})},
+        {"2021-03-07T09:05:30Z", utc(2021, 3, 7, 9, 5, 30)},
+        {"2021-03-07T09:05:30+02:00", utc(2021, 3, 7, 7, 5, 30)},
+        {"2021-03-07 09:05:30 -0130", utc(2021, 3, 7, 10, 35, 30)},
+        {std::nullopt, fallback},
+        {"", fallback},
+        {"2021-02-30", fallback},
+        {"2021-03-07 25:00", fallback},
+        {"2021-03/07", fallback},
+        {"07.03.2021", fallback},
+        {"20210307", fallback},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ParseHelper::TryParseDateTime(c.text, fallback), c.expected) << c.text.value_or("(null)");
+    }
+}
+
+enum class Fruit { Apple, Pear, Plum };
+
+}  // namespace
+
+template <>
+struct KavoFramWork::EnumTraits<Fruit> {
+    static std::vector<EnumEntry<Fruit>> Values() {
+        return {{Fruit::Apple, "Apple"}, {Fruit::Pear, "Pear"}, {Fruit::Plum, "Plum"}};
+    }
+};
+
+namespace {
+
+struct Named {
+    std::string ToString() const { return "named"; }
+};
+
+TEST(StaticToolsParseTest, ColoursEnumsAndTextForms) {
+    Engine::Color color{1.0f, 0.5f, 0.0f, 1.0f};
+    std::string text = StaticTools_parse::ColorToStr(color);
+    EXPECT_EQ(text, ColorTools::EncodeColor32(color));
+    EXPECT_EQ(StaticTools_parse::ColorToStr(StaticTools_parse::StrToColor(text)), text);
+
+    Fruit fruit = Fruit::Apple;
+    EXPECT_TRUE(StaticTools_parse::TryParseEnum("Plum", fruit));
+    EXPECT_EQ(fruit, Fruit::Plum);
+    EXPECT_FALSE(StaticTools_parse::TryParseEnum("plum", fruit));
+    EXPECT_TRUE(StaticTools_parse::TryParseEnum("plum", true, fruit));
+    EXPECT_EQ(StaticTools_parse::ParseEnum<Fruit>("Pear"), Fruit::Pear);
+    EXPECT_EQ(StaticTools_parse::ParseEnum<Fruit>("Cherry"), Fruit::Apple) << "the zero value";
+
+    int number = 42;
+    Named named;
+    EXPECT_EQ(StaticTools_parse::ToString(&number), "42");
+    EXPECT_EQ(StaticTools_parse::ToString(&named), "named");
+    EXPECT_EQ(StaticTools_parse::ToString(static_cast<const int*>(nullptr)), "");
 }
 
 TEST(TrellToolsTest, ReadableSizes) {

@@ -14,4 +14,5 @@ pelko_add_tests(framework_persistence_tests
     ${CMAKE_CURRENT_LIST_DIR}/DataSaverTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FileWriterTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FileToolsTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SnapshotTest.cpp
   LIBRARIES framework_core)
