@@ -129,10 +129,11 @@ void BaseExtensions::SetLocalizationText(Engine::Text* t, const std::string& tex
     }
 }
 
-void BaseExtensions::SetLocalizationText(Engine::Text* t, const std::string& textKey, bool _replaySpace) {
+void BaseExtensions::SetLocalizationTextReplacingSpace(Engine::Text* t, const std::string& textKey,
+                                                       bool replaySpace) {
     if (t != nullptr) {
         LocalizationAgent* agent = GetOrAddComponent<LocalizationAgent>(t);
-        agent->m_replaceSpace = _replaySpace;
+        agent->m_replaceSpace = replaySpace;
         agent->SetText(textKey, {});
     }
 }

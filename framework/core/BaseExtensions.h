@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <functional>
 #include <istream>
 #include <map>
@@ -62,7 +63,12 @@ public:
     static void SetLocalizationText(Engine::Text* t, const std::string& textKey,
                                     const std::vector<std::string>& args = {});
     // The same without arguments, after setting the component's replace-space flag.
-    static void SetLocalizationText(Engine::Text* t, const std::string& textKey, bool _replaySpace);
+    // (A template over exactly bool, so that a braced argument list never reads as the flag.)
+    template <class Flag>
+    requires std::same_as<Flag, bool>
+    static void SetLocalizationText(Engine::Text* t, const std::string& textKey, Flag _replaySpace) {
+        SetLocalizationTextReplacingSpace(t, textKey, _replaySpace);
+    }
     // The same with a prefix and a suffix around the localised text.
     static void SetLocalizationText(Engine::Text* t, const std::string& prefix, const std::string& textKey,
                                     const std::string& suffix, const std::vector<std::string>& args);
@@ -111,6 +117,10 @@ public:
     static void DisruptList(std::vector<int>& t, unsigned seed);
     // DisruptList that keeps the old last value at the end; nothing for an empty list.
     static void DisruptList_Special(std::vector<int>& t, unsigned seed);
+
+private:
+    static void SetLocalizationTextReplacingSpace(Engine::Text* t, const std::string& textKey,
+                                                  bool replaySpace);
 };
 
 }  // namespace KavoFramWork

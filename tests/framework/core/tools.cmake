@@ -5,4 +5,5 @@ pelko_add_tests(framework_tools_tests
     ${CMAKE_CURRENT_LIST_DIR}/DebugLogTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ExtensionsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CanvasToolsTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/UIExtensionsTest.cpp
   LIBRARIES framework_core)
