@@ -5,6 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Matrix4x4.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Texture2D.h"
@@ -66,7 +67,9 @@ std::vector<V> ClipEdge(const std::vector<V>& polygon, Inside inside, Cross cros
 }  // namespace
 
 CanvasDrawer::CanvasDrawer(RenderContext& context)
-    : m_Context(context), m_Backend(RenderPipeline::Get().GetBackend()) {}
+    : m_Context(context),
+      m_Backend(RenderPipeline::Get().GetBackend()),
+      m_TargetToWorld(context.GetCamera().GetWorldToTargetMatrix().Inverse()) {}
 
 void CanvasDrawer::Draw(Canvas& canvas) {
     CanvasWalker::Walk(canvas, [this](Graphic& graphic, const CanvasWalkState& state) {
@@ -137,6 +140,16 @@ bool CanvasDrawer::TryQuad(const std::array<WorldVertex, 4>& q, const Texture* t
         if (cx1 <= cx0 || cy1 <= cy0) {
             return true;
         }
+    }
+    // Edges on whole target pixels, so that neighbouring quads (slices, cells) leave no seam.
+    Vector3 low = m_Context.WorldToTarget({cx0, cy0, q[0].position.z});
+    Vector3 high = m_Context.WorldToTarget({cx1, cy1, q[0].position.z});
+    low = m_TargetToWorld.MultiplyPoint3x4({std::round(low.x), std::round(low.y), low.z});
+    high = m_TargetToWorld.MultiplyPoint3x4({std::round(high.x), std::round(high.y), high.z});
+    cx0 = std::min(low.x, high.x), cx1 = std::max(low.x, high.x);
+    cy0 = std::min(low.y, high.y), cy1 = std::max(low.y, high.y);
+    if (cx1 - cx0 < 1e-6f || cy1 - cy0 < 1e-6f) {
+        return true;
     }
     auto uvAt = [&](Vector2 bl, Vector2 tr, float x, float y) {
         return Vector2{bl.x + (tr.x - bl.x) * (x - x0) / width, bl.y + (tr.y - bl.y) * (y - y0) / height};

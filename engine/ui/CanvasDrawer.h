@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/math/Matrix4x4.h"
 #include "engine/math/Rect.h"
 #include "engine/render/IRenderBackend.h"
 #include "engine/ui/UIVertex.h"
@@ -14,7 +15,6 @@ class Graphic;
 class Material;
 class RenderContext;
 class Texture;
-class Matrix4x4;
 
 // Draws a canvas's graphics through a camera's render context: axis-aligned quads of one colour
 // as textured quads (through the material's effect), everything else as triangles, each clipped on
@@ -42,6 +42,7 @@ private:
 
     RenderContext& m_Context;
     IRenderBackend* m_Backend;
+    Matrix4x4 m_TargetToWorld;
     std::vector<BackendVertex> m_Vertices;
     std::vector<int> m_Indices;
 };
