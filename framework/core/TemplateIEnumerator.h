@@ -18,6 +18,10 @@ public:
     void Finished() { m_IsDone = true; }
     // Whether Finished was called.
     bool IsDone() const override { return m_IsDone; }
+    // The wait's current value: always none.
+    const void* Current() const { return nullptr; }
+    // Does nothing: a wait cannot be restarted.
+    void Reset() {}
 
 private:
     bool m_IsDone = false;

@@ -6,6 +6,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/SceneObject.h"
+#include "engine/input/Input.h"
 #include "engine/routine/Routine.h"
 #include "framework/core/ColorTools.h"
 #include "framework/core/EnumTraits.h"
@@ -14,6 +15,7 @@
 #include "framework/core/LocalTime.h"
 #include "framework/core/MultipleInt.h"
 #include "framework/core/ParseHelper.h"
+#include "framework/core/StaticTools_input.h"
 #include "framework/core/StaticTools_parse.h"
 #include "framework/core/TemplateIEnumerator.h"
 #include "framework/core/TrellTools.h"
@@ -190,6 +192,35 @@ TEST(StaticToolsParseTest, ColoursEnumsAndTextForms) {
     EXPECT_EQ(StaticTools_parse::ToString(&number), "42");
     EXPECT_EQ(StaticTools_parse::ToString(&named), "named");
     EXPECT_EQ(StaticTools_parse::ToString(static_cast<const int*>(nullptr)), "");
+}
+
+class StaticToolsInputTest : public TestSupport::EngineFixture {};
+
+TEST_F(StaticToolsInputTest, ModifiersEitherSideAndMouseWithinTheScreen) {
+    Engine::InputSystem& input = Engine::Input::System();
+    EXPECT_FALSE(StaticTools_input::GetCtrl() || StaticTools_input::GetAlt() ||
+                 StaticTools_input::GetShift());
+    input.OnKey(Engine::KeyCode::RightControl, true);
+    input.OnKey(Engine::KeyCode::LeftAlt, true);
+    input.OnKey(Engine::KeyCode::RightShift, true);
+    Step();
+    EXPECT_TRUE(StaticTools_input::GetCtrl());
+    EXPECT_TRUE(StaticTools_input::GetRealCtrl());
+    EXPECT_TRUE(StaticTools_input::GetAlt());
+    EXPECT_TRUE(StaticTools_input::GetShift());
+
+    GetPlatform().SetWindowSize(100, 200);
+    struct Case {
+        Engine::Vector2 mouse;
+        bool inside;
+    };
+    for (Case c :
+         {Case{{0, 0}, true}, Case{{100, 200}, true}, Case{{50, 201}, false}, Case{{-1, 5}, false}}) {
+        input.OnMouseMove(c.mouse);
+        Step();
+        EXPECT_EQ(StaticTools_input::IsMouseInAppScreen(), c.inside) << c.mouse.x << "," << c.mouse.y;
+    }
+    EXPECT_FALSE(StaticTools_input::IsPointerInUI()) << "no UI under the pointer";
 }
 
 TEST(TrellToolsTest, ReadableSizes) {
