@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "framework/core/Action.h"
 #include "framework/core/BaseSaveData.h"
 #include "framework/core/DataProxy.h"
+#include "framework/core/SharedEvent.h"
 
 namespace KavoFramWork {
 
@@ -14,8 +14,8 @@ class EvolutionDataProxy : public DataProxy {
 public:
     static constexpr int kMaxCheckCount = 50;
 
-    // Raised after a proxy version upgrade ran.
-    Action<> onAct_Upgrade;
+    // Raised after a proxy version upgrade ran; handlers may be added from any thread.
+    SharedEvent onAct_Upgrade;
 
     // The version this proxy class writes; 1 in the base.
     virtual int ProxyRecordVersion() const { return 1; }

@@ -26,6 +26,7 @@ list(APPEND FRAMEWORK_CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/SaveFile.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SConfig.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SerializeCenter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SharedEvent.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StaticTools_input.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StaticTools_parse.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StringEncrypt.cpp

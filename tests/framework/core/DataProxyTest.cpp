@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -232,6 +234,26 @@ TEST_F(DataProxyTest, PendingDelayedSaveOfADestroyedProxyDoesNothing) {
     proxy.reset();
     StepSeconds(0.2);  // must not touch the destroyed proxy
     SUCCEED();
+}
+
+TEST_F(DataProxyTest, UpgradeHandlersMayBeAddedFromAnyThread) {
+    CountingProxy proxy;
+    std::atomic<int> calls{0};
+    std::vector<Subscription> subscriptions[4];
+    std::vector<std::thread> threads;
+    for (auto& mine : subscriptions) {
+        threads.emplace_back([&proxy, &calls, &mine] {
+            for (int i = 0; i < 100; ++i) {
+                mine.push_back(proxy.onAct_Upgrade.Subscribe([&calls] { ++calls; }));
+            }
+            mine.resize(50);  // the other half removed again
+        });
+    }
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    proxy.onAct_Upgrade.Invoke();
+    EXPECT_EQ(calls, 200);
 }
 
 TEST_F(DataProxyTest, OtherProxyVersionsWriteNothingAndLog) {
