@@ -53,6 +53,10 @@ void NetLoadRequest::Restore() {
 }
 
 void NetLoadRequest::ForceAbortOnLoading() {
+    _ForceAbortOnLoading(true);
+}
+
+void NetLoadRequest::_ForceAbortOnLoading(bool /*isManualAbort*/) {
     m_ReferenceCount = 0;
     m_IsAbort = true;
     if (m_Request) {

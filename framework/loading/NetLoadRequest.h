@@ -81,6 +81,8 @@ public:
     void Restore();
     // Aborted whatever the count: count 0, marked, its web request aborted and dropped.
     void ForceAbortOnLoading();
+    // The same; the manual-abort flag is not used.
+    void _ForceAbortOnLoading(bool isManualAbort);
 
     // Adds a caller's callbacks unless that triple is already listed; nothing for two nulls.
     void AddCallbackListener(const FinishCallbackDelegate& onFinish, const ProgressCallback& onProgress,

@@ -137,6 +137,65 @@ std::shared_ptr<NetLoadRequest> NetLoader::LoadNetConfigData(
                   retry, true, false, onFinish, onProgress, callbackID);
 }
 
+std::shared_ptr<NetLoadRequest> NetLoader::LoadWithoutRetry(const std::optional<NetUrl>& url,
+                                                            LoadPriority priority,
+                                                            const FinishCallback& onFinish,
+                                                            const ProgressCallback& onProgress,
+                                                            int callbackID) {
+    return LoadWithoutRetry(url, priority, NetLoadTimeoutInfo::None(), onFinish, onProgress, callbackID);
+}
+
+std::shared_ptr<NetLoadRequest> NetLoader::LoadTexture(const std::optional<NetUrl>& url,
+                                                       LoadPriority priority, bool isBundle,
+                                                       const FinishCallback& onFinish,
+                                                       const ProgressCallback& onProgress, int callbackID) {
+    return LoadTexture(url, priority, NetLoadTimeoutInfo::None(), isBundle, true, onFinish, onProgress,
+                       callbackID);
+}
+
+std::shared_ptr<NetLoadRequest> NetLoader::LoadTexture(const std::optional<NetUrl>& url,
+                                                       LoadPriority priority, bool isBundle,
+                                                       bool markTextureNonReadable,
+                                                       const FinishCallback& onFinish,
+                                                       const ProgressCallback& onProgress, int callbackID) {
+    return LoadTexture(url, priority, NetLoadTimeoutInfo::None(), isBundle, markTextureNonReadable, onFinish,
+                       onProgress, callbackID);
+}
+
+std::shared_ptr<NetLoadRequest> NetLoader::LoadAssetbundle(const std::optional<NetUrl>& url,
+                                                           LoadPriority priority, bool isEncoded,
+                                                           const FinishCallback& onFinish,
+                                                           const ProgressCallback& onProgress,
+                                                           int callbackID) {
+    return LoadAssetbundle(url, priority, NetLoadTimeoutInfo::None(), isEncoded, onFinish, onProgress,
+                           callbackID);
+}
+
+std::shared_ptr<NetLoadRequest> NetLoader::LoadNetConfigData(
+    const std::optional<NetUrl>& url, LoadPriority priority, NetLoadTimeoutInfo timeout, bool retry,
+    const FinishCallback& onFinish, const ProgressCallback& onProgress, int callbackID) {
+    return LoadNetConfigData(url, std::nullopt, std::nullopt, priority, timeout, retry, onFinish, onProgress,
+                             callbackID);
+}
+
+std::shared_ptr<NetLoadRequest> NetLoader::DoLoad(const std::optional<NetUrl>& url, LoadPriority priority,
+                                                  NetLoadTimeoutInfo timeout, NetLoadType loadType,
+                                                  bool canRetry, bool canAbort, bool markTextureNonReadable,
+                                                  const FinishCallback& onFinish,
+                                                  const ProgressCallback& onProgress, int callbackID) {
+    return DoLoad(url, false, priority, timeout, loadType, canRetry, canAbort, markTextureNonReadable,
+                  onFinish, onProgress, callbackID);
+}
+
+std::shared_ptr<NetLoadRequest> NetLoader::DoLoad(const std::optional<NetUrl>& url, bool isGZip,
+                                                  LoadPriority priority, NetLoadTimeoutInfo timeout,
+                                                  NetLoadType loadType, bool canRetry, bool canAbort,
+                                                  bool markTextureNonReadable, const FinishCallback& onFinish,
+                                                  const ProgressCallback& onProgress, int callbackID) {
+    return DoLoad(url, std::nullopt, std::nullopt, isGZip, priority, timeout, loadType, canRetry, canAbort,
+                  markTextureNonReadable, onFinish, onProgress, callbackID);
+}
+
 std::shared_ptr<NetLoadRequest> NetLoader::DoLoad(const std::optional<NetUrl>& url,
                                                   std::optional<Engine::WebForm> form,
                                                   std::optional<std::string> verifyId, bool isGZip,

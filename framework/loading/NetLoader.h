@@ -56,28 +56,65 @@ public:
                                                   const FinishCallback& onFinish,
                                                   const ProgressCallback& onProgress = {},
                                                   int callbackID = -1);
+    // A byte download that is never retried, with the queue's time-out.
+    std::shared_ptr<NetLoadRequest> LoadWithoutRetry(const std::optional<NetUrl>& url, LoadPriority priority,
+                                                     const FinishCallback& onFinish,
+                                                     const ProgressCallback& onProgress = {},
+                                                     int callbackID = -1);
     // A byte download that is never retried.
     std::shared_ptr<NetLoadRequest> LoadWithoutRetry(const std::optional<NetUrl>& url, LoadPriority priority,
                                                      NetLoadTimeoutInfo timeout,
                                                      const FinishCallback& onFinish,
                                                      const ProgressCallback& onProgress = {},
                                                      int callbackID = -1);
+    // A non-readable texture (or texture bundle) download with the queue's time-out.
+    std::shared_ptr<NetLoadRequest> LoadTexture(const std::optional<NetUrl>& url, LoadPriority priority,
+                                                bool isBundle, const FinishCallback& onFinish,
+                                                const ProgressCallback& onProgress = {}, int callbackID = -1);
+    // A texture (or texture bundle) download with the queue's time-out.
+    std::shared_ptr<NetLoadRequest> LoadTexture(const std::optional<NetUrl>& url, LoadPriority priority,
+                                                bool isBundle, bool markTextureNonReadable,
+                                                const FinishCallback& onFinish,
+                                                const ProgressCallback& onProgress = {}, int callbackID = -1);
     // A texture (or texture bundle) download.
     std::shared_ptr<NetLoadRequest> LoadTexture(const std::optional<NetUrl>& url, LoadPriority priority,
                                                 NetLoadTimeoutInfo timeout, bool isBundle,
                                                 bool markTextureNonReadable, const FinishCallback& onFinish,
                                                 const ProgressCallback& onProgress = {}, int callbackID = -1);
+    // An asset-bundle download with the queue's time-out.
+    std::shared_ptr<NetLoadRequest> LoadAssetbundle(const std::optional<NetUrl>& url, LoadPriority priority,
+                                                    bool isEncoded, const FinishCallback& onFinish,
+                                                    const ProgressCallback& onProgress = {},
+                                                    int callbackID = -1);
     // An asset-bundle download, unwrapped from its container when encoded.
     std::shared_ptr<NetLoadRequest> LoadAssetbundle(const std::optional<NetUrl>& url, LoadPriority priority,
                                                     NetLoadTimeoutInfo timeout, bool isEncoded,
                                                     const FinishCallback& onFinish,
                                                     const ProgressCallback& onProgress = {},
                                                     int callbackID = -1);
+    // A content reply without form or verify id: bytes with the gzip flag.
+    std::shared_ptr<NetLoadRequest> LoadNetConfigData(const std::optional<NetUrl>& url, LoadPriority priority,
+                                                      NetLoadTimeoutInfo timeout, bool retry,
+                                                      const FinishCallback& onFinish,
+                                                      const ProgressCallback& onProgress = {},
+                                                      int callbackID = -1);
     // A content reply: bytes with the gzip flag, a form and a verify id.
     std::shared_ptr<NetLoadRequest> LoadNetConfigData(
         const std::optional<NetUrl>& url, std::optional<Engine::WebForm> form,
         std::optional<std::string> verifyId, LoadPriority priority, NetLoadTimeoutInfo timeout, bool retry,
         const FinishCallback& onFinish, const ProgressCallback& onProgress = {}, int callbackID = -1);
+    // A download of any load type, without form, verify id or gzip.
+    std::shared_ptr<NetLoadRequest> DoLoad(const std::optional<NetUrl>& url, LoadPriority priority,
+                                           NetLoadTimeoutInfo timeout, NetLoadType loadType, bool canRetry,
+                                           bool canAbort, bool markTextureNonReadable,
+                                           const FinishCallback& onFinish,
+                                           const ProgressCallback& onProgress = {}, int callbackID = -1);
+    // The same with the gzip flag given.
+    std::shared_ptr<NetLoadRequest> DoLoad(const std::optional<NetUrl>& url, bool isGZip,
+                                           LoadPriority priority, NetLoadTimeoutInfo timeout,
+                                           NetLoadType loadType, bool canRetry, bool canAbort,
+                                           bool markTextureNonReadable, const FinishCallback& onFinish,
+                                           const ProgressCallback& onProgress = {}, int callbackID = -1);
     // Every setting given: the core of all the operations above.
     std::shared_ptr<NetLoadRequest> DoLoad(const std::optional<NetUrl>& url,
                                            std::optional<Engine::WebForm> form,

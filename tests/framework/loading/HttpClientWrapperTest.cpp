@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "framework/loading/HttpClientWrapper.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/support/LocalServer.h"
+
+namespace {
+
+using namespace KavoFramWork;
+using TestSupport::LocalServer;
+
+class HttpClientWrapperTest : public TestSupport::EngineFixture {
+protected:
+    HttpClientWrapperTest() : server(Routes()) {}
+
+    LocalServer::Options Routes() {
+        LocalServer::Options options;
+        // Slower than the caller's time-out on the first two calls (1.3 s, then 2.3 s), at once after.
+        options.routes = [this](httplib::Server& http) {
+            http.Get("/late-twice", [this](const httplib::Request&, httplib::Response& response) {
+                int call = ++lateCalls;
+                if (call <= 2) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1000 * call + 300));
+                }
+                response.set_content("on time", "text/plain");
+            });
+        };
+        return options;
+    }
+    std::shared_ptr<RequestInfo> Info(const std::string& path) {
+        auto info = std::make_shared<RequestInfo>();
+        info->Uri = server.Url(path);
+        return info;
+    }
+    HttpClientWrapper::FinishAction Collect() {
+        return [this](const std::shared_ptr<NetResult>& result) { results.push_back(result); };
+    }
+    bool StepUntil(const std::function<bool()>& condition,
+                   std::chrono::seconds bound = std::chrono::seconds(15)) {
+        auto limit = std::chrono::steady_clock::now() + bound;
+        while (!condition() && std::chrono::steady_clock::now() < limit) {
+            Step();
+        }
+        return condition();
+    }
+
+    std::atomic<int> lateCalls{0};
+    LocalServer server;
+    std::vector<std::shared_ptr<NetResult>> results;
+};
+
+TEST_F(HttpClientWrapperTest, ASuccessIsReportedOnceAndAbortAfterItDoesNothing) {
+    auto abort = HttpClientWrapper::Request(Info("/text"), Collect());
+    ASSERT_TRUE(abort);
+    ASSERT_TRUE(StepUntil([&] { return !results.empty(); }));
+    ASSERT_TRUE(results[0]);
+    EXPECT_TRUE(results[0]->Flag);
+    EXPECT_EQ(results[0]->TextData, LocalServer::kText);
+    EXPECT_EQ(results[0]->RawData, ToBytes(LocalServer::kText));
+    abort(RequestAction::Abort);
+    Step(30);
+    EXPECT_EQ(results.size(), 1u);
+    EXPECT_EQ(server.RequestCount("/text"), 1);
+}
+
+TEST_F(HttpClientWrapperTest, AServerErrorIsSentSixTimesThenReportedAsFailed) {
+    HttpClientWrapper::Request(Info("/status/500"), Collect());
+    ASSERT_TRUE(StepUntil([&] { return !results.empty(); }));
+    Step(30);
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_FALSE(results[0]->Flag);
+    EXPECT_EQ(server.RequestCount("/status/500"), 6);
+}
+
+TEST_F(HttpClientWrapperTest, ATimedOutAttemptIsSentAgainWithALongerTimeout) {
+    auto info = Info("/late-twice");
+    info->TimeOut = 1;
+    HttpClientWrapper::Request(info, Collect());
+    ASSERT_TRUE(StepUntil([&] { return !results.empty(); }));
+    EXPECT_TRUE(results[0]->Flag);
+    EXPECT_EQ(results[0]->TextData, "on time");
+    EXPECT_EQ(lateCalls.load(), 3);
+    EXPECT_EQ(info->TimeOut, 3);
+    EXPECT_EQ(info->ConnectTimeOut, 5);
+}
+
+TEST_F(HttpClientWrapperTest, AnAbortedRequestIsReportedOnceAndNeverSentAgain) {
+    auto abort = HttpClientWrapper::Request(Info("/stall/100"), Collect());
+    ASSERT_TRUE(StepUntil([&] { return server.RequestCount("/stall/100") == 1; }));
+    abort(RequestAction::Abort);
+    ASSERT_TRUE(StepUntil([&] { return !results.empty(); }));
+    Step(30);
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_FALSE(results[0]->Flag);
+    EXPECT_EQ(server.RequestCount("/stall/100"), 1);
+}
+
+TEST_F(HttpClientWrapperTest, APostSendsItsFormFieldsUrlencoded) {
+    auto info = Info("/echo");
+    info->NetType = NetType::POST;
+    info->Form = {{"method", "login"}, {"gems", "12"}};
+    HttpClientWrapper::Request(info, Collect());
+    ASSERT_TRUE(StepUntil([&] { return !results.empty(); }));
+    ASSERT_TRUE(results[0]->Flag);
+    auto echo = nlohmann::json::parse(results[0]->TextData);
+    EXPECT_EQ(echo["method"], "POST");
+    EXPECT_EQ(echo["params"]["gems"], "12");
+    EXPECT_EQ(echo["params"]["method"], "login");
+    EXPECT_EQ(echo["headers"]["Content-Type"], "application/x-www-form-urlencoded");
+}
+
+TEST_F(HttpClientWrapperTest, AMissingRequestOrUriIsAnsweredWithNullAndNothingSent) {
+    auto empty = std::make_shared<RequestInfo>();
+    EXPECT_FALSE(HttpClientWrapper::Request(nullptr, Collect()));
+    EXPECT_FALSE(HttpClientWrapper::Request(empty, Collect()));
+    ASSERT_EQ(results.size(), 2u);
+    EXPECT_EQ(results[0], nullptr);
+    EXPECT_EQ(results[1], nullptr);
+    EXPECT_EQ(server.TotalRequests(), 0);
+}
+
+}  // namespace
