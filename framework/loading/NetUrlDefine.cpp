@@ -26,6 +26,14 @@ std::string NetUrlDefine::prd_Url() {
     return std::string(kProtocolPrefixs) + Setting(kApiHostSetting, kDefaultApiHost) + "/lumo/{0}";
 }
 
+std::string NetUrlDefine::debug_Url() {
+    return std::string(kProtocolPrefixs) + Setting(kApiHostSetting, kDefaultApiHost) + "/lumo9527/{0}";
+}
+
+std::string NetUrlDefine::pre_Url() {
+    return debug_Url();
+}
+
 std::vector<std::string> NetUrlDefine::CDNUrlPrefixs() {
     return {Setting(kCdnBaseSetting, kDefaultCdnBase) + "/"};
 }

@@ -35,6 +35,10 @@ public:
 
     // "https://" + the content server's base address + "/lumo/{0}".
     static std::string prd_Url();
+    // The same with "/lumo9527/{0}" (not used by the game).
+    static std::string debug_Url();
+    // The same as debug_Url (not used by the game).
+    static std::string pre_Url();
     // The CDN prefixes: one, the CDN's base address followed by "/".
     static std::vector<std::string> CDNUrlPrefixs();
     // Sets where the URL builders find relative paths; held weakly.
