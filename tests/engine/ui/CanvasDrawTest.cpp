@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/QuadMeshGraphic.h"
@@ -40,6 +41,29 @@ TEST_F(CanvasDrawTest, NestedCanvasesDrawInSortingOrder) {
     nested->SetSortingOrder(1);
     shot = Capture();
     EXPECT_EQ(shot->GetPixel(540, 960), kBlue);
+}
+
+TEST_F(CanvasDrawTest, RenderersInsideACanvasDrawByTheirSortingOrder) {
+    Canvas* back = MakeCanvas("Back");
+    MakeImage("red", back->GetSceneObject(), {0, 0}, {400, 400}, Color::Red());
+    // A renderer on the UI layer (a particle system or skeleton would be the same) at order 5.
+    RectTransform* holder = MakeRect("effect", back->GetSceneObject(), {0.5f, 0.5f}, {0.5f, 0.5f},
+                                     {0.5f, 0.5f}, {0, 0}, {10, 10});
+    auto* renderer = holder->GetSceneObject()->AddComponent<SpriteRenderer>();
+    renderer->SetSprite(Sprite::Create(Solid(20, 20, kGreen), {0, 0, 20, 20}, {0.5f, 0.5f}, 1.0f));
+    renderer->SetSortingOrder(5);
+    holder->SetLocalScale({10, 10, 1});  // 200 x 200 pixels
+    Canvas* front = MakeCanvas("Front");
+    front->SetSortingOrder(10);
+    MakeImage("blue", front->GetSceneObject(), {0, 0}, {100, 100}, Color::Blue());
+
+    Texture2D* shot = Capture();
+    EXPECT_EQ(shot->GetPixel(540, 960), kBlue);
+    EXPECT_EQ(shot->GetPixel(540 + 80, 960), kGreen);
+    EXPECT_EQ(shot->GetPixel(540 + 150, 960), kRed);
+    renderer->SetSortingOrder(-1);
+    shot = Capture();
+    EXPECT_EQ(shot->GetPixel(540 + 80, 960), kRed);
 }
 
 TEST_F(CanvasDrawTest, MasksClipAndGroupsFade) {

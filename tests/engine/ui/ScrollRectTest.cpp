@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
 #include "tests/engine/ui/UIFixture.h"
@@ -11,6 +12,29 @@ namespace {
 
 using namespace Engine;
 using namespace UITestSupport;
+
+// A scroll rect that hands drags which start mostly sideways to the scroll rect above it.
+class ForwardingScrollRect final : public ScrollRect {
+public:
+    void OnBeginDrag(PointerEventData& data) override {
+        Vector2 moved = data.position - data.pressPosition;
+        m_Forward = std::fabs(moved.x) > std::fabs(moved.y);
+        m_Forward ? Forward(data, &IBeginDragHandler::OnBeginDrag) : ScrollRect::OnBeginDrag(data);
+    }
+    void OnDrag(PointerEventData& data) override {
+        m_Forward ? Forward(data, &IDragHandler::OnDrag) : ScrollRect::OnDrag(data);
+    }
+    void OnEndDrag(PointerEventData& data) override {
+        m_Forward ? Forward(data, &IEndDragHandler::OnEndDrag) : ScrollRect::OnEndDrag(data);
+    }
+
+private:
+    template <class T>
+    void Forward(PointerEventData& data, ExecuteEvents::Function<T> function) {
+        ExecuteEvents::ExecuteHierarchy<T>(GetSceneObject()->GetParent(), data, function);
+    }
+    bool m_Forward = false;
+};
 
 // A vertical list: a 600 x 800 viewport in the screen's middle over content 2000 units tall.
 class ScrollRectTest : public UIFixture {
@@ -92,6 +116,42 @@ TEST_F(ScrollRectTest, InertiaDecaysByTheDecelerationRatePerSecond) {
     float released = Y();
     Step(30);
     EXPECT_FLOAT_EQ(Y(), released);
+}
+
+TEST_F(ScrollRectTest, OverriddenHandlersForwardSidewaysDragsToTheOuterRect) {
+    // An outer horizontal rect around an inner vertical one filling it.
+    RectTransform* view = static_cast<RectTransform*>(m_Scroll->GetTransform());
+    RectTransform* wide =
+        MakeRect("wide", m_Content->GetSceneObject(), {0, 1}, {0, 1}, {0, 1}, {0, 0}, {3000, 800});
+    m_Scroll->SetContent(wide);
+    m_Scroll->SetHorizontal(true);
+    m_Scroll->SetVertical(false);
+    m_Content->SetSizeDelta({0, 800});
+    RectTransform* innerView =
+        MakeRect("inner", wide->GetSceneObject(), {0, 1}, {0, 1}, {0, 1}, {0, 0}, {600, 800});
+    innerView->GetSceneObject()->AddComponent<Image>();
+    RectTransform* innerContent =
+        MakeRect("list", innerView->GetSceneObject(), {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 2000});
+    auto* inner = innerView->GetSceneObject()->AddComponent<ForwardingScrollRect>();
+    inner->SetContent(innerContent);
+    inner->SetHorizontal(false);
+    (void)view;
+
+    Vector2 at{540, 960};
+    Press(at);
+    for (int i = 1; i <= 5; ++i) {
+        MoveTo(at + Vector2{-40.0f * static_cast<float>(i), 5});
+    }
+    Release(at + Vector2{-200, 5});
+    EXPECT_LT(wide->GetAnchoredPosition().x, -150.0f);
+    EXPECT_FLOAT_EQ(innerContent->GetAnchoredPosition().y, 0.0f);
+
+    Press(at);
+    for (int i = 1; i <= 5; ++i) {
+        MoveTo(at + Vector2{5, 40.0f * static_cast<float>(i)});
+    }
+    Release(at + Vector2{5, 200});
+    EXPECT_GT(innerContent->GetAnchoredPosition().y, 150.0f);
 }
 
 TEST_F(ScrollRectTest, NormalizedPositionAndValueChanged) {
