@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -16,6 +22,39 @@ namespace {
 
 using namespace KavoFramWork;
 using TestSupport::LocalServer;
+
+// A port on 127.0.0.1 whose accept queue is full, so that new connections never complete.
+class FullBacklog {
+public:
+    FullBacklog() {
+        m_Listener = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof(address);
+        bind(m_Listener, reinterpret_cast<sockaddr*>(&address), length);
+        listen(m_Listener, 0);
+        getsockname(m_Listener, reinterpret_cast<sockaddr*>(&address), &length);
+        m_Port = ntohs(address.sin_port);
+        for (int& client : m_Clients) {
+            client = socket(AF_INET, SOCK_STREAM, 0);
+            fcntl(client, F_SETFL, O_NONBLOCK);
+            connect(client, reinterpret_cast<sockaddr*>(&address), length);
+        }
+    }
+    ~FullBacklog() {
+        for (int client : m_Clients) {
+            close(client);
+        }
+        close(m_Listener);
+    }
+    int Port() const { return m_Port; }
+
+private:
+    int m_Listener = -1;
+    int m_Port = 0;
+    int m_Clients[4] = {-1, -1, -1, -1};
+};
 
 class HttpClientWrapperTest : public TestSupport::EngineFixture {
 protected:
@@ -90,6 +129,20 @@ TEST_F(HttpClientWrapperTest, ATimedOutAttemptIsSentAgainWithALongerTimeout) {
     EXPECT_EQ(lateCalls.load(), 3);
     EXPECT_EQ(info->TimeOut, 3);
     EXPECT_EQ(info->ConnectTimeOut, 5);
+}
+
+TEST_F(HttpClientWrapperTest, AConnectTimeoutRaisesOnlyTheConnectTimeout) {
+    FullBacklog backlog;
+    auto info = std::make_shared<RequestInfo>();
+    info->Uri = "http://127.0.0.1:" + std::to_string(backlog.Port()) + "/never";
+    info->ConnectTimeOut = 1;
+    info->TimeOut = 20;
+    info->Retry = 1;
+    HttpClientWrapper::Request(info, Collect());
+    ASSERT_TRUE(StepUntil([&] { return !results.empty(); }));
+    EXPECT_FALSE(results[0]->Flag);
+    EXPECT_EQ(info->ConnectTimeOut, 2);
+    EXPECT_EQ(info->TimeOut, 20);
 }
 
 TEST_F(HttpClientWrapperTest, AnAbortedRequestIsReportedOnceAndNeverSentAgain) {
