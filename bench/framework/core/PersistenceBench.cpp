@@ -7,6 +7,7 @@
 #include "framework/core/BaseSaveData.h"
 #include "framework/core/FileWriter.h"
 #include "framework/core/SaveFile.h"
+#include "framework/core/SerializeCenter.h"
 #include "framework/core/StringHelper.h"
 #include "tests/support/TempFolder.h"
 
@@ -63,6 +64,16 @@ void BM_LoadRecord100KB(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(record.ToJsonText().size()));
 }
 BENCHMARK(BM_LoadRecord100KB)->Unit(benchmark::kMillisecond);
+
+// A snapshot of the 100 KB record and back: what the backup thread does per object.
+void BM_SnapshotRoundTrip100KB(benchmark::State& state) {
+    BenchSaveData record = HundredKilobyteRecord();
+    for (auto _ : state) {
+        std::optional<Bytes> bytes = SerializeCenter::SerializeObject(&record);
+        benchmark::DoNotOptimize(SerializeCenter::DeSerializeObject<BenchSaveData>(*bytes));
+    }
+}
+BENCHMARK(BM_SnapshotRoundTrip100KB)->Unit(benchmark::kMillisecond);
 
 // One frame of the file writer with 50 queued writes: the frame writes one of them.
 void BM_FileWriterFrameWith50Queued(benchmark::State& state) {
