@@ -13,16 +13,15 @@ namespace Engine {
 
 namespace {
 
-bool Enabled(const void* component) {
-    auto* behaviour = static_cast<const Behaviour*>(component);
-    return behaviour == nullptr || behaviour->IsActiveAndEnabled();
-}
-
+// The object's components of class T that are switched on (those that are not behaviours always are).
 template <class T>
 std::vector<T*> EnabledOf(const SceneObject& object) {
     std::vector<T*> all;
     object.GetComponents(all);
-    std::erase_if(all, [](T* item) { return !Enabled(dynamic_cast<Behaviour*>(item)); });
+    std::erase_if(all, [](T* item) {
+        auto* behaviour = dynamic_cast<Behaviour*>(item);
+        return behaviour != nullptr && !behaviour->IsActiveAndEnabled();
+    });
     return all;
 }
 
