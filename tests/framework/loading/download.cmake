@@ -9,6 +9,7 @@ pelko_add_tests(framework_download_tests
     ${CMAKE_CURRENT_LIST_DIR}/HttpClientWrapperTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/NetCDNPlannerTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FileLoaderTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/NetLoaderBundleTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/NetLoaderOverloadsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/NetLoaderTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/NetLoadRequestTest.cpp
