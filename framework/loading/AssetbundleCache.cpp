@@ -1,5 +1,7 @@
 #include "framework/loading/AssetbundleCache.h"
 
+#include "engine/time/Time.h"
+
 namespace KavoFramWork {
 
 void AssetbundleCache::Retain() {

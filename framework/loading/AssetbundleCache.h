@@ -12,7 +12,6 @@
 #include "engine/core/Asset.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
-#include "engine/time/Time.h"
 #include "framework/core/RoutineController.h"
 
 namespace KavoFramWork {
@@ -27,7 +26,9 @@ public:
     // An empty asset map, count 0, no delay, no release flag.
     explicit AssetbundleCache(Engine::AssetBundle* bundle) : m_Bundle(bundle) {}
 
+    // The number of holders.
     int referenceCount() const { return m_ReferenceCount; }
+    // The asynchronous asset loads under way.
     int asyncLoadAssetsRequestCount() const { return m_AsyncLoadAssetsRequestCount; }
     // The delay has passed and no asynchronous load runs.
     bool shouldRelease() const { return m_ReleaseFlag && m_AsyncLoadAssetsRequestCount == 0; }

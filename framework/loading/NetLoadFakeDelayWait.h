@@ -12,6 +12,7 @@ namespace KavoFramWork {
 // early when the request is aborted (also by its own time-out).
 class NetLoadFakeDelayWait {
 public:
+    // A wait of waitSeconds that ticks the request under the time-out.
     NetLoadFakeDelayWait(std::shared_ptr<NetLoadRequest> loadRequest, float waitSeconds,
                          NetLoadTimeoutInfo timeoutInfo);
 
