@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -43,7 +44,9 @@ bool SafeFile::WriteAtomically(const std::string& path, std::string_view bytes, 
     if (target.has_parent_path()) {
         std::filesystem::create_directories(target.parent_path(), folderError);
     }
-    std::string temporary = path + ".tmp" + std::to_string(::getpid());
+    // Unique per process and call, so that two threads writing one path never share a file.
+    static std::atomic<unsigned> counter{0};
+    std::string temporary = path + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
     int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
         error = ErrorText(errno);

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/core/Runtime.h"
+#include "engine/log/Log.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "tests/support/TempFolder.h"
 
@@ -13,7 +14,12 @@ namespace TestSupport {
 // A headless runtime on a virtual clock, with its data folder in a fresh temporary folder.
 class EngineFixture : public ::testing::Test {
 protected:
-    EngineFixture() { Start(); }
+    // The log is process-wide and some code switches it off; every test starts with it on.
+    EngineFixture() {
+        Engine::Log::SetEnabled(true);
+        Engine::Log::SetFilter(Engine::LogLevel::Info);
+        Start();
+    }
 
     // Ends the running runtime (as a quit would) and starts a new one on the same folder.
     void Restart() {
