@@ -326,7 +326,7 @@ Engine::Texture2D* FileUtil::BytesToTexture2D(const Bytes& bytes, int width, int
     return texture;
 }
 
-std::string FileUtil::GetPackagedAssetsUrl(Engine::RuntimePlatform platform) {
+std::string FileUtil::GetPackagedAssetsFolder() {
     std::error_code error;
     std::string folder = Engine::Runtime::CurrentOrNull() != nullptr ? Engine::Resources::GetRoot()
                                                                      : Engine::ResourceStore::FindRoot();
@@ -334,6 +334,11 @@ std::string FileUtil::GetPackagedAssetsUrl(Engine::RuntimePlatform platform) {
     while (root.size() > 1 && root.back() == '/') {
         root.pop_back();
     }
+    return root;
+}
+
+std::string FileUtil::GetPackagedAssetsUrl(Engine::RuntimePlatform platform) {
+    std::string root = GetPackagedAssetsFolder();
     switch (platform) {
         case Engine::RuntimePlatform::Android:
             return "jar:file://" + root + "!/assets/";

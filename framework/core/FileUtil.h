@@ -93,6 +93,8 @@ public:
     // The same as that platform writes it: "jar:file://" + path + "!/assets/" on Android,
     // "file://" + path + "/" elsewhere (a "/" put in front on Windows when missing).
     static std::string GetPackagedAssetsUrl(Engine::RuntimePlatform platform);
+    // The absolute path of the packaged assets folder (the engine's resources), without a final "/".
+    static std::string GetPackagedAssetsFolder();
 
     // Adds a handler of full-disk write failures; it runs on the writing thread. Any thread.
     static std::uint64_t AddDiskFullHandler(DiskFullHandler handler);

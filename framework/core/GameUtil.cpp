@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
 #include "framework/core/CanvasMetrics.h"
+#include "framework/core/FileUtil.h"
 #include "framework/core/MD5Helper.h"
 #include "framework/core/TimeManager.h"
 
@@ -425,7 +426,15 @@ float GameUtil::BytesCountToKB(std::int64_t byteCount, int digits) {
 }
 
 std::string GameUtil::GetPackagedAssetsUrl() {
-    return "file://" + Engine::Resources::GetRoot() + "/";
+    std::string root = FileUtil::GetPackagedAssetsFolder();
+    switch (Engine::Application::GetPlatform()) {
+        case Engine::RuntimePlatform::IPhonePlayer:
+            return "file://" + root + "/Raw/";
+        case Engine::RuntimePlatform::Android:
+            return "jar:file://" + root + "!/assets/";
+        default:
+            return "file://" + root + "/";
+    }
 }
 
 Engine::Color GameUtil::Color255(float r, float g, float b, float a) {
