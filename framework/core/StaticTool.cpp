@@ -11,8 +11,10 @@
 #include "engine/ui/Font.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/core/Base64.h"
 #include "framework/core/CanvasMetrics.h"
 #include "framework/core/HtmlColor.h"
+#include "framework/core/SaveFile.h"
 
 namespace KavoFramWork {
 
@@ -395,6 +397,30 @@ std::optional<int> StaticTool::ParseInt(std::string_view text) {
         return std::nullopt;
     }
     return value;
+}
+
+std::string StaticTool::Encrypt_AES(const std::string& text) {
+    return SaveFile::EncryptAES(text);
+}
+
+std::optional<std::string> StaticTool::Decrypt_AES(const std::string& text) {
+    return SaveFile::DecryptAES(text);
+}
+
+std::string StaticTool::Encrypt_Base64(const std::string& text) {
+    return Base64::Encode(std::string_view(text));
+}
+
+std::optional<std::string> StaticTool::Decrypt_Base64(const std::string& text) {
+    if (text.empty()) {
+        return std::string();
+    }
+    std::optional<Bytes> bytes = Base64::Decode(text);
+    if (!bytes) {
+        Engine::Log::Error("StaticTool: Decrypt_Base64() the text is not Base64");
+        return std::nullopt;
+    }
+    return std::string(bytes->begin(), bytes->end());
 }
 
 }  // namespace KavoFramWork

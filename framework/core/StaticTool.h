@@ -23,6 +23,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/routine/Routine.h"
 #include "engine/tween/TweenRef.h"
+#include "framework/core/Bytes.h"
 #include "framework/core/EnumTraits.h"
 #include "framework/core/IEventData.h"
 #include "framework/core/LocalTime.h"
@@ -234,6 +235,22 @@ public:
         }
         return std::nullopt;
     }
+
+    // The text encrypted with the framework key text (AES-128-CBC, Base64), as the save files use it.
+    static std::string Encrypt_AES(const std::string& text);
+    // The text decrypted with the framework key text; none (logged) when it does not decrypt.
+    static std::optional<std::string> Decrypt_AES(const std::string& text);
+    // The Base64 text of the text's UTF-8 bytes; the empty text stays empty.
+    static std::string Encrypt_Base64(const std::string& text);
+    // The UTF-8 text of Base64-decoded bytes; the empty text stays empty; none (logged) for text
+    // that is not Base64.
+    static std::optional<std::string> Decrypt_Base64(const std::string& text);
+
+    // The bytes wrapped in the picture-data container by the shared byte codec (defined with the
+    // codec in the loading library).
+    static Bytes EnCode_BF(const Bytes& bytes);
+    // The payload of a picture-data container by the shared byte codec; none when it cannot be read.
+    static std::optional<Bytes> DeCode_BF(const Bytes& bytes);
 
 private:
     static bool RegexMatchTest(const std::string& source, const std::regex* rgx);

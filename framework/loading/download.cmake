@@ -8,6 +8,7 @@ list(APPEND FRAMEWORK_LOADING_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/AssetbundleDataParser.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DataDecodeAgent.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Decode_Bytes.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/StaticToolBytes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Decode_Bytes_AB.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Decode_Str_AES.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Decode_Str_Base64.cpp

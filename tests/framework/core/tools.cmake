@@ -6,4 +6,6 @@ pelko_add_tests(framework_tools_tests
     ${CMAKE_CURRENT_LIST_DIR}/ExtensionsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CanvasToolsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/UIExtensionsTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/StaticToolCipherTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/BezierLineDemoTest.cpp
   LIBRARIES framework_core)

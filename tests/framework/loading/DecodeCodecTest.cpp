@@ -5,6 +5,7 @@
 #include <string>
 
 #include "framework/core/Bytes.h"
+#include "framework/core/StaticTool.h"
 #include "framework/loading/DataDecodeAgent.h"
 #include "framework/loading/Decode_Bytes.h"
 #include "framework/loading/Decode_Bytes_AB.h"
@@ -28,6 +29,14 @@ TEST_F(DecodeCodecTest, ByteCodecsWrapAndUnwrapTheContainer) {
         EXPECT_NE(Bytes(container.begin() + 6, container.end()), payload) << "the payload is encoded";
         EXPECT_EQ(codec->Decode(container), payload);
     }
+}
+
+TEST_F(DecodeCodecTest, StaticToolFrontEndsUseTheSharedByteCodec) {
+    const Bytes payload = ToBytes("picture payload");
+    Bytes container = StaticTool::EnCode_BF(payload);
+    EXPECT_EQ(Decode_Bytes().Decode(container), payload);
+    EXPECT_EQ(StaticTool::DeCode_BF(container), payload);
+    EXPECT_EQ(StaticTool::DeCode_BF(Bytes{1, 2}), std::nullopt);
 }
 
 TEST_F(DecodeCodecTest, DecodeAgentUnwrapsBundlesOnly) {
