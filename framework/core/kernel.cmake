@@ -3,6 +3,7 @@
 list(APPEND FRAMEWORK_CORE_SOURCES
   BaseTaskManager.cpp
   BezierLine.cpp
+  BezierLineDemo.cpp
   CCameraCtrl_Orth.cpp
   CEventManager.cpp
   ColorTools.cpp
