@@ -1,25 +1,6 @@
-# Writes the file that calls the registrar of every engine module that appended one to the
-# global property PELKO_ASSET_REGISTRARS ("library|Namespace::Function"), and links those
-# modules into the host. Included after the modules' folders were added.
-get_property(registrars GLOBAL PROPERTY PELKO_ASSET_REGISTRARS)
-set(declarations "")
-set(calls "")
-foreach(registrar IN LISTS registrars)
-  string(REPLACE "|" ";" parts "${registrar}")
-  list(GET parts 0 library)
-  list(GET parts 1 function)
-  string(FIND "${function}" "::" split REVERSE)
-  if(split EQUAL -1)
-    string(APPEND declarations "void ${function}();\n")
-  else()
-    string(SUBSTRING "${function}" 0 ${split} namespace)
-    math(EXPR nameStart "${split} + 2")
-    string(SUBSTRING "${function}" ${nameStart} -1 name)
-    string(APPEND declarations "namespace ${namespace} { void ${name}(); }\n")
-  endif()
-  string(APPEND calls "    ::${function}();\n")
-  target_link_libraries(engine_sdl PUBLIC ${library})
-endforeach()
-file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/host/EngineModuleRegistrars.cpp
-  CONTENT "// Written by the build from PELKO_ASSET_REGISTRARS.\n${declarations}\nnamespace Engine::Detail {\nvoid CallModuleRegistrars() {\n${calls}}\n}  // namespace Engine::Detail\n")
+# The host calls the registrar of every engine module before the first scene loads, and links
+# those modules. Included after the modules' folders were added.
+pelko_write_registrars(${CMAKE_CURRENT_BINARY_DIR}/host/EngineModuleRegistrars.cpp
+  Engine::Detail::CallModuleRegistrars registrarLibraries)
+target_link_libraries(engine_sdl PUBLIC ${registrarLibraries})
 target_sources(engine_sdl PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/host/EngineModuleRegistrars.cpp)

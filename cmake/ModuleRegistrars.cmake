@@ -1,0 +1,47 @@
+# Engine modules append "library|Namespace::Function" to the global property
+# PELKO_ASSET_REGISTRARS for a `void Function()` that registers their loaders and template types.
+
+# Splits "A::B::name" into the namespace "A::B" (empty when none) and "name".
+function(pelko_split_qualified qualified namespaceVar nameVar)
+  string(FIND "${qualified}" "::" split REVERSE)
+  if(split EQUAL -1)
+    set(${namespaceVar} "" PARENT_SCOPE)
+    set(${nameVar} "${qualified}" PARENT_SCOPE)
+  else()
+    string(SUBSTRING "${qualified}" 0 ${split} namespace)
+    math(EXPR nameStart "${split} + 2")
+    string(SUBSTRING "${qualified}" ${nameStart} -1 name)
+    set(${namespaceVar} "${namespace}" PARENT_SCOPE)
+    set(${nameVar} "${name}" PARENT_SCOPE)
+  endif()
+endfunction()
+
+# Writes `output`, a source defining the function `caller` (qualified name) that calls every
+# registrar once, and sets `librariesVar` to the modules that define them.
+function(pelko_write_registrars output caller librariesVar)
+  get_property(registrars GLOBAL PROPERTY PELKO_ASSET_REGISTRARS)
+  set(declarations "")
+  set(calls "")
+  set(libraries "")
+  foreach(registrar IN LISTS registrars)
+    string(REPLACE "|" ";" parts "${registrar}")
+    list(GET parts 0 library)
+    list(GET parts 1 function)
+    pelko_split_qualified("${function}" namespace name)
+    if(namespace STREQUAL "")
+      string(APPEND declarations "void ${name}();\n")
+    else()
+      string(APPEND declarations "namespace ${namespace} { void ${name}(); }\n")
+    endif()
+    string(APPEND calls "    ::${function}();\n")
+    list(APPEND libraries ${library})
+  endforeach()
+  pelko_split_qualified("${caller}" callerNamespace callerName)
+  set(body "void ${callerName}() {\n${calls}}\n")
+  if(NOT callerNamespace STREQUAL "")
+    set(body "namespace ${callerNamespace} {\n${body}}  // namespace ${callerNamespace}\n")
+  endif()
+  file(CONFIGURE OUTPUT ${output}
+    CONTENT "// Written by the build from PELKO_ASSET_REGISTRARS.\n${declarations}\n${body}")
+  set(${librariesVar} ${libraries} PARENT_SCOPE)
+endfunction()
