@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets/Resources.h"
 #include "engine/log/Log.h"
 #include "engine/math/Mathf.h"
 #include "engine/platform/Application.h"
 #include "engine/time/Time.h"
 #include "framework/core/Delegate.h"
+#include "framework/core/FileUtil.h"
 #include "framework/loading/FilePathType.h"
 #include "framework/loading/LoadPriority.h"
 
@@ -53,7 +53,7 @@ public:
     static std::string FilePathOf(const std::string& path, FilePathType pathType) {
         switch (pathType) {
             case FilePathType::url_PackagedAssets_sub:
-                return "file://" + PackagedAssetsFolder() + "/" + path;
+                return FileUtil::GetPackagedAssetsUrl() + path;
             case FilePathType::url_Persistent_sub:
                 return "file://" + Engine::Application::GetPersistentDataPath() + "/" + path;
             case FilePathType::url_Persistent_full:
@@ -140,9 +140,20 @@ protected:
         m_IsDone = true;
         m_Error = std::move(error);
     }
+    // Stores the end state and, unless aborted, reports full progress on success and the finish.
+    void Complete(std::optional<std::string> error) {
+        bool success = !error;
+        SetFinished(std::move(error));
+        if (isAbort()) {
+            return;
+        }
+        if (success) {
+            CallOnProgress(1.0f, true);
+        }
+        CallOnFinish();
+    }
 
 private:
-    static std::string PackagedAssetsFolder() { return Engine::Resources::GetRoot(); }
     template <class F>
     static void Guarded(F&& call) {
         try {

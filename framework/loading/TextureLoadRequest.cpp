@@ -14,15 +14,7 @@ TextureLoadRequest::TextureLoadRequest(std::string path, FilePathType pathType, 
 
 void TextureLoadRequest::OnFinish(Engine::Ref<Engine::Texture2D> texture, std::optional<std::string> error) {
     m_Texture = texture;
-    bool success = !error;
-    SetFinished(std::move(error));
-    if (isAbort()) {
-        return;
-    }
-    if (success) {
-        CallOnProgress(1.0f, true);
-    }
-    CallOnFinish();
+    Complete(std::move(error));
 }
 
 }  // namespace KavoFramWork
