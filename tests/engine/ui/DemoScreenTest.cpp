@@ -70,7 +70,6 @@ protected:
     void BuildScreen() {
         Canvas* canvas = MakeCanvas();
         SceneObject* root = canvas->GetSceneObject();
-        Vector2 size = canvas->GetRectTransform().GetRect().Size();
         auto* background = MakeRect("background", root, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0})
                                ->GetSceneObject()
                                ->AddComponent<Image>();
@@ -176,7 +175,6 @@ protected:
         labelText->SetFontSize(40);
         labelText->SetAlignment(TextAnchor::MiddleLeft);
         labelText->SetColor(Color{0.2f, 0.2f, 0.25f, 1});
-        (void)size;
         m_Scroll = scroll;
     }
 
