@@ -73,17 +73,17 @@ bool AudioClip::DecodeForDevice(std::span<const std::uint8_t> bytes) {
 
 bool AudioClip::ReadWaveLength(std::span<const std::uint8_t> bytes) {
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wavFormat{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (stream == nullptr || SDL_LoadWAV_RW(stream, 1, &spec, &buffer, &length) == nullptr) {
+    if (stream == nullptr || SDL_LoadWAV_RW(stream, 1, &wavFormat, &buffer, &length) == nullptr) {
         return false;
     }
     SDL_FreeWAV(buffer);
-    m_Frequency = spec.freq;
-    m_Channels = spec.channels;
+    m_Frequency = wavFormat.freq;
+    m_Channels = wavFormat.channels;
     const double bytesPerSecond =
-        static_cast<double>(spec.freq) * spec.channels * (SDL_AUDIO_BITSIZE(spec.format) / 8);
+        static_cast<double>(wavFormat.freq) * wavFormat.channels * (SDL_AUDIO_BITSIZE(wavFormat.format) / 8);
     m_Length = bytesPerSecond > 0.0 ? static_cast<float>(length / bytesPerSecond) : 0.0f;
     return true;
 }
