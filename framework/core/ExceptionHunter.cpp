@@ -5,9 +5,21 @@
 #include "framework/core/TrellTools.h"
 #include "framework/core/TypeName.h"
 
+#include <exception>
+#include <string>
+
 namespace GameException {
 
 void ExceptionHunter::OnInit() {
+    try {
+        StartListening();
+    } catch (const std::exception& e) {
+        // The collector is optional; it never stops the app from starting.
+        Engine::Log::Warning(std::string("ExceptionHunter: not started: ") + e.what());
+    }
+}
+
+void ExceptionHunter::StartListening() {
     if (!mExceptionAgent) {
         mExceptionAgent = std::make_unique<ExceptionAgent>();
     }

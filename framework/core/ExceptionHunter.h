@@ -40,6 +40,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Takes the engine log and starts the send routine.
+    void StartListening();
     Engine::Routine SendRoutine();
     void Group(ExceptionInfo& record);
     static std::string LogTypeName(LogType type);

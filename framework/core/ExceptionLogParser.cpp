@@ -1,27 +1,69 @@
 #include "framework/core/ExceptionLogParser.h"
 
-#include <regex>
+#include <cctype>
 
 namespace GameException {
 
+namespace {
+
+bool IsSpace(char c) {
+    return std::isspace(static_cast<unsigned char>(c)) != 0;
+}
+
+std::size_t SkipSpace(const std::string& text, std::size_t at) {
+    while (at < text.size() && IsSpace(text[at])) {
+        ++at;
+    }
+    return at;
+}
+
+// Reads "token:" at `at` (a token without blanks); the position after the colon, or npos.
+std::size_t ReadToken(const std::string& text, std::size_t at, std::string& token) {
+    std::size_t end = at;
+    while (end < text.size() && !IsSpace(text[end])) {
+        ++end;
+    }
+    // The token ends at the last colon before the first blank, as a greedy match would take it.
+    std::size_t colon = text.rfind(':', end == 0 ? 0 : end - 1);
+    if (colon == std::string::npos || colon < at || colon == at) {
+        return std::string::npos;
+    }
+    token = text.substr(at, colon - at);
+    return colon + 1;
+}
+
+}  // namespace
+
 ParsedLogMessage ExceptionLogParser::ParseUnhandled(const std::string& message) {
-    static const std::regex kUnhandled(R"(^Unhandled\s+Exception:\s*(\S+):\s*([\s\S]*))");
+    // "Unhandled" blanks "Exception:" blanks type ":" blanks detail; plain scanning, so that a
+    // long message cannot exhaust the stack the way a backtracking expression can.
     ParsedLogMessage parsed;
-    std::smatch match;
-    if (!std::regex_search(message, match, kUnhandled)) {
+    const std::string kHead = "Unhandled";
+    if (message.rfind(kHead, 0) != 0 || kHead.size() >= message.size() || !IsSpace(message[kHead.size()])) {
         return parsed;
     }
-    parsed.type = Trim(match.str(1));
+    std::size_t at = SkipSpace(message, kHead.size());
+    const std::string kException = "Exception:";
+    if (message.compare(at, kException.size(), kException) != 0) {
+        return parsed;
+    }
+    at = SkipSpace(message, at + kException.size());
+    std::string type;
+    std::size_t after = ReadToken(message, at, type);
+    if (after == std::string::npos) {
+        return parsed;
+    }
+    parsed.type = Trim(type);
     std::size_t dot = parsed.type.rfind('.');
     if (dot != std::string::npos && dot > 0) {
         parsed.type = parsed.type.substr(dot + 1);
     }
-    std::string detail = Trim(match.str(2));
+    std::string detail = Trim(message.substr(SkipSpace(message, after)));
     parsed.reason = detail;
-    std::size_t at = detail.find(" at ");
-    if (at != std::string::npos && at > 0) {
-        parsed.reason = detail.substr(0, at);
-        std::string frames = ReplaceAll(detail.substr(at + 3), " at ", "\n");
+    std::size_t frameStart = detail.find(" at ");
+    if (frameStart != std::string::npos && frameStart > 0) {
+        parsed.reason = detail.substr(0, frameStart);
+        std::string frames = ReplaceAll(detail.substr(frameStart + 3), " at ", "\n");
         frames = ReplaceAll(ReplaceAll(frames, "in <filename unknown>:0", ""), "[0x00000]", "");
         parsed.extraStack = Trim(frames);
     }
@@ -37,12 +79,12 @@ ParsedLogMessage ExceptionLogParser::ParseUnhandled(const std::string& message) 
 }
 
 ParsedLogMessage ExceptionLogParser::ParseException(const std::string& message) {
-    static const std::regex kException(R"(^(\S+):\s*([\s\S]*))");
     ParsedLogMessage parsed;
-    std::smatch match;
-    if (std::regex_search(message, match, kException)) {
-        parsed.type = Trim(match.str(1));
-        parsed.reason = Trim(match.str(2));
+    std::string type;
+    std::size_t after = ReadToken(message, 0, type);
+    if (after != std::string::npos) {
+        parsed.type = Trim(type);
+        parsed.reason = Trim(message.substr(SkipSpace(message, after)));
     }
     return parsed;
 }

@@ -7,6 +7,7 @@
 #include "engine/platform/Application.h"
 #include "framework/core/Debuger.h"
 #include "framework/core/ExceptionHunter.h"
+#include "framework/core/ExceptionLogParser.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/LogCapture.h"
 
@@ -166,3 +167,30 @@ TEST_F(EngineAdditionsTest, LogListenersHearUntilRemoved) {
 
 }  // namespace
 }  // namespace KavoFramWork
+
+namespace {
+
+TEST(ExceptionLogParserTest, ReadsTypeAndReasonAndSurvivesLongMessages) {
+    using GameException::ExceptionLogParser;
+    struct Case {
+        const char* message;
+        const char* type;
+        const char* reason;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"Unhandled Exception: System.IO.IOException: disk gone", "IOException", "disk gone"},
+             {"Unhandled  Exception:Net.Error:  late", "Error", "late"},
+             {"Unhandled Exception no colon", "", ""},
+             {"Handled Exception: A: b", "", ""}}) {
+        GameException::ParsedLogMessage parsed = ExceptionLogParser::ParseUnhandled(c.message);
+        EXPECT_EQ(parsed.type, c.type) << c.message;
+        EXPECT_EQ(parsed.reason, c.reason) << c.message;
+    }
+    EXPECT_EQ(ExceptionLogParser::ParseException("a:b:c rest").type, "a:b");
+    EXPECT_EQ(ExceptionLogParser::ParseException("a:b:c rest").reason, "c rest");
+    EXPECT_EQ(ExceptionLogParser::ParseException(" no token").type, "");
+    std::string huge = "KeyError: " + std::string(1 << 20, 'x');
+    EXPECT_EQ(ExceptionLogParser::ParseException(huge).reason.size(), std::size_t{1} << 20);
+}
+
+}  // namespace
