@@ -1,5 +1,6 @@
 #include "framework/core/GameUtil.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <regex>
@@ -23,6 +24,20 @@
 namespace KavoFramWork {
 
 namespace {
+
+// A number's text as an integer parse takes it: blanks around it and a leading "+" dropped.
+std::string_view TrimNumber(std::string_view text) {
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) {
+        text.remove_suffix(1);
+    }
+    if (text.size() > 1 && text.front() == '+') {
+        text.remove_prefix(1);
+    }
+    return text;
+}
 
 constexpr Engine::Vector2 kPhoneDesign{1080.0f, 1920.0f};
 constexpr Engine::Vector2 kTabletDesign{1536.0f, 1920.0f};
@@ -334,9 +349,10 @@ GameUtil::TimePoint GameUtil::GetDateTimeFromTimestamp(std::int64_t timestamp) {
 bool GameUtil::TryGetDateTimeFromTimestamp(const std::string& timestamp, TimePoint& dateTime) {
     dateTime = TimePoint{};
     std::int64_t value = 0;
-    const char* end = timestamp.data() + timestamp.size();
-    auto [stop, error] = std::from_chars(timestamp.data(), end, value);
-    if (timestamp.empty() || error != std::errc() || stop != end) {
+    std::string_view text = TrimNumber(timestamp);
+    const char* end = text.data() + text.size();
+    auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc() || stop != end) {
         return false;
     }
     dateTime = GetDateTimeFromTimestamp(value);
@@ -460,7 +476,7 @@ Engine::Color GameUtil::StringToIntRGBAColor(const std::string& str) {
     }
     auto channel = [&parts](std::size_t index) {
         int value = 0;
-        const std::string& part = parts[index];
+        std::string_view part = TrimNumber(parts[index]);
         auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);
         return error == std::errc() && end == part.data() + part.size() ? static_cast<float>(value) / 255.0f
                                                                         : 1.0f;

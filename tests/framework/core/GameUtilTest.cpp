@@ -47,6 +47,8 @@ TEST(GameUtilTime, TimestampsAreUnixSeconds) {
     TimePoint parsed;
     EXPECT_TRUE(GameUtil::TryGetDateTimeFromTimestamp("-60", parsed));
     EXPECT_EQ(parsed, TimePoint{} - std::chrono::minutes(1));
+    EXPECT_TRUE(GameUtil::TryGetDateTimeFromTimestamp(" +60 ", parsed));
+    EXPECT_EQ(parsed, TimePoint{} + std::chrono::minutes(1));
     for (const char* bad : {"", "12a", "99999999999999999999"}) {
         EXPECT_FALSE(GameUtil::TryGetDateTimeFromTimestamp(bad, parsed)) << bad;
         EXPECT_EQ(parsed, TimePoint{});
@@ -77,6 +79,7 @@ TEST(GameUtilTexts, NumbersLevelsColoursAndSizes) {
         Engine::Color expected;
     };
     for (const ColourCase& c : std::vector<ColourCase>{{"255,0,0", {1, 0, 0, 1}},
+                                                       {"255, 0, 0", {1, 0, 0, 1}},
                                                        {"255,,0,0", {1, 0, 0, 1}},
                                                        {"255,0", {1, 1, 1, 1}},
                                                        {"0,0,x,0", {0, 0, 1, 0}},
