@@ -13,6 +13,7 @@
 namespace KavoFramWork {
 
 void AssetBundleManager::OnInit() {
+    GetSceneObject()->SetHideInHierarchy(true);
     std::optional<std::vector<AssetConfig>> configs = AssetConfigTools::LoadAssetBundleConfig();
     if (!configs) {
         return;

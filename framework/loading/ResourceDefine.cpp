@@ -1,11 +1,20 @@
 #include "framework/loading/ResourceDefine.h"
 
-#include "engine/assets/Resources.h"
+#include "engine/platform/Application.h"
+#include "framework/core/FileUtil.h"
 
 namespace KavoFramWork {
 
 std::string ResourceDefine::PackagedAssetsPath() {
-    return Engine::Resources::GetRoot() + "/";
+    std::string folder = FileUtil::GetPackagedAssetsFolder();
+    switch (Engine::Application::GetPlatform()) {
+        case Engine::RuntimePlatform::IPhonePlayer:
+            return folder + "/Raw/";
+        case Engine::RuntimePlatform::Android:
+            return folder + "!/assets/";
+        default:
+            return folder + "/";
+    }
 }
 
 std::string ResourceDefine::AssetBundleDataPath() {
@@ -17,7 +26,9 @@ std::string ResourceDefine::ManifestBundleName() {
 }
 
 std::string ResourceDefine::MakePackagedAssetsUrl(const std::string& path) {
-    return "file://" + path;
+    return (Engine::Application::GetPlatform() == Engine::RuntimePlatform::Android ? "jar:file://"
+                                                                                   : "file://") +
+           path;
 }
 
 }  // namespace KavoFramWork
