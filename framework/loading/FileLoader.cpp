@@ -166,10 +166,7 @@ void FileLoader::AbortLoadRequest(const std::string& srcPath) {
 
 Engine::Routine FileLoader::FileLoadProcess() {
     while (true) {
-        std::shared_ptr<FileLoadRequest> request = m_FileLoadQueue.Dequeue();
-        while (request && request->isAbort()) {
-            request = m_FileLoadQueue.Dequeue();
-        }
+        std::shared_ptr<FileLoadRequest> request = NextLiveRequest(m_FileLoadQueue);
         if (!request) {
             co_await Engine::NextFrame{};
             continue;
@@ -201,10 +198,7 @@ Engine::Routine FileLoader::FileLoadProcess() {
 
 Engine::Routine FileLoader::TextureLoadProcess() {
     while (true) {
-        std::shared_ptr<TextureLoadRequest> request = m_TextureLoadQueue.Dequeue();
-        while (request && request->isAbort()) {
-            request = m_TextureLoadQueue.Dequeue();
-        }
+        std::shared_ptr<TextureLoadRequest> request = NextLiveRequest(m_TextureLoadQueue);
         if (!request) {
             co_await Engine::NextFrame{};
             continue;

@@ -62,6 +62,15 @@ private:
     static void Enqueue(Q& queue, const std::shared_ptr<R>& request);
     template <class L, class Q>
     static auto FindShared(const L& running, const Q& queue, const std::string& filePath);
+    // The next queued request that was not aborted, or null; aborted ones are dropped.
+    template <class Q>
+    static auto NextLiveRequest(Q& queue) {
+        auto request = queue.Dequeue();
+        while (request && request->isAbort()) {
+            request = queue.Dequeue();
+        }
+        return request;
+    }
     void LoadTextureAsyncAs(const std::string& fullPath, FilePathType pathType,
                             std::function<void(bool, Engine::Texture2D*)> result,
                             const TextureLoadRequest::ProgressCallback& progress);
