@@ -66,20 +66,27 @@ auto FileLoader::FindShared(const L& running, const Q& queue, const std::string&
     return found != running.end() ? *found : queue.Find(same);
 }
 
+template <class L, class Q, class R, class F, class P>
+std::shared_ptr<R> FileLoader::ShareOrEnqueue(const L& running, Q& queue, const std::shared_ptr<R>& request,
+                                              const F& onFinish, const P& onProgress, int callbackID) {
+    if (auto shared = FindShared(running, queue, request->filePath())) {
+        shared->isAbort() ? shared->Restore() : shared->IncreaseReferenceCount();
+        shared->AddCallbackListener(onFinish, onProgress, callbackID);
+        return shared;
+    }
+    request->AddCallbackListener(onFinish, onProgress, callbackID);
+    Enqueue(queue, request);
+    return request;
+}
+
 std::shared_ptr<FileLoadRequest> FileLoader::LoadFile(const std::string& path, FilePathType pathType,
                                                       LoadPriority priority,
                                                       const FileLoadRequest::FinishCallback& onFinish,
                                                       const FileLoadRequest::ProgressCallback& onProgress,
                                                       int callbackID) {
     auto request = std::make_shared<FileLoadRequest>(path, pathType, priority);
-    if (auto shared = FindShared(m_CurrentFileLoadRequestList, m_FileLoadQueue, request->filePath())) {
-        shared->isAbort() ? shared->Restore() : shared->IncreaseReferenceCount();
-        shared->AddCallbackListener(onFinish, onProgress, callbackID);
-        return shared;
-    }
-    request->AddCallbackListener(onFinish, onProgress, callbackID);
-    Enqueue(m_FileLoadQueue, request);
-    return request;
+    return ShareOrEnqueue(m_CurrentFileLoadRequestList, m_FileLoadQueue, request, onFinish, onProgress,
+                          callbackID);
 }
 
 std::shared_ptr<TextureLoadRequest> FileLoader::LoadTexture(
@@ -90,14 +97,8 @@ std::shared_ptr<TextureLoadRequest> FileLoader::LoadTexture(
     auto request =
         std::make_shared<TextureLoadRequest>(path, direct ? FilePathType::Persistent_full : pathType,
                                              priority, markNonReadable, isBundle, !direct);
-    if (auto shared = FindShared(m_CurrentTextureLoadRequestList, m_TextureLoadQueue, request->filePath())) {
-        shared->isAbort() ? shared->Restore() : shared->IncreaseReferenceCount();
-        shared->AddCallbackListener(onFinish, onProgress, callbackID);
-        return shared;
-    }
-    request->AddCallbackListener(onFinish, onProgress, callbackID);
-    Enqueue(m_TextureLoadQueue, request);
-    return request;
+    return ShareOrEnqueue(m_CurrentTextureLoadRequestList, m_TextureLoadQueue, request, onFinish, onProgress,
+                          callbackID);
 }
 
 void FileLoader::LoadFileAsync(const std::string& fullPath, std::function<void(bool, const Bytes&)> result,

@@ -62,6 +62,11 @@ private:
     static void Enqueue(Q& queue, const std::shared_ptr<R>& request);
     template <class L, class Q>
     static auto FindShared(const L& running, const Q& queue, const std::string& filePath);
+    // The running or queued request of the same file with the callbacks added (restored when it
+    // was aborted, else with one more reference), or the new request queued with them.
+    template <class L, class Q, class R, class F, class P>
+    static std::shared_ptr<R> ShareOrEnqueue(const L& running, Q& queue, const std::shared_ptr<R>& request,
+                                             const F& onFinish, const P& onProgress, int callbackID);
     // The next queued request that was not aborted, or null; aborted ones are dropped.
     template <class Q>
     static auto NextLiveRequest(Q& queue) {
