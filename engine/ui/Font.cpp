@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <unordered_map>
 
+#include "engine/assets/AssetLoaders.h"
 #include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
 #include "engine/render/Texture2D.h"
@@ -44,6 +45,12 @@ Font::Font(std::string path) : Asset(std::filesystem::path(path).stem().string()
     m_Valid = true;
 }
 
+Font::Font(std::string name, std::vector<std::uint8_t> bytes) : Font(std::string()) {
+    SetName(name);
+    m_Path = std::move(name);
+    m_Bytes = std::move(bytes);
+}
+
 Font::~Font() {
     m_Faces.clear();
     if (m_Valid) {
@@ -63,6 +70,20 @@ Font* Font::Load(const std::string& path) {
         return nullptr;
     }
     return font;
+}
+
+Font* Font::FromBytes(std::string name, std::vector<std::uint8_t> bytes) {
+    Font* font = Asset::Create<Font>(std::move(name), std::move(bytes));
+    if (font->GetFace(FontStyle::Normal, 16) == nullptr) {
+        DestroyImmediate(font);
+        return nullptr;
+    }
+    return font;
+}
+
+void Font::RegisterLoader() {
+    AssetLoaders::Register<Font>({"ttf", "otf"},
+                                 [](const AssetData& data) { return FromBytes(data.name, data.bytes); });
 }
 
 Font* Font::GetDefault() {
@@ -93,6 +114,17 @@ std::string Font::StyledPath(FontStyle style) const {
     return {};
 }
 
+_TTF_Font* Font::Open(FontStyle style, int size, bool& synthetic) const {
+    if (!m_Bytes.empty()) {
+        synthetic = true;
+        SDL_RWops* stream = SDL_RWFromConstMem(m_Bytes.data(), static_cast<int>(m_Bytes.size()));
+        return stream != nullptr ? TTF_OpenFontRW(stream, 1, size) : nullptr;
+    }
+    std::string styled = StyledPath(style);
+    synthetic = styled.empty();
+    return TTF_OpenFont(synthetic ? m_Path.c_str() : styled.c_str(), size);
+}
+
 Font::Face* Font::GetFace(FontStyle style, int size) {
     if (!m_Valid) {
         return nullptr;
@@ -102,9 +134,8 @@ Font::Face* Font::GetFace(FontStyle style, int size) {
     if (auto found = m_Faces.find(key); found != m_Faces.end()) {
         return found->second.get();
     }
-    std::string styled = StyledPath(style);
-    bool synthetic = styled.empty();
-    TTF_Font* font = TTF_OpenFont(synthetic ? m_Path.c_str() : styled.c_str(), size);
+    bool synthetic = false;
+    TTF_Font* font = Open(style, size, synthetic);
     if (font == nullptr) {
         Log::Error("Font: cannot open " + m_Path + ": " + TTF_GetError());
         return nullptr;

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "engine/core/Asset.h"
 #include "engine/core/Ref.h"
@@ -41,10 +43,16 @@ public:
     static constexpr const char* kDefaultFile = "DejaVuSans.ttf";
 
     explicit Font(std::string path);
+    // A font held in memory (a built-in resource or a bundle entry); its styles are synthetic.
+    Font(std::string name, std::vector<std::uint8_t> bytes);
     ~Font() override;
 
     // Opens the font file; null (logged) when it cannot be read.
     static Font* Load(const std::string& path);
+    // Reads a font from its file's bytes; null (logged) when they are no font.
+    static Font* FromBytes(std::string name, std::vector<std::uint8_t> bytes);
+    // Lets the resources load ".ttf" and ".otf" files as fonts.
+    static void RegisterLoader();
     // The run's default font: DejaVu Sans in the "font-dir" setting or the system folder.
     static Font* GetDefault();
 
@@ -68,7 +76,10 @@ private:
     bool Reserve(int width, int height, int& x, int& y);
     void Grow();
 
+    _TTF_Font* Open(FontStyle style, int size, bool& synthetic) const;
+
     std::string m_Path;
+    std::vector<std::uint8_t> m_Bytes;
     bool m_Valid = false;
     std::map<std::pair<int, int>, std::unique_ptr<Face>> m_Faces;
     Ref<Texture2D> m_Atlas;
