@@ -1,5 +1,6 @@
 #include "engine/skeleton/SkeletonComponent.h"
 
+#include "engine/core/SceneObject.h"
 #include "engine/time/Time.h"
 
 namespace Engine {
@@ -29,6 +30,10 @@ void SkeletonComponent::UpdateBy(float seconds) {
     m_State.Apply(m_Skeleton);
     m_Skeleton.Update(scaled);
     m_Skeleton.UpdateWorldTransform();
+}
+
+SkeletonRenderer* SkeletonComponent::GetRenderer() {
+    return GetSceneObject()->GetOrAddComponent<SkeletonRenderer>();
 }
 
 }  // namespace Engine

@@ -7,11 +7,14 @@
 #include "engine/skeleton/AnimationState.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/skeleton/SkeletonData.h"
+#include "engine/skeleton/SkeletonRenderer.h"
 
 namespace Engine {
 
 // A skeleton on a scene object: its data, pose and animation state, moved on every frame by the
-// frame's time times its time scale. The scene and UI variants derive from it.
+// frame's time times its time scale, and drawn by the skeleton renderer on its object (added with
+// it), whose sorting layer and order place it among the scene's renderers or inside a canvas. The
+// scene and UI variants derive from it.
 class SkeletonComponent : public Behaviour {
 public:
     // Builds the skeleton and state for the data (null clears them), in the initial skin.
@@ -28,8 +31,13 @@ public:
     // Advances the state by seconds (times the time scale), poses the skeleton and places its
     // bones; zero applies a newly set animation at once.
     void UpdateBy(float seconds);
+    // The renderer that draws it; made on first use.
+    SkeletonRenderer* GetRenderer();
+    int GetSortingOrder() { return GetRenderer()->GetSortingOrder(); }
+    void SetSortingOrder(int order) { GetRenderer()->SetSortingOrder(order); }
 
 protected:
+    void Awake() override { GetRenderer(); }
     void Update() override;
     // A new skeleton was built for the data.
     virtual void OnSkeletonBuilt() {}

@@ -7,8 +7,8 @@
 
 namespace Engine {
 
-// A skeleton drawn on the UI canvas, with a starting animation played when its data is set and a
-// colour that tints it. The canvas drawing comes with the UI module.
+// A skeleton drawn inside a UI canvas (by its renderer's sorting order), with a starting animation
+// played when its data is set and a colour that tints it.
 class UISkeleton final : public SkeletonComponent {
 public:
     const std::string& GetStartingAnimation() const { return m_StartingAnimation; }

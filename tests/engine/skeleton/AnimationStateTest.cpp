@@ -130,6 +130,10 @@ TEST_F(AnimationStateTest, UIComponentStartsItsAnimationAtOnceAndTints) {
     Step(2);
     EXPECT_FLOAT_EQ(skeleton->GetSkeleton().FindBone("root")->y, 5.0f);
     EXPECT_FLOAT_EQ(skeleton->GetSkeleton().GetTime(), 0.5f);
+    // It draws through the renderer it brings, ordered like any renderer inside a canvas.
+    ASSERT_NE(object->GetComponent<SkeletonRenderer>(), nullptr);
+    skeleton->SetSortingOrder(7);
+    EXPECT_EQ(object->GetComponent<SkeletonRenderer>()->GetSortingOrder(), 7);
 }
 
 }  // namespace
