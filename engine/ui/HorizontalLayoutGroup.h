@@ -8,14 +8,6 @@ namespace Engine {
 class HorizontalLayoutGroup final : public HorizontalOrVerticalLayoutGroup {
 public:
     HorizontalLayoutGroup() : HorizontalOrVerticalLayoutGroup(false) {}
-
-    void CalculateLayoutInputHorizontal() override {
-        LayoutGroup::CalculateLayoutInputHorizontal();
-        CalculateAlongAxis(0);
-    }
-    void CalculateLayoutInputVertical() override { CalculateAlongAxis(1); }
-    void SetLayoutHorizontal() override { SetChildrenAlongAxis(0); }
-    void SetLayoutVertical() override { SetChildrenAlongAxis(1); }
 };
 
 }  // namespace Engine

@@ -19,6 +19,14 @@ public:
     bool GetChildControlHeight() const { return m_Control[1]; }
     void SetChildControlHeight(bool value);
 
+    void CalculateLayoutInputHorizontal() override {
+        LayoutGroup::CalculateLayoutInputHorizontal();
+        CalculateAlongAxis(0);
+    }
+    void CalculateLayoutInputVertical() override { CalculateAlongAxis(1); }
+    void SetLayoutHorizontal() override { SetChildrenAlongAxis(0); }
+    void SetLayoutVertical() override { SetChildrenAlongAxis(1); }
+
 protected:
     explicit HorizontalOrVerticalLayoutGroup(bool vertical) : m_Vertical(vertical) {}
 
