@@ -64,64 +64,42 @@ Sequence& Tweens::NewSequence() {
     return Start(Sequence::Make());
 }
 
-Tweener<Vector3>& Tweens::TransformTween(Transform* transform, Vector3 end, float duration,
-                                         Vector3 (*get)(const Transform&), void (*set)(Transform&, Vector3)) {
-    Ref<Transform> ref(transform);
-    Tweener<Vector3>& tween = To<Vector3>([ref, get] { return ref ? get(*ref) : Vector3::Zero(); },
-                                          [ref, set](Vector3 v) {
-                                              if (ref) {
-                                                  set(*ref, v);
-                                              }
-                                          },
-                                          end, duration);
-    tween.SetTarget(transform);
-    return tween;
-}
-
 Tweener<Vector3>& Tweens::Move(Transform* transform, Vector3 end, float duration) {
-    return TransformTween(
-        transform, end, duration, [](const Transform& t) { return t.GetPosition(); },
-        [](Transform& t, Vector3 v) { t.SetPosition(v); });
+    return Of<Vector3>(
+        transform, [](const Transform& t) { return t.GetPosition(); },
+        [](Transform& t, Vector3 v) { t.SetPosition(v); }, end, duration);
 }
 
 Tweener<Vector3>& Tweens::LocalMove(Transform* transform, Vector3 end, float duration) {
-    return TransformTween(
-        transform, end, duration, [](const Transform& t) { return t.GetLocalPosition(); },
-        [](Transform& t, Vector3 v) { t.SetLocalPosition(v); });
+    return Of<Vector3>(
+        transform, [](const Transform& t) { return t.GetLocalPosition(); },
+        [](Transform& t, Vector3 v) { t.SetLocalPosition(v); }, end, duration);
 }
 
 Tweener<float>& Tweens::LocalMoveX(Transform* transform, float end, float duration) {
-    Ref<Transform> ref(transform);
-    Tweener<float>& tween = To<float>([ref] { return ref ? ref->GetLocalPosition().x : 0.0f; },
-                                      [ref](float x) {
-                                          if (ref) {
-                                              Vector3 p = ref->GetLocalPosition();
-                                              ref->SetLocalPosition({x, p.y, p.z});
-                                          }
-                                      },
-                                      end, duration);
-    tween.SetTarget(transform);
-    return tween;
+    return Of<float>(
+        transform, [](const Transform& t) { return t.GetLocalPosition().x; },
+        [](Transform& t, float x) {
+            Vector3 p = t.GetLocalPosition();
+            t.SetLocalPosition({x, p.y, p.z});
+        },
+        end, duration);
 }
 
 Tweener<float>& Tweens::LocalMoveY(Transform* transform, float end, float duration) {
-    Ref<Transform> ref(transform);
-    Tweener<float>& tween = To<float>([ref] { return ref ? ref->GetLocalPosition().y : 0.0f; },
-                                      [ref](float y) {
-                                          if (ref) {
-                                              Vector3 p = ref->GetLocalPosition();
-                                              ref->SetLocalPosition({p.x, y, p.z});
-                                          }
-                                      },
-                                      end, duration);
-    tween.SetTarget(transform);
-    return tween;
+    return Of<float>(
+        transform, [](const Transform& t) { return t.GetLocalPosition().y; },
+        [](Transform& t, float y) {
+            Vector3 p = t.GetLocalPosition();
+            t.SetLocalPosition({p.x, y, p.z});
+        },
+        end, duration);
 }
 
 Tweener<Vector3>& Tweens::Scale(Transform* transform, Vector3 end, float duration) {
-    return TransformTween(
-        transform, end, duration, [](const Transform& t) { return t.GetLocalScale(); },
-        [](Transform& t, Vector3 v) { t.SetLocalScale(v); });
+    return Of<Vector3>(
+        transform, [](const Transform& t) { return t.GetLocalScale(); },
+        [](Transform& t, Vector3 v) { t.SetLocalScale(v); }, end, duration);
 }
 
 Tweener<Vector3>& Tweens::Scale(Transform* transform, float end, float duration) {
@@ -129,15 +107,15 @@ Tweener<Vector3>& Tweens::Scale(Transform* transform, float end, float duration)
 }
 
 Tweener<Vector3>& Tweens::Rotate(Transform* transform, Vector3 endDegrees, float duration) {
-    return TransformTween(
-        transform, endDegrees, duration, [](const Transform& t) { return t.GetEulerAngles(); },
-        [](Transform& t, Vector3 v) { t.SetEulerAngles(v); });
+    return Of<Vector3>(
+        transform, [](const Transform& t) { return t.GetEulerAngles(); },
+        [](Transform& t, Vector3 v) { t.SetEulerAngles(v); }, endDegrees, duration);
 }
 
 Tweener<Vector3>& Tweens::LocalRotate(Transform* transform, Vector3 endDegrees, float duration) {
-    return TransformTween(
-        transform, endDegrees, duration, [](const Transform& t) { return t.GetLocalEulerAngles(); },
-        [](Transform& t, Vector3 v) { t.SetLocalEulerAngles(v); });
+    return Of<Vector3>(
+        transform, [](const Transform& t) { return t.GetLocalEulerAngles(); },
+        [](Transform& t, Vector3 v) { t.SetLocalEulerAngles(v); }, endDegrees, duration);
 }
 
 PathTween& Tweens::Shake(std::function<Vector3()> getter, std::function<void(Vector3)> setter, float duration,

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
@@ -37,6 +38,10 @@ public:
     // A tween of a value from where the getter reads it to the end.
     template <class T>
     static Tweener<T>& To(std::function<T()> getter, std::function<void(T)> setter, T end, float duration);
+    // A tween of one value of an engine object through its getter and setter, targeting the object;
+    // the object destroyed mid-tween is left alone (reads the value's default, writes nothing).
+    template <class T, class C, class Get, class Set>
+    static Tweener<T>& Of(C* object, Get get, Set set, T end, float duration);
     // A value from one end to the other, handed to the action on every step.
     static Tweener<float>& Virtual(float from, float to, float duration, std::function<void(float)> onValue);
     // Calls the action after a delay.
@@ -81,9 +86,6 @@ public:
 private:
     template <class TTween>
     static TTween& Start(std::shared_ptr<TTween> tween);
-    static Tweener<Vector3>& TransformTween(Transform* transform, Vector3 end, float duration,
-                                            Vector3 (*get)(const Transform&),
-                                            void (*set)(Transform&, Vector3));
 };
 
 template <class TTween>
@@ -98,6 +100,20 @@ Tweener<T>& Tweens::To(std::function<T()> getter, std::function<void(T)> setter,
     auto tween = Tweener<T>::Make(std::move(getter), std::move(setter), end, duration);
     tween->SetEase(TweenManager::Current().GetDefaultEase());
     return Start(std::move(tween));
+}
+
+template <class T, class C, class Get, class Set>
+Tweener<T>& Tweens::Of(C* object, Get get, Set set, T end, float duration) {
+    Ref<C> ref(object);
+    Tweener<T>& tween = To<T>([ref, get] { return ref ? get(*ref) : T{}; },
+                              [ref, set](T value) {
+                                  if (ref) {
+                                      set(*ref, value);
+                                  }
+                              },
+                              end, duration);
+    tween.SetTarget(object);
+    return tween;
 }
 
 }  // namespace Engine

@@ -1,6 +1,5 @@
 #include "engine/ui/UITweens.h"
 
-#include "engine/core/Ref.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -8,33 +7,14 @@
 
 namespace Engine {
 
-namespace {
-
-// A tween of one value of a component through its getter and setter, targeting the component.
-template <class V, class C, class Get, class Set>
-Tweener<V>& Bind(C* component, Get get, Set set, V end, float duration) {
-    Ref<C> ref(component);
-    Tweener<V>& tween = Tweens::To<V>([ref, get] { return ref ? get(*ref) : V{}; },
-                                      [ref, set](V value) {
-                                          if (ref) {
-                                              set(*ref, value);
-                                          }
-                                      },
-                                      end, duration);
-    tween.SetTarget(component);
-    return tween;
-}
-
-}  // namespace
-
 Tweener<Vector2>& UITweens::AnchorPos(RectTransform* rect, Vector2 end, float duration) {
-    return Bind<Vector2>(
+    return Tweens::Of<Vector2>(
         rect, [](RectTransform& r) { return r.GetAnchoredPosition(); },
         [](RectTransform& r, Vector2 v) { r.SetAnchoredPosition(v); }, end, duration);
 }
 
 Tweener<float>& UITweens::AnchorPosX(RectTransform* rect, float end, float duration) {
-    return Bind<float>(
+    return Tweens::Of<float>(
         rect, [](RectTransform& r) { return r.GetAnchoredPosition().x; },
         [](RectTransform& r, float x) {
             r.SetAnchoredPosition({x, r.GetAnchoredPosition().y});
@@ -43,7 +23,7 @@ Tweener<float>& UITweens::AnchorPosX(RectTransform* rect, float end, float durat
 }
 
 Tweener<float>& UITweens::AnchorPosY(RectTransform* rect, float end, float duration) {
-    return Bind<float>(
+    return Tweens::Of<float>(
         rect, [](RectTransform& r) { return r.GetAnchoredPosition().y; },
         [](RectTransform& r, float y) {
             r.SetAnchoredPosition({r.GetAnchoredPosition().x, y});
@@ -52,25 +32,25 @@ Tweener<float>& UITweens::AnchorPosY(RectTransform* rect, float end, float durat
 }
 
 Tweener<Vector2>& UITweens::SizeDelta(RectTransform* rect, Vector2 end, float duration) {
-    return Bind<Vector2>(
+    return Tweens::Of<Vector2>(
         rect, [](RectTransform& r) { return r.GetSizeDelta(); },
         [](RectTransform& r, Vector2 v) { r.SetSizeDelta(v); }, end, duration);
 }
 
 Tweener<float>& UITweens::Fade(Graphic* graphic, float end, float duration) {
-    return Bind<float>(
+    return Tweens::Of<float>(
         graphic, [](Graphic& g) { return g.GetAlpha(); }, [](Graphic& g, float a) { g.SetAlpha(a); }, end,
         duration);
 }
 
 Tweener<Color>& UITweens::ColorTo(Graphic* graphic, Color end, float duration) {
-    return Bind<Color>(
+    return Tweens::Of<Color>(
         graphic, [](Graphic& g) { return g.GetColor(); }, [](Graphic& g, Color c) { g.SetColor(c); }, end,
         duration);
 }
 
 Tweener<float>& UITweens::Fade(CanvasGroup* group, float end, float duration) {
-    return Bind<float>(
+    return Tweens::Of<float>(
         group, [](CanvasGroup& g) { return g.GetAlpha(); }, [](CanvasGroup& g, float a) { g.SetAlpha(a); },
         end, duration);
 }
