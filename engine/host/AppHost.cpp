@@ -9,7 +9,8 @@
 #include "engine/log/Log.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/ScreenCapture.h"
-#include "engine/render/SdlRenderBackend.h"
+#include "engine/sdl/SdlRenderBackend.h"
+#include "engine/sdl/SdlBackends.h"
 #include "engine/sdl/SdlPlatform.h"
 
 namespace Engine {
@@ -41,6 +42,7 @@ bool AppHost::StartScript(const std::string& path, std::unique_ptr<InputScriptRu
 int AppHost::Run(const Settings& settings, const std::function<void(SceneManager&)>& registerScenes,
                  const std::string& firstScene) {
     EngineModules::Register();  // before any scene or template is built
+    SdlBackends::Install();
     bool headless = settings.GetFlag("headless");
     std::unique_ptr<Clock> clock;
     std::unique_ptr<SdlPlatform> window;

@@ -7,7 +7,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ICameraDrawable.h"
 #include "engine/render/RenderContext.h"
-#include "engine/render/SdlRenderBackend.h"
 
 namespace Engine {
 
@@ -15,6 +14,11 @@ namespace {
 
 Color32 ToColor32(Color color) {
     return Color32::FromColor(color);
+}
+
+RenderPipeline::BackendFactory& Factory() {
+    static RenderPipeline::BackendFactory factory;
+    return factory;
 }
 
 }  // namespace
@@ -33,13 +37,19 @@ RenderPipeline& RenderPipeline::Get() {
     return Runtime::Current().GetService<RenderPipeline>();
 }
 
+void RenderPipeline::SetBackendFactory(BackendFactory factory) {
+    Factory() = std::move(factory);
+}
+
 void RenderPipeline::SetBackend(std::unique_ptr<IRenderBackend> backend) {
     m_Backend = std::move(backend);
 }
 
 IRenderBackend* RenderPipeline::GetBackend() {
     if (!m_Backend) {
-        m_Backend = SdlRenderBackend::CreateSoftware(Runtime::Current().GetPlatform().GetScreenSize());
+        if (Factory()) {
+            m_Backend = Factory()(Runtime::Current().GetPlatform().GetScreenSize());
+        }
         if (!m_Backend) {
             Log::Error("RenderPipeline: nothing can be drawn without a backend");
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -31,7 +32,12 @@ public:
     // The pipeline of the running engine, made on first use.
     static RenderPipeline& Get();
 
-    // Replaces the backend (the host gives the window's); the default draws in memory.
+    // Makes the backend of a run that was given none (headless), for a screen of the size.
+    using BackendFactory = std::function<std::unique_ptr<IRenderBackend>(Vector2Int)>;
+    // Sets the process's backend factory; the platform backend library installs it.
+    static void SetBackendFactory(BackendFactory factory);
+
+    // Replaces the backend (the host gives the window's); the default comes from the factory.
     void SetBackend(std::unique_ptr<IRenderBackend> backend);
     // The backend, made on first use; null (logged) when none can be made.
     IRenderBackend* GetBackend();

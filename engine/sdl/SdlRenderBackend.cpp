@@ -1,4 +1,4 @@
-#include "engine/render/SdlRenderBackend.h"
+#include "engine/sdl/SdlRenderBackend.h"
 
 #include <SDL.h>
 
