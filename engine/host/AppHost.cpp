@@ -9,7 +9,7 @@
 #include "engine/log/Log.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/ScreenCapture.h"
-#include "engine/sdl/SdlRenderBackend.h"
+#include "engine/sdl/GlRenderBackend.h"
 #include "engine/sdl/SdlBackends.h"
 #include "engine/sdl/SdlPlatform.h"
 
@@ -54,12 +54,20 @@ int AppHost::Run(const Settings& settings, const std::function<void(SceneManager
         }
         clock = std::make_unique<SteadyClock>();
     }
-    SDL_Renderer* renderer = window ? window->GetRenderer() : nullptr;
+    std::unique_ptr<GlContext> context;
+    if (window) {
+        context = GlContext::CreateForWindow(window->GetWindow());
+        if (!context) {
+            return 1;
+        }
+    }
     Runtime runtime(settings, std::move(clock), std::move(window));
-    if (renderer != nullptr) {
-        RenderPipeline& pipeline = RenderPipeline::Get();
-        pipeline.SetBackend(SdlRenderBackend::ForRenderer(renderer));
+    RenderPipeline& pipeline = RenderPipeline::Get();
+    if (context) {
+        pipeline.SetBackend(GlRenderBackend::ForWindow(std::move(context)));
         pipeline.SetDrawEveryFrame(true);
+    } else if (pipeline.GetBackend() == nullptr) {
+        return 1;  // logged: nothing can be drawn
     }
     registerScenes(runtime.GetSceneManager());
     if (!runtime.GetSceneManager().LoadScene(settings.GetString("scene", firstScene))) {

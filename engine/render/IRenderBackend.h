@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -8,47 +9,67 @@
 
 namespace Engine {
 
+class Material;
 class RenderTexture;
 class Texture;
 
 enum class BlendMode { None, Alpha, Add };
 
-// One textured, axis-aligned rectangle. Pixels of the texture and of the target count from the
-// top-left, as the drawing library does.
-struct BackendQuad {
-    float srcX = 0, srcY = 0, srcWidth = 0, srcHeight = 0;
-    float dstX = 0, dstY = 0, dstWidth = 0, dstHeight = 0;
-    bool flipX = false;
-    bool flipY = false;
-    Color32 color{255, 255, 255, 255};  // multiplies the texture's colour and alpha
-    BlendMode blend = BlendMode::Alpha;
+// What a draw does to the stencil of nested image masks.
+enum class StencilWrite {
+    None,       // draws where the stencil equals the state's depth (no test at depth 0)
+    Increment,  // marks the mask's opaque pixels inside the enclosing masks: depth - 1 becomes depth
+    Decrement,  // undoes an Increment of the same depth
 };
 
-// A triangle corner: target pixels from the top-left, texture coordinates from the top-left.
+// A rectangle of target pixels from the target's top-left.
+struct PixelRect {
+    int x = 0, y = 0, width = 0, height = 0;
+
+    bool operator==(const PixelRect&) const = default;
+};
+
+// A triangle corner: target pixels from the top-left; texture coordinates from the bottom-left
+// (uv for the main texture, uv2 for a second one such as a tile mask); a colour that the effect
+// reads (the plain effect multiplies the texture by it).
 struct BackendVertex {
     float x = 0, y = 0;
-    Color32 color{255, 255, 255, 255};
     float u = 0, v = 0;
+    float u2 = 0, v2 = 0;
+    Color32 color{255, 255, 255, 255};
 };
 
-// The seam between the render code and the drawing library: a screen, render targets, blits
-// and triangles, and read-back.
+// Everything that decides whether two draws can share one GPU draw.
+struct DrawState {
+    const Texture* texture = nullptr;    // null: plain white
+    const Material* material = nullptr;  // the effect and its properties; null: the plain effect
+    BlendMode blend = BlendMode::Alpha;
+    bool scissor = false;
+    PixelRect scissorRect;
+    int stencilDepth = 0;
+    StencilWrite stencilWrite = StencilWrite::None;
+};
+
+// The seam between the render code and the GPU: a screen, render targets, batched triangles and
+// read-back. Draws are kept in order; consecutive draws of the same state are one GPU draw.
 class IRenderBackend {
 public:
     virtual ~IRenderBackend() = default;
 
     // The screen's size in pixels.
     virtual Vector2Int GetScreenSize() const = 0;
-    // Follows the platform's screen size where the backend owns its screen (headless).
+    // Follows the platform's screen size.
     virtual void SetScreenSize(Vector2Int size) = 0;
-    // Draws that follow go to the render texture, or to the screen for null.
+    // Draws that follow go to the render texture, or to the screen for null; the stencil starts
+    // cleared.
     virtual bool SetTarget(RenderTexture* target) = 0;
     // Fills the whole target with the colour.
     virtual void Clear(Color32 color) = 0;
-    virtual void DrawQuad(const Texture& texture, const BackendQuad& quad) = 0;
-    // Draws triangles (three indices each); a null texture draws the vertex colours alone.
-    virtual void DrawTriangles(const Texture* texture, std::span<const BackendVertex> vertices,
-                               std::span<const int> indices, BlendMode blend) = 0;
+    // Queues triangles (three indices each, into the vertices given) with the state.
+    virtual void Draw(const DrawState& state, std::span<const BackendVertex> vertices,
+                      std::span<const std::uint32_t> indices) = 0;
+    // Sends every queued draw to the GPU.
+    virtual void Flush() = 0;
     // Reads a rectangle of the current target (from its top-left) as rows from the top.
     virtual bool ReadPixels(int x, int y, int width, int height, std::vector<Color32>& out) = 0;
     // Makes the backend's side of the render texture now.
@@ -57,6 +78,8 @@ public:
     virtual bool HoldsTexture(const Texture& texture) const = 0;
     // Frees what the backend kept for textures that were destroyed.
     virtual void Collect() = 0;
+    // GPU draws sent since the backend was made.
+    virtual std::uint64_t GetDrawCallCount() const = 0;
 };
 
 }  // namespace Engine

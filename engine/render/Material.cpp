@@ -27,6 +27,7 @@ Material* Material::Instantiate(const Material& source) {
     copy->m_Textures = source.m_Textures;
     copy->m_Floats = source.m_Floats;
     copy->m_Colors = source.m_Colors;
+    copy->m_ColorVectors = source.m_ColorVectors;
     copy->m_Vectors = source.m_Vectors;
     copy->m_Keywords = source.m_Keywords;
     return copy;
@@ -75,6 +76,7 @@ float Material::GetFloat(std::string_view property) const {
 
 void Material::SetColor(std::string_view property, Color value) {
     Put(m_Colors, property, value);
+    Put(m_ColorVectors, property, Vector4{value.r, value.g, value.b, value.a});
     ++m_Version;
 }
 
@@ -96,6 +98,15 @@ Vector4 Material::GetVector(std::string_view property) const {
 bool Material::HasProperty(std::string_view property) const {
     return Look(m_Textures, property) != nullptr || Look(m_Floats, property) != nullptr ||
            Look(m_Colors, property) != nullptr || Look(m_Vectors, property) != nullptr;
+}
+
+const float* Material::FindFloat(std::string_view property) const {
+    return Look(m_Floats, property);
+}
+
+const Vector4* Material::FindVector(std::string_view property) const {
+    const Vector4* colour = Look(m_ColorVectors, property);
+    return colour != nullptr ? colour : Look(m_Vectors, property);
 }
 
 void Material::EnableKeyword(std::string_view keyword) {

@@ -28,7 +28,6 @@ public:
     static Material* Instantiate(const Material& source);
 
     const Shader& GetShader() const { return *m_Shader; }
-    ShaderEffect GetEffect() const { return m_Shader->GetDesc().effect; }
 
     // A null texture clears the property.
     void SetTexture(std::string_view property, Texture* texture);
@@ -43,10 +42,15 @@ public:
     Vector4 GetVector(std::string_view property) const;
     // True when the material has a texture, float, colour or vector of that name.
     bool HasProperty(std::string_view property) const;
+    // The float of that name, or null when it has none.
+    const float* FindFloat(std::string_view property) const;
+    // The colour (as r, g, b, a) or vector of that name, or null when it has neither.
+    const Vector4* FindVector(std::string_view property) const;
 
     void EnableKeyword(std::string_view keyword);
     void DisableKeyword(std::string_view keyword);
     bool IsKeywordEnabled(std::string_view keyword) const;
+    const std::vector<std::string>& GetKeywords() const { return m_Keywords; }
 
     // Changes with every property edit.
     std::uint64_t GetVersion() const { return m_Version; }
@@ -63,6 +67,7 @@ private:
     Table<Ref<Texture>> m_Textures;
     Table<float> m_Floats;
     Table<Color> m_Colors;
+    Table<Vector4> m_ColorVectors;  // the colours as vectors, for FindVector
     Table<Vector4> m_Vectors;
     std::vector<std::string> m_Keywords;
     std::uint64_t m_Version = 1;

@@ -12,30 +12,40 @@ namespace Engine {
 
 namespace {
 
-constexpr float kAlignEpsilon = 0.01f;
+constexpr std::array<std::uint32_t, 6> kQuadIndices{0, 1, 2, 0, 2, 3};
 
-bool Near(float a, float b) {
-    return std::fabs(a - b) < kAlignEpsilon;
-}
-
-bool NearUV(Vector2 a, Vector2 b) {
-    return std::fabs(a.x - b.x) < 1e-5f && std::fabs(a.y - b.y) < 1e-5f;
-}
-
-Color32 Multiply(Color32 a, Color32 b) {
-    auto mul = [](std::uint8_t x, std::uint8_t y) { return static_cast<std::uint8_t>((x * y + 127) / 255); };
-    return {mul(a.r, b.r), mul(a.g, b.g), mul(a.b, b.b), mul(a.a, b.a)};
+// The first pixel whose centre lies at or after the edge.
+int PixelEdge(float edge) {
+    return static_cast<int>(std::ceil(edge - 0.5f));
 }
 
 }  // namespace
 
-RenderContext::RenderContext(IRenderBackend& backend, EffectCache& effects, const Camera& camera)
+RenderContext::RenderContext(IRenderBackend& backend, const Camera& camera)
     : m_Backend(backend),
-      m_Effects(effects),
       m_Camera(camera),
       m_WorldToTarget(camera.GetWorldToTargetMatrix()),
       m_Near(camera.GetNearClipPlane()),
       m_Far(camera.GetFarClipPlane()) {}
+
+void RenderContext::SetClip(const std::optional<Rect>& world) {
+    m_State.scissor = world.has_value();
+    if (!world) {
+        return;
+    }
+    Vector3 a = WorldToTarget({world->XMin(), world->YMin(), 0});
+    Vector3 b = WorldToTarget({world->XMax(), world->YMax(), 0});
+    int x0 = std::max(PixelEdge(std::min(a.x, b.x)), 0);
+    int y0 = std::max(PixelEdge(std::min(a.y, b.y)), 0);
+    int x1 = std::max(PixelEdge(std::max(a.x, b.x)), x0);
+    int y1 = std::max(PixelEdge(std::max(a.y, b.y)), y0);
+    m_State.scissorRect = PixelRect{x0, y0, x1 - x0, y1 - y0};
+}
+
+void RenderContext::SetStencil(int depth, StencilWrite write) {
+    m_State.stencilDepth = depth;
+    m_State.stencilWrite = write;
+}
 
 bool RenderContext::IsClipped(const std::array<Vector3, 4>& targetCorners) const {
     bool allNear =
@@ -45,55 +55,37 @@ bool RenderContext::IsClipped(const std::array<Vector3, 4>& targetCorners) const
     return allNear || allFar;
 }
 
-void RenderContext::EmitQuad(const std::array<Vector3, 4>& p, const EffectPass& pass) {
-    const Texture& texture = *pass.texture;
-    auto width = static_cast<float>(texture.GetWidth());
-    auto height = static_cast<float>(texture.GetHeight());
-    const Rect& uv = pass.uv;
-    bool aligned =
-        Near(p[0].x, p[1].x) && Near(p[2].x, p[3].x) && Near(p[0].y, p[3].y) && Near(p[1].y, p[2].y);
-    if (aligned) {
-        BackendQuad quad;
-        quad.srcX = std::min(uv.XMin(), uv.XMax()) * width;
-        quad.srcY = (1.0f - std::max(uv.YMin(), uv.YMax())) * height;
-        quad.srcWidth = std::fabs(uv.width) * width;
-        quad.srcHeight = std::fabs(uv.height) * height;
-        quad.dstX = std::min(p[0].x, p[3].x);
-        quad.dstY = std::min(p[0].y, p[1].y);
-        quad.dstWidth = std::fabs(p[3].x - p[0].x);
-        quad.dstHeight = std::fabs(p[0].y - p[1].y);
-        quad.flipX = (p[0].x > p[3].x) != (uv.width < 0);
-        quad.flipY = (p[1].y > p[0].y) != (uv.height < 0);
-        quad.color = pass.color;
-        quad.blend = pass.blend;
-        m_Backend.DrawQuad(texture, quad);
-        return;
-    }
-    const std::array<Vector2, 4> coords{
-        Vector2{uv.XMin(), 1.0f - uv.YMin()}, Vector2{uv.XMin(), 1.0f - uv.YMax()},
-        Vector2{uv.XMax(), 1.0f - uv.YMax()}, Vector2{uv.XMax(), 1.0f - uv.YMin()}};
-    std::array<BackendVertex, 4> vertices;
-    for (std::size_t i = 0; i < 4; ++i) {
-        vertices[i] = BackendVertex{p[i].x, p[i].y, pass.color, coords[i].x, coords[i].y};
-    }
-    static constexpr std::array<int, 6> kIndices{0, 1, 2, 0, 2, 3};
-    m_Backend.DrawTriangles(&texture, vertices, kIndices, pass.blend);
+void RenderContext::DrawTriangles(const Texture* texture, const Material* material,
+                                  std::span<const BackendVertex> vertices,
+                                  std::span<const std::uint32_t> indices) {
+    m_State.texture = texture;
+    m_State.material = material;
+    m_Backend.Draw(m_State, vertices, indices);
 }
 
 void RenderContext::DrawQuad(const Texture* texture, const TexturedQuad& quad, const Material* material) {
-    std::array<Vector3, 4> targetCorners;
-    for (std::size_t i = 0; i < 4; ++i) {
-        targetCorners[i] = WorldToTarget(quad.corners[i]);
+    if (texture == nullptr && material != nullptr) {
+        texture = material->GetMainTexture();
     }
-    if (IsClipped(targetCorners)) {
+    if (texture == nullptr) {
         return;
     }
-    EffectPasses passes = m_Effects.Resolve(texture, material, quad.uv, quad.uv2, quad.color);
-    for (int i = 0; i < passes.count; ++i) {
-        if (passes.passes[i].texture != nullptr) {
-            EmitQuad(targetCorners, passes.passes[i]);
-        }
+    std::array<Vector3, 4> p;
+    for (std::size_t i = 0; i < 4; ++i) {
+        p[i] = WorldToTarget(quad.corners[i]);
     }
+    if (IsClipped(p)) {
+        return;
+    }
+    const Rect& uv = quad.uv;
+    const Rect& uv2 = quad.uv2;
+    Color32 color = Color32::FromColor(quad.color);
+    const std::array<BackendVertex, 4> vertices{
+        BackendVertex{p[0].x, p[0].y, uv.XMin(), uv.YMin(), uv2.XMin(), uv2.YMin(), color},
+        BackendVertex{p[1].x, p[1].y, uv.XMin(), uv.YMax(), uv2.XMin(), uv2.YMax(), color},
+        BackendVertex{p[2].x, p[2].y, uv.XMax(), uv.YMax(), uv2.XMax(), uv2.YMax(), color},
+        BackendVertex{p[3].x, p[3].y, uv.XMax(), uv.YMin(), uv2.XMax(), uv2.YMin(), color}};
+    DrawTriangles(texture, material, vertices, kQuadIndices);
 }
 
 void RenderContext::DrawSprite(const Sprite& sprite, const Matrix4x4& localToWorld, Color color,
@@ -164,69 +156,22 @@ void RenderContext::DrawMesh(const Mesh& mesh, const Matrix4x4& localToWorld, co
     if (material == nullptr || mesh.GetTriangles().empty() || !mesh.IsValid()) {
         return;
     }
-    if (!DrawMeshAsQuad(mesh, localToWorld, material, tint)) {
-        DrawMeshTriangles(mesh, localToWorld, material, tint);
-    }
-}
-
-bool RenderContext::DrawMeshAsQuad(const Mesh& mesh, const Matrix4x4& localToWorld, const Material* material,
-                                   Color tint) {
+    const std::vector<Vector3>& positions = mesh.GetVertices();
     const std::vector<Vector2>& uv = mesh.GetUV();
     const std::vector<Vector2>& uv2 = mesh.GetUV2();
     const std::vector<Color32>& colors = mesh.GetColors32();
-    if (mesh.GetVertices().size() != 4 || mesh.GetTriangles().size() != 6 || uv.size() != 4 ||
-        std::any_of(colors.begin(), colors.end(), [&](Color32 c) { return !(c == colors.front()); })) {
-        return false;
-    }
-    float uMin = std::min({uv[0].x, uv[1].x, uv[2].x, uv[3].x});
-    float uMax = std::max({uv[0].x, uv[1].x, uv[2].x, uv[3].x});
-    float vMin = std::min({uv[0].y, uv[1].y, uv[2].y, uv[3].y});
-    float vMax = std::max({uv[0].y, uv[1].y, uv[2].y, uv[3].y});
-    const std::array<Vector2, 4> wanted{Vector2{uMin, vMin}, Vector2{uMin, vMax}, Vector2{uMax, vMax},
-                                        Vector2{uMax, vMin}};
-    std::array<std::size_t, 4> at{};
-    for (std::size_t corner = 0; corner < 4; ++corner) {
-        auto found = std::find_if(uv.begin(), uv.end(), [&](Vector2 p) { return NearUV(p, wanted[corner]); });
-        if (found == uv.end()) {
-            return false;
-        }
-        at[corner] = static_cast<std::size_t>(found - uv.begin());
-    }
-    TexturedQuad quad;
-    quad.uv = Rect::MinMax(uMin, vMin, uMax, vMax);
-    if (!uv2.empty()) {
-        Vector2 low = uv2[at[0]];
-        Vector2 high = uv2[at[2]];
-        if (!NearUV(uv2[at[1]], {low.x, high.y}) || !NearUV(uv2[at[3]], {high.x, low.y})) {
-            return false;
-        }
-        quad.uv2 = Rect::MinMax(low.x, low.y, high.x, high.y);
-    }
-    for (std::size_t corner = 0; corner < 4; ++corner) {
-        quad.corners[corner] = localToWorld.MultiplyPoint3x4(mesh.GetVertices()[at[corner]]);
-    }
-    quad.color = colors.empty() ? tint : tint * colors.front().ToColor();
-    DrawQuad(nullptr, quad, material);
-    return true;
-}
-
-void RenderContext::DrawMeshTriangles(const Mesh& mesh, const Matrix4x4& localToWorld,
-                                      const Material* material, Color tint) {
-    // A masked tile needs a quad; other shapes show the picture alone.
-    const Material* effect = material->GetEffect() == ShaderEffect::MaskedTile ? nullptr : material;
-    Rect whole{0, 0, 1, 1};
-    EffectPasses passes = m_Effects.Resolve(material->GetMainTexture(), effect, whole, whole, tint);
-    const Texture* texture = passes.count > 0 ? passes.passes[0].texture : nullptr;
-    Color32 passColor = passes.count > 0 ? passes.passes[0].color : Color32::FromColor(tint);
-    const std::vector<Vector3>& positions = mesh.GetVertices();
-    m_Vertices.clear();
+    Color32 plain = Color32::FromColor(tint);
+    m_Vertices.resize(positions.size());
     for (std::size_t i = 0; i < positions.size(); ++i) {
         Vector3 p = WorldToTarget(localToWorld.MultiplyPoint3x4(positions[i]));
-        Vector2 coord = mesh.GetUV().empty() ? Vector2{} : mesh.GetUV()[i];
-        Color32 color = mesh.GetColors32().empty() ? passColor : Multiply(passColor, mesh.GetColors32()[i]);
-        m_Vertices.push_back(BackendVertex{p.x, p.y, color, coord.x, 1.0f - coord.y});
+        Vector2 first = uv.empty() ? Vector2{} : uv[i];
+        Vector2 second = uv2.empty() ? Vector2{} : uv2[i];
+        Color32 color = colors.empty() ? plain : Color32::FromColor(tint * colors[i].ToColor());
+        m_Vertices[i] = BackendVertex{p.x, p.y, first.x, first.y, second.x, second.y, color};
     }
-    m_Backend.DrawTriangles(texture, m_Vertices, mesh.GetTriangles(), BlendMode::Alpha);
+    const std::vector<int>& triangles = mesh.GetTriangles();
+    m_Indices.assign(triangles.begin(), triangles.end());
+    DrawTriangles(material->GetMainTexture(), material, m_Vertices, m_Indices);
 }
 
 }  // namespace Engine

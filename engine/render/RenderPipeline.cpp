@@ -123,7 +123,7 @@ void RenderPipeline::RenderFrame() {
             RenderCamera(*camera);
         }
     }
-    m_Effects.EndFrame();
+    backend->Flush();
     backend->Collect();
     ++m_DrawnFrames;
 }
@@ -162,7 +162,7 @@ void RenderPipeline::RenderCamera(Camera& camera) {
         backend->Clear(ToColor32(camera.GetBackgroundColor()));
     }
     CollectSlots(camera);
-    RenderContext context(*backend, m_Effects, camera);
+    RenderContext context(*backend, camera);
     m_Drawing = true;
     for (const Slot& slot : m_Slots) {
         if (slot.drawable != nullptr) {
@@ -170,6 +170,7 @@ void RenderPipeline::RenderCamera(Camera& camera) {
         }
     }
     m_Drawing = false;
+    backend->Flush();
     m_Slots.clear();
     camera.NotifyRender(false);
 }

@@ -8,7 +8,6 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Runtime.h"
 #include "engine/math/Color.h"
-#include "engine/render/EffectCache.h"
 #include "engine/render/IRenderBackend.h"
 #include "engine/render/RenderTexture.h"
 
@@ -66,7 +65,6 @@ public:
     // Reads pixels of the active render texture (the screen when none), the rectangle counted
     // from the bottom-left, as rows from the top; false when it lies outside.
     bool ReadActivePixels(int x, int y, int width, int height, std::vector<Color32>& out);
-    EffectCache& GetEffects() { return m_Effects; }
 
 private:
     template <class T>
@@ -86,7 +84,6 @@ private:
     void CollectSlots(const Camera& camera);
 
     std::unique_ptr<IRenderBackend> m_Backend;
-    EffectCache m_Effects;
     std::vector<Entry<Camera>> m_Cameras;
     std::vector<Entry<ICameraDrawable>> m_Drawables;
     std::vector<Slot> m_Slots;

@@ -9,19 +9,47 @@ namespace Engine {
 
 namespace {
 
+constexpr const char* kPlain = R"(
+vec4 Effect() {
+    return texture(_MainTex, vUV) * vColor;
+}
+)";
+
+constexpr const char* kTinted = R"(
+uniform vec4 _Color;
+vec4 Effect() {
+    return texture(_MainTex, vUV) * vColor * _Color;
+}
+)";
+
+constexpr const char* kGray = R"(
+vec4 Effect() {
+    vec4 colour = texture(_MainTex, vUV);
+    float luma = dot(colour.rgb, vec3(0.299, 0.587, 0.114));
+    return vec4(vec3(luma), colour.a) * vColor;
+}
+)";
+
+constexpr const char* kMaskedTile = R"(
+uniform sampler2D _TileMaskTex;
+vec4 Effect() {
+    vec4 picture = texture(_MainTex, vUV);
+    float cut = texture(_TileMaskTex, vUV2).a;
+    return vec4(picture.rgb + vec3(vColor.r), picture.a * cut * vColor.a);
+}
+)";
+
 using ShaderTable = std::map<std::string, std::unique_ptr<Shader>, std::less<>>;
 
 ShaderTable MakeBuiltIns() {
     ShaderTable table;
-    auto add = [&](const char* name, ShaderEffect effect) {
-        ShaderDesc desc;
-        desc.effect = effect;
-        table.emplace(name, std::make_unique<Shader>(name, desc));
+    auto add = [&](const char* name, const char* fragment) {
+        table.emplace(name, std::make_unique<Shader>(name, ShaderDesc{"_MainTex", fragment}));
     };
-    add("Engine/Plain", ShaderEffect::Plain);
-    add("Engine/Tinted", ShaderEffect::Tinted);
-    add("Engine/Gray", ShaderEffect::Gray);
-    add("Engine/MaskedTile", ShaderEffect::MaskedTile);
+    add("Engine/Plain", kPlain);
+    add("Engine/Tinted", kTinted);
+    add("Engine/Gray", kGray);
+    add("Engine/MaskedTile", kMaskedTile);
     return table;
 }
 
@@ -42,9 +70,13 @@ const Shader* Shader::Find(std::string_view name) {
 }
 
 const Shader* Shader::Register(std::string name, ShaderDesc desc) {
+    if (desc.fragment.empty()) {
+        desc.fragment = kPlain;
+    }
     auto found = Table().find(name);
     if (found != Table().end()) {
         found->second->m_Desc = std::move(desc);
+        ++found->second->m_Revision;
         return found->second.get();
     }
     auto shader = std::make_unique<Shader>(name, std::move(desc));

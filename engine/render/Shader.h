@@ -1,28 +1,25 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace Engine {
 
-// The ways the renderer can draw a texture.
-enum class ShaderEffect {
-    Plain,       // the texture times the colour
-    Tinted,      // also times the material's tint colour
-    Gray,        // the texture's luminance, times the colour
-    MaskedTile,  // the picture cut by an alpha mask (second coordinate set), red adds a highlight
-};
-
-// What a named shader draws and which material properties it reads.
+// What a named shader draws: the texture property it draws by default and its fragment effect.
+// `fragment` is GLSL ES 3.00 that defines `vec4 Effect()`; it can read the interpolated `vUV`,
+// `vUV2` (second coordinate set) and `vColor` (vertex colour), the sampler `_MainTex`, and declare
+// uniforms named after material properties (float, vec2, vec3, vec4, sampler2D), which the
+// renderer fills from the material; each enabled material keyword is #defined.
 struct ShaderDesc {
-    ShaderEffect effect = ShaderEffect::Plain;
     std::string mainTexture = "_MainTex";
-    std::string maskTexture = "_TileMaskTex";
-    std::string tintColor = "_Color";
+    std::string fragment;
 };
 
-// A named drawing effect. The engine knows "Engine/Plain", "Engine/Tinted", "Engine/Gray" and
-// "Engine/MaskedTile"; a game registers its own names for the effects it needs.
+// A named drawing effect. The engine knows "Engine/Plain", "Engine/Tinted" (times the material's
+// "_Color"), "Engine/Gray" and "Engine/MaskedTile" (the picture cut by the alpha of "_TileMaskTex"
+// at the second coordinates, the vertex colour's red adds a highlight, its alpha fades); a game
+// registers its own names for the effects it needs.
 class Shader {
 public:
     Shader(std::string name, ShaderDesc desc) : m_Name(std::move(name)), m_Desc(std::move(desc)) {}
@@ -31,17 +28,21 @@ public:
 
     // The shader of that name, or null (logged) when none is registered.
     static const Shader* Find(std::string_view name);
-    // Registers (or redefines) a named shader; the pointer stays valid for the process.
+    // Registers (or redefines) a named shader; the pointer stays valid for the process. An empty
+    // fragment draws plainly.
     static const Shader* Register(std::string name, ShaderDesc desc);
     // The built-in plain shader.
     static const Shader* GetPlain();
 
     const std::string& GetName() const { return m_Name; }
     const ShaderDesc& GetDesc() const { return m_Desc; }
+    // Changes when the shader is redefined.
+    std::uint64_t GetRevision() const { return m_Revision; }
 
 private:
     std::string m_Name;
     ShaderDesc m_Desc;
+    std::uint64_t m_Revision = 1;
 };
 
 }  // namespace Engine

@@ -16,9 +16,11 @@ public:
     int GetHeight() const { return m_Height; }
     FilterMode GetFilterMode() const { return m_Filter; }
     void SetFilterMode(FilterMode mode) { m_Filter = mode; }
-    // Only clamping is drawn; the mode is kept for the callers that set it.
     TextureWrapMode GetWrapMode() const { return m_Wrap; }
     void SetWrapMode(TextureWrapMode mode) { m_Wrap = mode; }
+    // True when the renderer keeps smaller copies for drawing it scaled down (decoded images).
+    bool GetUseMipMap() const { return m_UseMipMap; }
+    void SetUseMipMap(bool use) { m_UseMipMap = use; }
 
 protected:
     Texture(std::string name, int width, int height);
@@ -29,6 +31,7 @@ private:
     int m_Height;
     FilterMode m_Filter = FilterMode::Bilinear;
     TextureWrapMode m_Wrap = TextureWrapMode::Clamp;
+    bool m_UseMipMap = false;
 };
 
 }  // namespace Engine

@@ -28,6 +28,7 @@ Texture2D* Texture2D::FromImage(DecodedImage&& image, std::string name) {
     Texture2D* texture = Create(0, 0, std::move(name));
     texture->SetSize(image.width, image.height);
     texture->m_Pixels = std::move(image.pixels);
+    texture->SetUseMipMap(true);
     return texture;
 }
 
@@ -38,6 +39,7 @@ bool Texture2D::LoadImage(std::span<const std::uint8_t> bytes) {
     }
     SetSize(image->width, image->height);
     m_Pixels = std::move(image->pixels);
+    SetUseMipMap(true);
     Apply();
     return true;
 }

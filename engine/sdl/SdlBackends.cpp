@@ -3,7 +3,7 @@
 #include <mutex>
 
 #include "engine/render/RenderPipeline.h"
-#include "engine/sdl/SdlRenderBackend.h"
+#include "engine/sdl/GlRenderBackend.h"
 
 namespace Engine {
 
@@ -11,7 +11,7 @@ void SdlBackends::Install() {
     static std::once_flag once;
     std::call_once(once, [] {
         RenderPipeline::SetBackendFactory([](Vector2Int size) -> std::unique_ptr<IRenderBackend> {
-            return SdlRenderBackend::CreateSoftware(size);
+            return GlRenderBackend::CreateOffscreen(size);
         });
     });
 }

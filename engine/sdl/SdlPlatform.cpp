@@ -6,6 +6,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
+#include "engine/sdl/GlContext.h"
 
 namespace Engine {
 
@@ -67,29 +68,19 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const std::string& title, int w
         Log::Error(std::string("SdlPlatform: SDL cannot start: ") + SDL_GetError());
         return nullptr;
     }
-    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    GlContext::RequestAttributes();
+    SDL_Window* window =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window == nullptr) {
         Log::Error(std::string("SdlPlatform: no window: ") + SDL_GetError());
         SDL_Quit();
         return nullptr;
     }
-    SDL_Renderer* renderer =
-        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (renderer == nullptr) {
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    }
-    if (renderer == nullptr) {
-        Log::Error(std::string("SdlPlatform: no renderer: ") + SDL_GetError());
-        SDL_DestroyWindow(window);
-        SDL_Quit();
-        return nullptr;
-    }
-    return std::unique_ptr<SdlPlatform>(new SdlPlatform(window, renderer));
+    return std::unique_ptr<SdlPlatform>(new SdlPlatform(window));
 }
 
 SdlPlatform::~SdlPlatform() {
-    SDL_DestroyRenderer(m_Renderer);
     SDL_DestroyWindow(m_Window);
     SDL_Quit();
 }
@@ -192,16 +183,13 @@ void SdlPlatform::SetPaused(Runtime& runtime, bool paused) {
 }
 
 void SdlPlatform::Present() {
-    SDL_SetRenderTarget(m_Renderer, nullptr);  // a render texture may still be the target
-    SDL_SetRenderDrawColor(m_Renderer, 0, 0, 0, 255);
-    SDL_RenderPresent(m_Renderer);
-    SDL_RenderClear(m_Renderer);
+    SDL_GL_SwapWindow(m_Window);
 }
 
 Vector2Int SdlPlatform::GetScreenSize() const {
     int width = 0;
     int height = 0;
-    SDL_GetRendererOutputSize(m_Renderer, &width, &height);
+    SDL_GL_GetDrawableSize(m_Window, &width, &height);
     return {width, height};
 }
 
@@ -210,7 +198,7 @@ void SdlPlatform::SetWindowSize(int width, int height) {
 }
 
 void SdlPlatform::SetVSyncCount(int count) {
-    SDL_RenderSetVSync(m_Renderer, count > 0 ? 1 : 0);
+    SDL_GL_SetSwapInterval(count > 0 ? 1 : 0);
 }
 
 }  // namespace Engine

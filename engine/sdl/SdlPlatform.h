@@ -6,12 +6,12 @@
 #include "engine/platform/IPlatform.h"
 
 struct SDL_Window;
-struct SDL_Renderer;
 union SDL_Event;
 
 namespace Engine {
 
-// The windowed platform on SDL2: a portrait window, its events and a renderer that presents.
+// The windowed platform on SDL2: a portrait window for OpenGL ES 3, its events, and the swap that
+// presents what the render backend drew into it.
 class SdlPlatform final : public IPlatform {
 public:
     // Opens the window; Create answers null (and logs) when SDL cannot start.
@@ -25,17 +25,16 @@ public:
     void SetWindowSize(int width, int height) override;
     void SetVSyncCount(int count) override;
 
-    SDL_Renderer* GetRenderer() const { return m_Renderer; }
+    SDL_Window* GetWindow() const { return m_Window; }
 
 private:
-    SdlPlatform(SDL_Window* window, SDL_Renderer* renderer) : m_Window(window), m_Renderer(renderer) {}
+    explicit SdlPlatform(SDL_Window* window) : m_Window(window) {}
     void SetPaused(Runtime& runtime, bool paused);
     // Hands a mouse, wheel, key or finger event to the sink; false for any other event.
     bool DeliverInput(const SDL_Event& event, IInputSink& sink) const;
     Vector2 ToScreen(int x, int y) const;
 
     SDL_Window* m_Window;
-    SDL_Renderer* m_Renderer;
     bool m_Focused = true;
     bool m_Minimised = false;
 };

@@ -1,50 +1,34 @@
 #pragma once
 
-#include <optional>
+#include <cstdint>
 #include <vector>
 
-#include "engine/math/Matrix4x4.h"
-#include "engine/math/Rect.h"
 #include "engine/render/IRenderBackend.h"
-#include "engine/ui/UIVertex.h"
 
 namespace Engine {
 
 class Canvas;
 class Graphic;
-class Material;
 class RenderContext;
-class Texture;
+struct CanvasWalkState;
 
-// Draws a canvas's graphics through a camera's render context: axis-aligned quads of one colour
-// as textured quads (through the material's effect), everything else as triangles, each clipped on
-// the CPU to the masks above it.
+// Draws a canvas's graphics through a camera's render context, in tree order: each graphic's mesh
+// as triangles with its texture and material, clipped by a scissor to the rect masks above it and
+// by the stencil to the opaque pixels of the image masks above it.
 class CanvasDrawer {
 public:
-    explicit CanvasDrawer(RenderContext& context);
+    explicit CanvasDrawer(RenderContext& context) : m_Context(context) {}
 
-    // Draws every graphic of the canvas in tree order.
+    // Draws every graphic of the canvas.
     void Draw(Canvas& canvas);
 
 private:
-    struct WorldVertex {
-        Vector3 position;
-        Color32 color;
-        Vector2 uv0;
-        Vector2 uv1;
-    };
-
-    void DrawGraphic(Graphic& graphic, float alpha, const std::optional<Rect>& clip);
-    bool TryQuad(const std::array<WorldVertex, 4>& quad, const Texture* texture, const Material* material,
-                 const std::optional<Rect>& clip);
-    void DrawPolygon(std::vector<WorldVertex> polygon, const Texture* texture,
-                     const std::optional<Rect>& clip);
+    void DrawGraphic(Graphic& graphic, float alpha);
+    void WriteMask(Graphic& graphic, const CanvasWalkState& inside, bool entering);
 
     RenderContext& m_Context;
-    IRenderBackend* m_Backend;
-    Matrix4x4 m_TargetToWorld;
     std::vector<BackendVertex> m_Vertices;
-    std::vector<int> m_Indices;
+    std::vector<std::uint32_t> m_Indices;
 };
 
 }  // namespace Engine

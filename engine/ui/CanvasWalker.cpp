@@ -50,7 +50,7 @@ Rect CanvasWalker::WorldBounds(const SceneObject& object) {
     return Rect::MinMax(x0, y0, x1, y1);
 }
 
-void CanvasWalker::Walk(Canvas& canvas, const Visitor& visit) {
+void CanvasWalker::Walk(Canvas& canvas, const Visitor& visit, const MaskVisitor& masks) {
     SceneObject* root = canvas.GetSceneObject();
     CanvasWalkState state;
     if (SceneObject* parent = root->GetParent()) {
@@ -58,11 +58,11 @@ void CanvasWalker::Walk(Canvas& canvas, const Visitor& visit) {
         state.blocksRaycasts = CanvasGroup::BlocksRaycasts(*parent);
         state.interactable = CanvasGroup::IsInteractable(*parent);
     }
-    Visit(*root, canvas, state, visit);
+    Visit(*root, canvas, state, Visitors{visit, masks});
 }
 
 void CanvasWalker::Visit(SceneObject& object, const Canvas& canvas, CanvasWalkState state,
-                         const Visitor& visit) {
+                         const Visitors& visit) {
     if (!object.GetActiveInHierarchy()) {
         return;
     }
@@ -81,16 +81,27 @@ void CanvasWalker::Visit(SceneObject& object, const Canvas& canvas, CanvasWalkSt
         state.interactable = state.interactable && group->GetInteractable();
     }
     Mask* mask = Enabled<Mask>(object);
-    if (Graphic* graphic = Enabled<Graphic>(object)) {
+    Graphic* graphic = Enabled<Graphic>(object);
+    if (graphic != nullptr) {
         CanvasWalkState own = state;
         own.hidden = mask != nullptr && !mask->GetShowMaskGraphic();
-        visit(*graphic, own);
+        visit.graphics(*graphic, own);
     }
+    bool imageMask = mask != nullptr && graphic != nullptr && visit.masks;
+    CanvasWalkState inside = state;
+    if (imageMask) {
+        ++inside.maskDepth;
+        visit.masks(*graphic, inside, true);
+    }
+    CanvasWalkState children = inside;
     if (mask != nullptr || Enabled<RectMask2D>(object) != nullptr) {
-        state.clip = Intersect(state.clip, WorldBounds(object));
+        children.clip = Intersect(state.clip, WorldBounds(object));
     }
     for (std::size_t i = 0; i < object.GetChildCount(); ++i) {
-        Visit(*object.GetChild(i), canvas, state, visit);
+        Visit(*object.GetChild(i), canvas, children, visit);
+    }
+    if (imageMask && graphic->GetSceneObject() != nullptr) {
+        visit.masks(*graphic, inside, false);
     }
 }
 

@@ -93,7 +93,7 @@ TEST_F(RenderTemplateTest, OptionalSettingsReachTheComponents) {
     EXPECT_EQ(camera->GetFarClipPlane(), 50.0f);
     const MeshRenderer* mesh = root->GetComponent<MeshRenderer>();
     ASSERT_NE(mesh->GetMaterial(), nullptr);
-    EXPECT_EQ(mesh->GetMaterial()->GetEffect(), ShaderEffect::Gray);
+    EXPECT_EQ(mesh->GetMaterial()->GetShader().GetName(), "Engine/Gray");
     EXPECT_EQ(mesh->GetMaterial()->GetMainTexture(), Resources::Load<Texture2D>("Art/Tile"));
     EXPECT_EQ(mesh->GetSortingLayerName(), "JigsawFront");
     const SpriteRenderer* sliced = root->FindChild("Sliced")->GetComponent<SpriteRenderer>();

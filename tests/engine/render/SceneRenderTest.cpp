@@ -218,13 +218,8 @@ TEST_F(MaskedTileTest, PictureIsSampledBilinearly) {
     EXPECT_EQ(middle.g, 0);
 }
 
-TEST_F(MaskedTileTest, CompositionIsKeptUntilThePictureChanges) {
-    EffectCache& effects = RenderPipeline::Get().GetEffects();
-    Capture();
-    std::size_t composed = effects.GetCount();
-    Capture();
-    EXPECT_EQ(effects.GetCount(), composed);
-
+TEST_F(MaskedTileTest, ThePictureIsDrawnAgainWhenItChanges) {
+    EXPECT_EQ(Capture()->GetPixel(95, 100), kRed);
     for (int y = 0; y < 40; ++y) {
         for (int x = 0; x < 20; ++x) {
             m_Picture->SetPixel(x, y, kGreen);

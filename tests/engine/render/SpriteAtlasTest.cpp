@@ -60,11 +60,10 @@ TEST_F(SpriteAtlasTest, RefusesBadListsWhole) {
 }
 
 TEST_F(SpriteAtlasTest, MaterialCopiesAndShaderNames) {
-    Shader::Register("Game/Tile",
-                     ShaderDesc{ShaderEffect::MaskedTile, "_ColorTex", "_TileMaskTex", "_Color"});
+    Shader::Register("Game/Tile", ShaderDesc{"_ColorTex", {}});
     Material* original = Material::Create("Game/Tile", "TileMat_UI");
     ASSERT_NE(original, nullptr);
-    EXPECT_EQ(original->GetEffect(), ShaderEffect::MaskedTile);
+    EXPECT_EQ(original->GetShader().GetName(), "Game/Tile");
     Texture2D* picture = Solid(4, 4, kRed);
     original->SetTexture("_ColorTex", picture);
     original->SetFloat("_Amount", 0.25f);

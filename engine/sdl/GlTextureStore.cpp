@@ -1,0 +1,197 @@
+#include "engine/sdl/GlTextureStore.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/log/Log.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Texture2D.h"
+
+namespace Engine {
+
+namespace {
+
+GLuint MakeTexture(int width, int height, const void* pixels) {
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    return texture;
+}
+
+}  // namespace
+
+GlTextureStore::GlTextureStore() {
+    const Color32 white{255, 255, 255, 255};
+    m_White = MakeTexture(1, 1, &white);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+}
+
+GlTextureStore::~GlTextureStore() {
+    for (auto& [id, entry] : m_Entries) {
+        FreeTarget(entry.target);
+    }
+    glDeleteTextures(1, &m_White);
+}
+
+bool GlTextureStore::MakeTarget(Target& target, int width, int height) {
+    FreeTarget(target);
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    target.color = MakeTexture(width, height, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glGenRenderbuffers(1, &target.depthStencil);
+    glBindRenderbuffer(GL_RENDERBUFFER, target.depthStencil);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
+    glGenFramebuffers(1, &target.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.color, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                              target.depthStencil);
+    target.width = width;
+    target.height = height;
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        FreeTarget(target);
+        return false;
+    }
+    glClearColor(0, 0, 0, 0);
+    glClearStencil(0);
+    glDisable(GL_SCISSOR_TEST);
+    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    return true;
+}
+
+void GlTextureStore::FreeTarget(Target& target) {
+    if (target.framebuffer != 0) {
+        glDeleteFramebuffers(1, &target.framebuffer);
+    }
+    if (target.depthStencil != 0) {
+        glDeleteRenderbuffers(1, &target.depthStencil);
+    }
+    if (target.color != 0) {
+        glDeleteTextures(1, &target.color);
+    }
+    target = Target{};
+}
+
+void GlTextureStore::ApplySampling(const Texture& texture, Entry& entry) {
+    bool mipmapped = entry.mipmapped;
+    int filter = static_cast<int>(texture.GetFilterMode()) * 2 + (mipmapped ? 1 : 0);
+    if (filter != entry.filter) {
+        bool point = texture.GetFilterMode() == FilterMode::Point;
+        GLint magnify = point ? GL_NEAREST : GL_LINEAR;
+        GLint minify = !mipmapped ? magnify : point ? GL_NEAREST_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minify);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magnify);
+        entry.filter = filter;
+    }
+    int wrap = static_cast<int>(texture.GetWrapMode());
+    if (wrap != entry.wrap) {
+        GLint mode = texture.GetWrapMode() == TextureWrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, mode);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, mode);
+        entry.wrap = wrap;
+    }
+}
+
+void GlTextureStore::Upload(const Texture2D& pixels, Entry& entry) {
+    const Texture& texture = pixels;
+    int width = std::max(texture.GetWidth(), 1);
+    int height = std::max(texture.GetHeight(), 1);
+    bool empty = pixels.GetRawPixels().empty();
+    const void* data = empty ? nullptr : pixels.GetRawPixels().data();
+    bool mipmapped = texture.GetUseMipMap() && !empty;
+    if (entry.target.color == 0 || entry.target.width != width || entry.target.height != height) {
+        FreeTarget(entry.target);
+        entry.target.color = MakeTexture(width, height, data);
+        entry.target.width = width;
+        entry.target.height = height;
+        entry.filter = entry.wrap = -1;
+    } else {
+        glBindTexture(GL_TEXTURE_2D, entry.target.color);
+        if (data != nullptr) {
+            glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, data);
+        }
+    }
+    if (mipmapped) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
+    entry.mipmapped = mipmapped;
+    ApplySampling(texture, entry);
+    entry.version = pixels.GetVersion();
+}
+
+GLuint GlTextureStore::Resolve(const Texture* texture) {
+    if (texture == nullptr) {
+        return m_White;
+    }
+    auto found = m_Entries.find(texture->GetInstanceID());
+    if (const auto* target = dynamic_cast<const RenderTexture*>(texture)) {
+        const Target* made = ResolveTarget(*target);
+        return made != nullptr ? made->color : 0;
+    }
+    const auto* pixels = dynamic_cast<const Texture2D*>(texture);
+    if (pixels == nullptr) {
+        return 0;
+    }
+    if (found == m_Entries.end()) {
+        found = m_Entries.emplace(texture->GetInstanceID(), Entry{}).first;
+        found->second.owner = ObjectWatch(*texture);
+    }
+    Entry& entry = found->second;
+    if (entry.version != pixels->GetVersion() || entry.target.width != std::max(texture->GetWidth(), 1) ||
+        entry.target.height != std::max(texture->GetHeight(), 1)) {
+        Upload(*pixels, entry);
+        return entry.target.color;
+    }
+    glBindTexture(GL_TEXTURE_2D, entry.target.color);
+    ApplySampling(*texture, entry);
+    return entry.target.color;
+}
+
+const GlTextureStore::Target* GlTextureStore::ResolveTarget(const RenderTexture& texture) {
+    auto found = m_Entries.find(texture.GetInstanceID());
+    int width = std::max(texture.GetWidth(), 1);
+    int height = std::max(texture.GetHeight(), 1);
+    if (found != m_Entries.end() && found->second.target.width == width &&
+        found->second.target.height == height) {
+        Entry& entry = found->second;
+        glBindTexture(GL_TEXTURE_2D, entry.target.color);
+        ApplySampling(texture, entry);
+        return &entry.target;
+    }
+    Entry& entry = m_Entries[texture.GetInstanceID()];
+    entry.owner = ObjectWatch(texture);
+    entry.filter = entry.wrap = -1;
+    if (!MakeTarget(entry.target, width, height)) {
+        Log::Error("GlTextureStore: no framebuffer for '" + texture.GetName() + "'");
+        m_Entries.erase(texture.GetInstanceID());
+        return nullptr;
+    }
+    glBindTexture(GL_TEXTURE_2D, entry.target.color);
+    ApplySampling(texture, entry);
+    return &entry.target;
+}
+
+bool GlTextureStore::Holds(const Texture& texture) const {
+    return m_Entries.contains(texture.GetInstanceID());
+}
+
+void GlTextureStore::Collect() {
+    for (auto it = m_Entries.begin(); it != m_Entries.end();) {
+        if (it->second.owner.IsAlive()) {
+            ++it;
+            continue;
+        }
+        FreeTarget(it->second.target);
+        it = m_Entries.erase(it);
+    }
+}
+
+}  // namespace Engine

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <GLES3/gl3.h>
+
+#include <cstdint>
+#include <unordered_map>
+
+#include "engine/render/ObjectWatch.h"
+
+namespace Engine {
+
+class RenderTexture;
+class Texture;
+class Texture2D;
+
+// The GPU side of the engine's textures: pixel textures uploaded when their pixels were applied
+// (whole, or in place when the size stayed), render textures as framebuffers with a stencil, the
+// filter, wrap and mip chain each asks for, and a white texture for untextured draws.
+class GlTextureStore {
+public:
+    // A framebuffer and its colour texture.
+    struct Target {
+        GLuint framebuffer = 0;
+        GLuint color = 0;
+        GLuint depthStencil = 0;
+        int width = 0;
+        int height = 0;
+    };
+
+    GlTextureStore();
+    ~GlTextureStore();
+    GlTextureStore(const GlTextureStore&) = delete;
+    GlTextureStore& operator=(const GlTextureStore&) = delete;
+
+    // The GL texture that draws the engine texture now (uploaded or made as needed); the white
+    // texture for null; 0 when it cannot be made.
+    GLuint Resolve(const Texture* texture);
+    // The framebuffer of a render texture, made on first use; null when it cannot be made.
+    const Target* ResolveTarget(const RenderTexture& texture);
+    bool Holds(const Texture& texture) const;
+    // Frees the GL side of textures that were destroyed.
+    void Collect();
+
+    // Makes (or remakes at a new size) a framebuffer that no engine texture owns.
+    static bool MakeTarget(Target& target, int width, int height);
+    static void FreeTarget(Target& target);
+
+private:
+    struct Entry {
+        ObjectWatch owner;
+        Target target;  // color is the texture of every entry
+        std::uint64_t version = 0;
+        int filter = -1;
+        int wrap = -1;
+        bool mipmapped = false;
+    };
+
+    void Upload(const Texture2D& texture, Entry& entry);
+    static void ApplySampling(const Texture& texture, Entry& entry);
+
+    std::unordered_map<int, Entry> m_Entries;
+    GLuint m_White = 0;
+};
+
+}  // namespace Engine
