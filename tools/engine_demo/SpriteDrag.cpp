@@ -1,9 +1,13 @@
 #include "tools/engine_demo/SpriteDrag.h"
 
+#include <algorithm>
+
+#include "engine/core/FindObjects.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace EngineDemo {
 
@@ -36,7 +40,22 @@ void SpriteDrag::Pick(const Camera& camera, const Touch& touch) {
     }
     m_Held = collider->GetSceneObject();
     m_Finger = touch.fingerId;
+    BringToFront(*m_Held);
     m_Offset = m_Held->GetTransform()->GetPosition() - TouchOnObjectPlane(camera, touch);
+}
+
+void SpriteDrag::BringToFront(SceneObject& object) {
+    auto* held = object.GetComponent<SpriteRenderer>();
+    if (held == nullptr) {
+        return;
+    }
+    int top = held->GetSortingOrder();
+    for (const SpriteRenderer* other : FindObjectsOfType<SpriteRenderer>()) {
+        if (other != held) {
+            top = std::max(top, other->GetSortingOrder() + 1);
+        }
+    }
+    held->SetSortingOrder(top);
 }
 
 void SpriteDrag::Follow(const Camera& camera, const Touch& touch) {

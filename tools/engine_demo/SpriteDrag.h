@@ -12,7 +12,8 @@
 namespace EngineDemo {
 
 // Drags scene objects with box colliders: a touch that begins over one picks it (ray cast from
-// the main camera through the touch), the same finger moves it, lifting drops it.
+// the main camera through the touch) and brings it above the other sprites, the same finger moves
+// it, lifting drops it.
 class SpriteDrag final : public Engine::Behaviour {
 public:
     // The object being dragged, or null.
@@ -24,6 +25,7 @@ protected:
 private:
     void Pick(const Engine::Camera& camera, const Engine::Touch& touch);
     void Follow(const Engine::Camera& camera, const Engine::Touch& touch);
+    static void BringToFront(Engine::SceneObject& object);
     Engine::Vector3 TouchOnObjectPlane(const Engine::Camera& camera, const Engine::Touch& touch) const;
 
     std::array<Engine::RaycastHit, 4> m_Hits;

@@ -69,4 +69,23 @@ TEST(DemoDragTest, ScriptedDragMovesTheTileInTheScreenshot) {
     }
 }
 
+// Dragged onto the blue tile (drawn above it until then), the green tile draws on top of it.
+TEST(DemoDragTest, DraggedTileDrawsAboveTheOthers) {
+    TestSupport::TempFolder folder;
+    const std::string shot = (folder.Path() / "over.png").string();
+    const std::string script = (folder.Path() / "over.script").string();
+    std::ofstream(script) << "wait 2\ndrag 540 960 840 560 0.5\nwait 2\nscreenshot " << shot << "\n";
+
+    ASSERT_EQ(RunProgram({ENGINE_DEMO_PATH, "--headless", "--script", script, "--data-dir",
+                          (folder.Path() / "data").string()}),
+              0);
+
+    std::vector<std::uint8_t> bytes;
+    std::string error;
+    ASSERT_TRUE(FileBytes::Read(shot, bytes, error)) << error;
+    std::optional<DecodedImage> image = ImageCodec::Decode(bytes);
+    ASSERT_TRUE(image.has_value());
+    EXPECT_TRUE(IsGreenTile(PixelAt(*image, 840, 560)));
+}
+
 }  // namespace
