@@ -1,25 +1,19 @@
 #include "engine/audio/AudioClip.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
-
 #include <fstream>
 #include <iterator>
 #include <vector>
 
 #include "engine/assets/AssetLoaders.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/audio/IAudioSound.h"
 #include "engine/log/Log.h"
 
 namespace Engine {
 
 AudioClip::AudioClip(std::string name) : Asset(std::move(name)) {}
 
-AudioClip::~AudioClip() {
-    if (m_Chunk != nullptr) {
-        Mix_FreeChunk(m_Chunk);
-    }
-}
+AudioClip::~AudioClip() = default;
 
 void AudioClip::RegisterLoader() {
     AssetLoaders::Register<AudioClip>(
@@ -41,50 +35,48 @@ AudioClip* AudioClip::LoadFromMemory(std::span<const std::uint8_t> bytes, std::s
         Log::Error("AudioClip: no bytes for " + name);
         return nullptr;
     }
-    const bool deviceOpen = AudioDevice::Current().IsOpen();
+    const AudioDevice& device = AudioDevice::Current();
     AudioClip* clip = Asset::Create<AudioClip>(name);
-    const bool decoded = deviceOpen ? clip->DecodeForDevice(bytes) : clip->ReadWaveLength(bytes);
+    std::string error;
+    const bool decoded = device.IsOpen() ? clip->DecodeForDevice(device, bytes, error)
+                                         : clip->ReadWaveLength(device, bytes, error);
     if (!decoded) {
-        Log::Error("AudioClip: cannot decode " + name + ": " + SDL_GetError());
+        Log::Error("AudioClip: cannot decode " + name + ": " + error);
         Object::DestroyImmediate(clip);
         return nullptr;
     }
     return clip;
 }
 
-bool AudioClip::DecodeForDevice(std::span<const std::uint8_t> bytes) {
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (stream == nullptr) {
+bool AudioClip::DecodeForDevice(const AudioDevice& device, std::span<const std::uint8_t> bytes,
+                                std::string& error) {
+    m_Sound = device.GetBackend()->Decode(bytes, error);
+    if (!m_Sound) {
         return false;
     }
-    // The stream is closed here: the mixer leaks it on bytes of an unknown format.
-    m_Chunk = Mix_LoadWAV_RW(stream, 0);
-    SDL_RWclose(stream);
-    if (m_Chunk == nullptr) {
-        return false;
-    }
-    const AudioDevice& device = AudioDevice::Current();
-    m_Frequency = device.GetFrequency();
-    m_Channels = device.GetChannelCount();
-    const double bytesPerSecond = static_cast<double>(m_Frequency) * m_Channels * device.GetBytesPerSample();
-    m_Length = static_cast<float>(m_Chunk->alen / bytesPerSecond);
+    const AudioFormat& format = device.GetFormat();
+    m_Frequency = format.frequency;
+    m_Channels = format.channels;
+    m_Length = static_cast<float>(static_cast<double>(m_Sound->GetByteCount()) / format.GetBytesPerSecond());
     return true;
 }
 
-bool AudioClip::ReadWaveLength(std::span<const std::uint8_t> bytes) {
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_AudioSpec wavFormat{};
-    Uint8* buffer = nullptr;
-    Uint32 length = 0;
-    if (stream == nullptr || SDL_LoadWAV_RW(stream, 1, &wavFormat, &buffer, &length) == nullptr) {
+bool AudioClip::ReadWaveLength(const AudioDevice& device, std::span<const std::uint8_t> bytes,
+                               std::string& error) {
+    if (device.GetBackend() == nullptr) {
+        error = "no audio backend is installed";
         return false;
     }
-    SDL_FreeWAV(buffer);
-    m_Frequency = wavFormat.freq;
-    m_Channels = wavFormat.channels;
-    const double bytesPerSecond =
-        static_cast<double>(wavFormat.freq) * wavFormat.channels * (SDL_AUDIO_BITSIZE(wavFormat.format) / 8);
-    m_Length = bytesPerSecond > 0.0 ? static_cast<float>(length / bytesPerSecond) : 0.0f;
+    AudioFormat format;
+    std::size_t byteCount = 0;
+    if (!device.GetBackend()->ReadWave(bytes, format, byteCount, error)) {
+        return false;
+    }
+    m_Frequency = format.frequency;
+    m_Channels = format.channels;
+    const double bytesPerSecond = format.GetBytesPerSecond();
+    m_Length =
+        bytesPerSecond > 0.0 ? static_cast<float>(static_cast<double>(byteCount) / bytesPerSecond) : 0.0f;
     return true;
 }
 

@@ -2,14 +2,16 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <span>
 #include <string>
 
 #include "engine/core/Asset.h"
 
-struct Mix_Chunk;
-
 namespace Engine {
+
+class AudioDevice;
+class IAudioSound;
 
 // A sound (WAV or OGG) decoded for the audio device, with its length in seconds. Without an open
 // device a WAV still loads with its length, so that sources keep time; an OGG then fails.
@@ -32,13 +34,13 @@ public:
     int GetFrequency() const { return m_Frequency; }
     int GetChannels() const { return m_Channels; }
     // The decoded sound for the device; null when no device is open.
-    Mix_Chunk* GetChunk() const { return m_Chunk; }
+    const IAudioSound* GetSound() const { return m_Sound.get(); }
 
 private:
-    bool DecodeForDevice(std::span<const std::uint8_t> bytes);
-    bool ReadWaveLength(std::span<const std::uint8_t> bytes);
+    bool DecodeForDevice(const AudioDevice& device, std::span<const std::uint8_t> bytes, std::string& error);
+    bool ReadWaveLength(const AudioDevice& device, std::span<const std::uint8_t> bytes, std::string& error);
 
-    Mix_Chunk* m_Chunk = nullptr;
+    std::unique_ptr<IAudioSound> m_Sound;
     float m_Length = 0.0f;
     int m_Frequency = 0;
     int m_Channels = 0;

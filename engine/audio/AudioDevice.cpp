@@ -1,10 +1,8 @@
 #include "engine/audio/AudioDevice.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
-
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
@@ -12,47 +10,45 @@
 namespace Engine {
 
 namespace {
-constexpr int kFrequency = 44100;
+
 constexpr int kStartChannels = 16;
-constexpr int kChunkSize = 1024;
+
+AudioDevice::BackendFactory& Factory() {
+    static AudioDevice::BackendFactory factory;
+    return factory;
+}
+
 }  // namespace
 
+AudioDevice::BackendFactory AudioDevice::SetBackendFactory(BackendFactory factory) {
+    return std::exchange(Factory(), std::move(factory));
+}
+
 AudioDevice::AudioDevice() {
+    if (Factory()) {
+        m_Backend = Factory()();
+    }
+    if (!m_Backend) {
+        Log::Warning("AudioDevice: no audio backend is installed; there is no sound");
+        return;
+    }
     Runtime& runtime = Runtime::Current();
     if (runtime.GetSettings().GetString("audio", "on") == "off") {
         Log::Info("AudioDevice: sound is switched off by the setting audio=off");
         return;
     }
-    if (runtime.GetPlatform().IsHeadless()) {
-        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-    }
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::Warning(std::string("AudioDevice: no audio subsystem: ") + SDL_GetError());
+    std::string error;
+    AudioFormat format;
+    if (!m_Backend->Open(runtime.GetPlatform().IsHeadless(), format, error)) {
+        Log::Warning("AudioDevice: " + error);
         return;
     }
-    m_SubsystemUp = true;
-    static const bool kCodecs = Mix_Init(MIX_INIT_OGG) != 0;
-    (void)kCodecs;
-    if (Mix_OpenAudio(kFrequency, AUDIO_S16SYS, 2, kChunkSize) != 0) {
-        Log::Warning(std::string("AudioDevice: the device did not open: ") + Mix_GetError());
-        return;
-    }
-    Uint16 format = 0;
-    Mix_QuerySpec(&m_Frequency, &format, &m_Channels);
-    m_BytesPerSample = SDL_AUDIO_BITSIZE(format) / 8;
-    m_InUse.assign(static_cast<std::size_t>(Mix_AllocateChannels(kStartChannels)), false);
+    m_Format = format;
+    m_InUse.assign(static_cast<std::size_t>(m_Backend->AllocateChannels(kStartChannels)), false);
     m_Open = true;
 }
 
-AudioDevice::~AudioDevice() {
-    if (m_Open) {
-        Mix_HaltChannel(-1);
-        Mix_CloseAudio();
-    }
-    if (m_SubsystemUp) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    }
-}
+AudioDevice::~AudioDevice() = default;
 
 AudioDevice& AudioDevice::Current() {
     return Runtime::Current().GetService<AudioDevice>();
@@ -61,7 +57,7 @@ AudioDevice& AudioDevice::Current() {
 int AudioDevice::TakeFreeChannel() {
     auto free = std::find(m_InUse.begin(), m_InUse.end(), false);
     if (free == m_InUse.end()) {
-        const int grown = Mix_AllocateChannels(static_cast<int>(m_InUse.size()) * 2);
+        const int grown = m_Backend->AllocateChannels(static_cast<int>(m_InUse.size()) * 2);
         m_InUse.resize(static_cast<std::size_t>(grown), false);
         free = std::find(m_InUse.begin(), m_InUse.end(), false);
         if (free == m_InUse.end()) {
@@ -72,16 +68,17 @@ int AudioDevice::TakeFreeChannel() {
     return static_cast<int>(free - m_InUse.begin());
 }
 
-int AudioDevice::Play(Mix_Chunk* chunk, bool loop) {
-    if (!m_Open || chunk == nullptr) {
+int AudioDevice::Play(const IAudioSound* sound, bool loop) {
+    if (!m_Open || sound == nullptr) {
         return -1;
     }
     const int channel = TakeFreeChannel();
     if (channel < 0) {
         return -1;
     }
-    if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) {
-        Log::Warning(std::string("AudioDevice: a sound did not start: ") + Mix_GetError());
+    std::string error;
+    if (!m_Backend->Play(channel, *sound, loop, error)) {
+        Log::Warning("AudioDevice: a sound did not start: " + error);
         m_InUse[static_cast<std::size_t>(channel)] = false;
         return -1;
     }
@@ -92,19 +89,19 @@ void AudioDevice::Release(int channel) {
     if (!m_Open || channel < 0 || channel >= static_cast<int>(m_InUse.size())) {
         return;
     }
-    Mix_HaltChannel(channel);
+    m_Backend->Halt(channel);
     m_InUse[static_cast<std::size_t>(channel)] = false;
 }
 
 void AudioDevice::Pause(int channel) {
     if (m_Open && channel >= 0) {
-        Mix_Pause(channel);
+        m_Backend->Pause(channel);
     }
 }
 
 void AudioDevice::Resume(int channel) {
     if (m_Open && channel >= 0) {
-        Mix_Resume(channel);
+        m_Backend->Resume(channel);
     }
 }
 
@@ -112,12 +109,10 @@ void AudioDevice::SetVolume(int channel, float volume, float pan) {
     if (!m_Open || channel < 0) {
         return;
     }
-    Mix_Volume(channel, static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f));
     pan = std::clamp(pan, -1.0f, 1.0f);
     const float left = pan <= 0.0f ? 1.0f : 1.0f - pan;
     const float right = pan >= 0.0f ? 1.0f : 1.0f + pan;
-    Mix_SetPanning(channel, static_cast<Uint8>(left * 255.0f + 0.5f),
-                   static_cast<Uint8>(right * 255.0f + 0.5f));
+    m_Backend->SetGains(channel, std::clamp(volume, 0.0f, 1.0f), left, right);
 }
 
 int AudioDevice::GetChannelsInUse() const {

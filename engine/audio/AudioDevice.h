@@ -1,17 +1,25 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <vector>
 
-struct Mix_Chunk;
+#include "engine/audio/IAudioBackend.h"
 
 namespace Engine {
 
-// The sound device of the running engine, through SDL_mixer: opened on first use (SDL's dummy
-// driver when the platform is headless), closed with the run. Channels are handed out and
-// taken back explicitly, so that a channel stays with its voice until the voice lets it go.
+// The sound device of the running engine, through the installed audio backend: opened on first
+// use (a silent driver when the platform is headless), closed with the run. Channels are handed out
+// and taken back explicitly, so that a channel stays with its voice until the voice lets it go.
 // A device that could not open keeps working as "no sound": every call is then harmless.
 class AudioDevice {
 public:
+    // Makes the backend a device plays through; null when it cannot.
+    using BackendFactory = std::function<std::unique_ptr<IAudioBackend>()>;
+    // Sets the process's backend factory (the platform backend library installs it) and gives back
+    // the one it replaces. Without one there is no sound and no clip decodes.
+    static BackendFactory SetBackendFactory(BackendFactory factory);
+
     AudioDevice();
     ~AudioDevice();
     AudioDevice(const AudioDevice&) = delete;
@@ -21,13 +29,16 @@ public:
     static AudioDevice& Current();
 
     bool IsOpen() const { return m_Open; }
+    // The backend, open or not; null when none is installed.
+    IAudioBackend* GetBackend() const { return m_Backend.get(); }
     // The mixing format; zeros while closed.
-    int GetFrequency() const { return m_Frequency; }
-    int GetChannelCount() const { return m_Channels; }
-    int GetBytesPerSample() const { return m_BytesPerSample; }
+    const AudioFormat& GetFormat() const { return m_Format; }
+    int GetFrequency() const { return m_Format.frequency; }
+    int GetChannelCount() const { return m_Format.channels; }
+    int GetBytesPerSample() const { return m_Format.bytesPerSample; }
 
-    // Plays a chunk on a free channel from its start; -1 when it cannot play.
-    int Play(Mix_Chunk* chunk, bool loop);
+    // Plays a sound on a free channel from its start; -1 when it cannot play.
+    int Play(const IAudioSound* sound, bool loop);
     // Stops the channel and hands it back.
     void Release(int channel);
     // Holds a channel where it is.
@@ -41,12 +52,10 @@ public:
 private:
     int TakeFreeChannel();
 
+    std::unique_ptr<IAudioBackend> m_Backend;
     std::vector<bool> m_InUse;
-    int m_Frequency = 0;
-    int m_Channels = 0;
-    int m_BytesPerSample = 0;
+    AudioFormat m_Format;
     bool m_Open = false;
-    bool m_SubsystemUp = false;
 };
 
 }  // namespace Engine

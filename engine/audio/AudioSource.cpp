@@ -80,7 +80,7 @@ void AudioSource::PlayOneShot(AudioClip* clip, float volumeScale) {
 void AudioSource::StartVoice(Voice& voice, bool loop) {
     voice.time = 0.0f;
     voice.playing = true;
-    voice.channel = AudioDevice::Current().Play(voice.clip->GetChunk(), loop);
+    voice.channel = AudioDevice::Current().Play(voice.clip->GetSound(), loop);
     ApplyGain(voice);
     Register();
 }

@@ -1,15 +1,15 @@
 #include "engine/ui/Font.h"
 
-#include <SDL_ttf.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/assets/AssetLoaders.h"
 #include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
 #include "engine/render/Texture2D.h"
+#include "engine/ui/IFontRasterizer.h"
 #include "engine/ui/UISystem.h"
 
 namespace Engine {
@@ -19,30 +19,30 @@ namespace {
 constexpr int kPadding = 1;
 constexpr int kMaxAtlas = 4096;
 
+Font::RasterizerFactory& Factory() {
+    static Font::RasterizerFactory factory;
+    return factory;
+}
+
 }  // namespace
 
 struct Font::Face {
-    TTF_Font* font = nullptr;
+    std::unique_ptr<IFontFace> font;
     float ascent = 0;
     float height = 0;
     float lineSkip = 0;
     std::unordered_map<char32_t, GlyphMetrics> metrics;
     std::unordered_map<char32_t, GlyphImage> images;
     std::unordered_map<char32_t, bool> failed;
-
-    ~Face() {
-        if (font != nullptr) {
-            TTF_CloseFont(font);
-        }
-    }
 };
 
 Font::Font(std::string path) : Asset(std::filesystem::path(path).stem().string()), m_Path(std::move(path)) {
-    if (TTF_Init() != 0) {
-        Log::Error(std::string("Font: SDL_ttf does not start: ") + TTF_GetError());
-        return;
+    if (Factory()) {
+        m_Rasterizer = Factory()();
     }
-    m_Valid = true;
+    if (!m_Rasterizer) {
+        Log::Error("Font: there is no font rasteriser to read fonts with");
+    }
 }
 
 Font::Font(std::string name, std::vector<std::uint8_t> bytes) : Font(std::string()) {
@@ -52,10 +52,11 @@ Font::Font(std::string name, std::vector<std::uint8_t> bytes) : Font(std::string
 }
 
 Font::~Font() {
-    m_Faces.clear();
-    if (m_Valid) {
-        TTF_Quit();
-    }
+    m_Faces.clear();  // before the rasteriser that opened them
+}
+
+Font::RasterizerFactory Font::SetRasterizerFactory(RasterizerFactory factory) {
+    return std::exchange(Factory(), std::move(factory));
 }
 
 Font* Font::Load(const std::string& path) {
@@ -114,19 +115,17 @@ std::string Font::StyledPath(FontStyle style) const {
     return {};
 }
 
-_TTF_Font* Font::Open(FontStyle style, int size, bool& synthetic) const {
+std::unique_ptr<IFontFace> Font::Open(FontStyle style, int size, std::string& error) const {
     if (!m_Bytes.empty()) {
-        synthetic = true;
-        SDL_RWops* stream = SDL_RWFromConstMem(m_Bytes.data(), static_cast<int>(m_Bytes.size()));
-        return stream != nullptr ? TTF_OpenFontRW(stream, 1, size) : nullptr;
+        return m_Rasterizer->OpenBytes(m_Bytes, size, style, error);
     }
     std::string styled = StyledPath(style);
-    synthetic = styled.empty();
-    return TTF_OpenFont(synthetic ? m_Path.c_str() : styled.c_str(), size);
+    return styled.empty() ? m_Rasterizer->OpenFile(m_Path, size, style, error)
+                          : m_Rasterizer->OpenFile(styled, size, FontStyle::Normal, error);
 }
 
 Font::Face* Font::GetFace(FontStyle style, int size) {
-    if (!m_Valid) {
+    if (!m_Rasterizer) {
         return nullptr;
     }
     size = std::clamp(size, 1, 512);
@@ -134,23 +133,17 @@ Font::Face* Font::GetFace(FontStyle style, int size) {
     if (auto found = m_Faces.find(key); found != m_Faces.end()) {
         return found->second.get();
     }
-    bool synthetic = false;
-    TTF_Font* font = Open(style, size, synthetic);
-    if (font == nullptr) {
-        Log::Error("Font: cannot open " + m_Path + ": " + TTF_GetError());
+    std::string error;
+    std::unique_ptr<IFontFace> font = Open(style, size, error);
+    if (!font) {
+        Log::Error("Font: cannot open " + m_Path + ": " + error);
         return nullptr;
     }
-    if (synthetic) {
-        int flags = (static_cast<int>(style) & 1 ? TTF_STYLE_BOLD : 0) |
-                    (static_cast<int>(style) & 2 ? TTF_STYLE_ITALIC : 0);
-        TTF_SetFontStyle(font, flags);
-    }
-    TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
     auto face = std::make_unique<Face>();
-    face->font = font;
-    face->ascent = static_cast<float>(TTF_FontAscent(font));
-    face->height = static_cast<float>(TTF_FontHeight(font));
-    face->lineSkip = static_cast<float>(TTF_FontLineSkip(font));
+    face->ascent = static_cast<float>(font->GetAscent());
+    face->height = static_cast<float>(font->GetHeight());
+    face->lineSkip = static_cast<float>(font->GetLineSkip());
+    face->font = std::move(font);
     Face* result = face.get();
     m_Faces.emplace(key, std::move(face));
     return result;
@@ -165,9 +158,8 @@ GlyphMetrics Font::GetGlyph(FontStyle style, int size, char32_t codepoint) {
         return found->second;
     }
     GlyphMetrics metrics;
-    int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
-    if (TTF_GlyphIsProvided32(face->font, codepoint) != 0 &&
-        TTF_GlyphMetrics32(face->font, codepoint, &minX, &maxX, &minY, &maxY, &advance) == 0) {
+    int advance = 0, minX = 0;
+    if (face->font->HasGlyph(codepoint) && face->font->GetGlyphMetrics(codepoint, advance, minX)) {
         metrics = GlyphMetrics{static_cast<float>(advance), static_cast<float>(minX), true};
     } else if (codepoint != U'?') {
         metrics = GetGlyph(style, size, U'?');
@@ -178,9 +170,7 @@ GlyphMetrics Font::GetGlyph(FontStyle style, int size, char32_t codepoint) {
 
 float Font::GetKerning(FontStyle style, int size, char32_t previous, char32_t codepoint) {
     Face* face = GetFace(style, size);
-    return face != nullptr
-               ? static_cast<float>(TTF_GetFontKerningSizeGlyphs32(face->font, previous, codepoint))
-               : 0.0f;
+    return face != nullptr ? static_cast<float>(face->font->GetKerning(previous, codepoint)) : 0.0f;
 }
 
 float Font::GetAscent(FontStyle style, int size) {
@@ -254,36 +244,26 @@ bool Font::GetGlyphImage(FontStyle style, int size, char32_t codepoint, GlyphIma
         return true;
     }
     GlyphMetrics metrics = GetGlyph(style, size, codepoint);
-    char32_t drawn = TTF_GlyphIsProvided32(face->font, codepoint) != 0 ? codepoint : U'?';
-    SDL_Surface* rendered = metrics.present
-                                ? TTF_RenderGlyph32_Blended(face->font, drawn, SDL_Color{255, 255, 255, 255})
-                                : nullptr;
-    SDL_Surface* surface =
-        rendered != nullptr ? SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
-    SDL_FreeSurface(rendered);
+    char32_t drawn = face->font->HasGlyph(codepoint) ? codepoint : U'?';
+    GlyphBitmap bitmap;
+    const bool rendered = metrics.present && face->font->RenderGlyph(drawn, bitmap) &&
+                          bitmap.alpha.size() == static_cast<std::size_t>(bitmap.width * bitmap.height);
     GlyphImage image;
-    if (surface == nullptr || !Reserve(surface->w, surface->h, image.x, image.y)) {
-        SDL_FreeSurface(surface);
+    if (!rendered || !Reserve(bitmap.width, bitmap.height, image.x, image.y)) {
         face->failed.emplace(codepoint, true);
         return false;
     }
-    image.width = surface->w;
-    image.height = surface->h;
+    image.width = bitmap.width;
+    image.height = bitmap.height;
     image.offsetX = std::min(0.0f, metrics.minX);
     image.top = face->ascent;
     std::span<Color32> pixels = GetAtlas()->GetRawPixels();
-    SDL_LockSurface(surface);
-    for (int row = 0; row < surface->h; ++row) {
-        const auto* source = reinterpret_cast<const std::uint32_t*>(
-            static_cast<const std::uint8_t*>(surface->pixels) + row * surface->pitch);
-        for (int column = 0; column < surface->w; ++column) {
-            auto alpha = static_cast<std::uint8_t>(source[column] >> 24);
+    for (int row = 0; row < bitmap.height; ++row) {
+        for (int column = 0; column < bitmap.width; ++column) {
             pixels[static_cast<std::size_t>((image.y + row) * m_AtlasWidth + image.x + column)] =
-                Color32{255, 255, 255, alpha};
+                Color32{255, 255, 255, bitmap.alpha[static_cast<std::size_t>(row * bitmap.width + column)]};
         }
     }
-    SDL_UnlockSurface(surface);
-    SDL_FreeSurface(surface);
     GetAtlas()->Apply();
     face->images.emplace(codepoint, image);
     out = image;

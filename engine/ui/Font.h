@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -13,10 +14,10 @@
 #include "engine/math/Rect.h"
 #include "engine/ui/FontStyle.h"
 
-struct _TTF_Font;
-
 namespace Engine {
 
+class IFontFace;
+class IFontRasterizer;
 class Texture2D;
 
 // Metrics of one glyph at one size, in pixels of that size.
@@ -33,14 +34,21 @@ struct GlyphImage {
     float offsetX = 0, top = 0;
 };
 
-// A TrueType font read with SDL2_ttf at any size and style (bold and italic come from the family's
-// own files when they lie beside the regular one, else from the library's synthetic styles).
+// A TrueType font read by the installed rasteriser at any size and style (bold and italic come from
+// the family's own files when they lie beside the regular one, else from the rasteriser's synthetic
+// styles).
 // Measurements use the size in UI units, so they do not depend on the window. Rendered glyphs
 // share one atlas texture that grows as needed; its generation changes when glyph UVs move.
 class Font final : public Asset {
 public:
     static constexpr const char* kDefaultDir = "/usr/share/fonts/truetype/dejavu";
     static constexpr const char* kDefaultFile = "DejaVuSans.ttf";
+
+    // Makes the rasteriser a font reads with; null when it cannot.
+    using RasterizerFactory = std::function<std::unique_ptr<IFontRasterizer>()>;
+    // Sets the process's rasteriser factory (the platform backend library installs it) and gives
+    // back the one it replaces. Without one, fonts do not load.
+    static RasterizerFactory SetRasterizerFactory(RasterizerFactory factory);
 
     explicit Font(std::string path);
     // A font held in memory (a built-in resource or a bundle entry); its styles are synthetic.
@@ -76,11 +84,11 @@ private:
     bool Reserve(int width, int height, int& x, int& y);
     void Grow();
 
-    _TTF_Font* Open(FontStyle style, int size, bool& synthetic) const;
+    std::unique_ptr<IFontFace> Open(FontStyle style, int size, std::string& error) const;
 
     std::string m_Path;
     std::vector<std::uint8_t> m_Bytes;
-    bool m_Valid = false;
+    std::unique_ptr<IFontRasterizer> m_Rasterizer;
     std::map<std::pair<int, int>, std::unique_ptr<Face>> m_Faces;
     Ref<Texture2D> m_Atlas;
     int m_AtlasWidth = 512;

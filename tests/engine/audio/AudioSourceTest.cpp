@@ -219,5 +219,17 @@ TEST_F(SilentAudioTest, SourcesKeepTimeWithoutADevice) {
     EXPECT_TRUE(log.Contains(LogLevel::Error, "tone"));
 }
 
+TEST_F(SilentAudioTest, WithoutABackendNoDeviceOpensAndNoClipLoads) {
+    struct Restore {
+        AudioDevice::BackendFactory factory = AudioDevice::SetBackendFactory(nullptr);
+        ~Restore() { AudioDevice::SetBackendFactory(std::move(factory)); }
+    } restore;
+    TestSupport::LogCapture log;
+    EXPECT_FALSE(AudioDevice::Current().IsOpen());
+    EXPECT_EQ(MakeClip(0.25f), nullptr);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "no audio backend"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "cannot decode tone: no audio backend"));
+}
+
 }  // namespace
 }  // namespace Engine

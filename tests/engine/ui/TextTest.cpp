@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 
 #include "engine/ui/Font.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/ui/UIFixture.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -47,6 +50,26 @@ TEST_F(TextTest, DefaultFontLoadsFromTheSystemFolder) {
 
 TEST_F(TextTest, MissingFontFileIsRefused) {
     EXPECT_EQ(Font::Load("/nonexistent/font.ttf"), nullptr);
+}
+
+TEST_F(TextTest, WithoutARasteriserFontsFailToLoadAndTextStaysEmpty) {
+    struct Restore {
+        Font::RasterizerFactory factory = Font::SetRasterizerFactory(nullptr);
+        ~Restore() { Font::SetRasterizerFactory(std::move(factory)); }
+    } restore;
+    const std::string path = std::string(Font::kDefaultDir) + "/" + Font::kDefaultFile;
+    std::ifstream file(path, std::ios::binary);
+    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    ASSERT_FALSE(bytes.empty());
+    TestSupport::LogCapture log;
+    EXPECT_EQ(Font::Load(path), nullptr);
+    EXPECT_EQ(Font::FromBytes("Body", std::move(bytes)), nullptr);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "rasteriser"));
+    EXPECT_EQ(Font::GetDefault(), nullptr);
+    Text* text = MakeText("Jigsaw", {300, 100});
+    Step();
+    EXPECT_EQ(text->GetPreferredWidth(), 0.0f);
+    EXPECT_TRUE(text->GetMesh().GetVertices().empty());
 }
 
 TEST_F(TextTest, PreferredSizeDoesNotDependOnTheScreen) {
