@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "engine/log/Log.h"
+#include "engine/net/WebRequestError.h"
 #include "engine/routine/YieldInstruction.h"
 #include "framework/loading/NetUrlDefine.h"
 
@@ -102,10 +103,7 @@ std::shared_ptr<Engine::WebRequest> NetLoaderProcessor::MakeWebRequest(const Net
         }
         web->SetRequestHeader("User-Agent", "gzip");
     }
-    Engine::WebRequestTimeouts timeouts;
-    timeouts.connectSeconds = kConnectTimeoutSeconds;
-    timeouts.idleSeconds = kIdleTimeoutSeconds;
-    web->SetTimeouts(timeouts);
+    web->SetTimeouts(m_WebTimeouts);
     return web;
 }
 
@@ -155,6 +153,9 @@ Engine::Routine NetLoaderProcessor::_DoLoad(std::shared_ptr<NetLoaderProcessor> 
                                 request->loadType() == NetLoadType::TextureBundle);
         }
     } else {
+        if (web->GetErrorKind() == Engine::WebRequestError::Timeout) {
+            request->TimeOut();
+        }
         *working = web->GetError();
     }
     long responseCode = web->GetResponseCode();

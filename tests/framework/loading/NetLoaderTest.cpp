@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "framework/loading/AESCenter.h"
+#include "framework/loading/NetLoadCallbackDefine.h"
 #include "framework/loading/NetLoader.h"
+#include "framework/loading/NetLoaderProcessor.h"
 #include "framework/loading/NetUrlDefine.h"
 #include "framework/loading/StringExtension.h"
 #include "tests/support/EngineFixture.h"
@@ -171,6 +173,29 @@ TEST_F(NetLoaderTest, ASilentServerTimesOutIsRetriedAndFailsAfterSixSends) {
     EXPECT_EQ(finished[0].request->retryCount(), 5);
     Step(60);
     EXPECT_EQ(server.RequestCount("/stall/10"), 6);
+}
+
+TEST_F(NetLoaderTest, TheWebRequestsOwnTimeOutIsATimeOutToo) {
+    std::vector<NetLoadFailedArgs> failures;
+    Subscription failed = NetLoadCallbackDefine::onNetLoadFailed.Subscribe(
+        [&](const NetLoadFailedArgs& args) { failures.push_back(args); });
+    // No game-time limit; the web request gives up after a second without data.
+    auto processor = std::make_shared<NetLoaderProcessor>("Test", loader, NetLoadTimeoutInfo::None());
+    Engine::WebRequestTimeouts timeouts;
+    timeouts.idleSeconds = 1.0;
+    processor->SetWebTimeouts(timeouts);
+    auto request = std::make_shared<NetLoadRequest>(Cdn("/stall/1"), LoadPriority::Normal, NetLoadType::Bytes,
+                                                    false, true);
+    std::vector<Finished> finished;
+    request->AddCallbackListener(Collect(finished), {}, 1);
+    processor->RunOnce(request);
+    ASSERT_TRUE(StepUntil([&] { return finished.size() == 1; }));
+    EXPECT_EQ(request->error(), "time out");
+    EXPECT_EQ(request->faileReason(), LoadFailedReason::Timeout);
+    EXPECT_TRUE(request->isTimeout());
+    EXPECT_TRUE(request->isAbort());
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].type, NetLoadFailedArgs::FailedType::Timeout);
 }
 
 TEST_F(NetLoaderTest, A404IsRememberedAndLaterRequestsFailWithoutSending) {
