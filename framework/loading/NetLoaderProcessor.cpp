@@ -141,7 +141,7 @@ Engine::Routine NetLoaderProcessor::_DoLoad(std::shared_ptr<NetLoaderProcessor> 
     } else if (web->IsSuccess()) {
         ReadResults(*request, *web, *results);
         if (IsBundleType(request->loadType())) {
-            Bytes bytes = std::move(results->bytes);
+            Bytes bytes = results->bytes;  // the downloaded bytes stay in the results
             if (request->loadType() == NetLoadType::Assetbundle_encoded) {
                 std::optional<Bytes> decoded =
                     self->m_NetLoader != nullptr
