@@ -303,13 +303,23 @@ TEST_F(NetLoaderTest, TextHelpersAnswerThroughTheirResultAction) {
     std::vector<std::pair<bool, std::string>> results;
     auto collect = [&](bool ok, const std::string& text) { results.emplace_back(ok, text); };
     loader->DoLoad_Get(server.Url("/text"), collect);
-    loader->DoLoad_Post(server.Url("/echo"), {{"a", "1"}, {"skip", std::nullopt}}, collect);
+    loader->DoLoad_Post(server.Url("/echo"),
+                        {{"platform", "Linux"},
+                         {"app_version", "1.2.3"},
+                         {"play_day", "4"},
+                         {"birth", "20240102"},
+                         {"player_group", "7"},
+                         {"skip", std::nullopt},
+                         {"offset", "0"}},
+                        collect);
     ASSERT_TRUE(StepUntil([&] { return results.size() == 2; }));
     std::sort(results.begin(), results.end());
     EXPECT_TRUE(results[0].first && results[1].first);
     EXPECT_EQ(results[0].second, LocalServer::kText);
     auto echo = nlohmann::json::parse(results[1].second);
-    EXPECT_EQ(echo["body"], "a=1");
+    EXPECT_EQ(echo["body"],
+              "platform=Linux&app_version=1.2.3&play_day=4&birth=20240102&player_group=7&offset=0")
+        << "the fields in the order given, missing ones left out";
     EXPECT_EQ(echo["headers"]["User-Agent"], "gzip");
 }
 
