@@ -15,6 +15,7 @@
 #include "framework/loading/StringExtension.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/LocalServer.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -329,6 +330,53 @@ TEST_F(NetLoaderTest, NullUrlsAndMissingConfigurationsQueueNothing) {
     NetUrl url("/pics/p1.jpic", true, true);
     EXPECT_EQ(url.GetCurrentUrl(), "http://127.0.0.1:" + std::to_string(server.Port()) + "//pics/p1.jpic");
     EXPECT_EQ(NetUrl("https://h/x", false, false).GetCurrentUrl(), "https://h/x");
+}
+
+// A URL table with no entry for "missing" and an entry without paths for "empty".
+class UrlTable : public INetAssetUrlSource {
+public:
+    std::optional<std::string> GetUiImageUrl(const std::string& id) const override { return Find(id); }
+    std::optional<std::string> GetThumbnailMediumUrl(const std::string& id) const override {
+        return Find(id);
+    }
+    std::optional<std::string> GetBinUrl(const std::string& id) const override { return Find(id); }
+
+private:
+    static std::optional<std::string> Find(const std::string& id) {
+        return id == "missing" ? std::nullopt : std::optional<std::string>("");
+    }
+};
+
+TEST_F(NetLoaderTest, UrlBuildersWarnWithTheirOwnTexts) {
+    auto table = std::make_shared<UrlTable>();
+    NetUrlDefine::SetAssetUrlSource(table);
+    using Builder = std::optional<NetUrl> (*)(const std::string&);
+    struct Case {
+        Builder build;
+        const char* id;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {NetUrlDefine::GetNetImageIconUrl, "empty", "获取UI图标url失败, imageNameID = empty"},
+        {NetUrlDefine::GetJigsawPic_NoPaintLow_Url, "missing",
+         "获取图片的缩略图url失败, 找不到图片missing的数据"},
+        {NetUrlDefine::GetJigsawPic_NoPaintHigh_Url, "empty",
+         "获取图片的缩略图url失败, picName = empty, isColorPic = False"},
+        {NetUrlDefine::GetJigsawPic_PaintLow_Url, "missing",
+         "获取图片的缩略图url失败, 找不到图片missing的数据"},
+        {NetUrlDefine::GetJigsaw_JPIC_Url, "missing", "获取.JPIC的url失败, 找不到图片missing的数据"},
+        {NetUrlDefine::GetJigsaw_JPIC_Url, "empty", "获取.JPIC的url失败, picName = empty"},
+        {NetUrlDefine::GetJigsaw_J_Url, "missing", "获取.J的url失败, 找不到图片missing的数据"},
+        {NetUrlDefine::GetJigsaw_J_Url, "empty", "获取.J的url失败, picName = empty"},
+    };
+    for (const Case& test : cases) {
+        TestSupport::LogCapture log;
+        EXPECT_FALSE(test.build(test.id)) << test.warning;
+        ASSERT_EQ(log.Entries().size(), 1u) << test.warning;
+        EXPECT_EQ(log.Entries()[0].level, Engine::LogLevel::Warning);
+        EXPECT_EQ(log.Entries()[0].text, test.warning);
+    }
+    NetUrlDefine::SetAssetUrlSource({});
 }
 
 }  // namespace
