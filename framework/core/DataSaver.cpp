@@ -1,16 +1,40 @@
 #include "framework/core/DataSaver.h"
 
 #include <memory>
+#include <string>
+#include <typeinfo>
 
+#include "engine/core/Guard.h"
 #include "framework/core/BaseDataProxy.h"
 #include "framework/core/FileWriter.h"
 #include "framework/core/GamePrefs.h"
 #include "framework/core/GameSystem.h"
+#include "framework/core/TypeName.h"
 #include "framework/core/events/GameResponse.h"
 
 namespace KavoFramWork {
 
 namespace {
+
+// Set for the life of one save; cleared however the save ends.
+class SavingMark {
+public:
+    explicit SavingMark(bool& isSaving) : m_IsSaving(isSaving) { m_IsSaving = true; }
+    ~SavingMark() { m_IsSaving = false; }
+    SavingMark(const SavingMark&) = delete;
+    SavingMark& operator=(const SavingMark&) = delete;
+
+private:
+    bool& m_IsSaving;
+};
+
+// Writes one proxy of the save list; a failing write is logged and the save goes on.
+void WriteProxy(BaseDataProxy* proxy) {
+    if (proxy != nullptr) {
+        std::string what = "DataSaver: writing " + TypeName::Short(typeid(*proxy));
+        Engine::Guard(what.c_str(), [proxy] { proxy->WriteToFile(); });
+    }
+}
 
 void RaiseCheckPoint() {
     auto& checkPoint = KestinGame::GameResponse::Data::onSaveGameDataCheckPoint;
@@ -44,16 +68,13 @@ void DataSaver::SaveData() {
     if (!CanSaveData()) {
         return;
     }
-    m_IsSaving = true;
+    SavingMark saving(m_IsSaving);
     FileWriter::Instance()->FlushWriteProcess(false);
     for (BaseDataProxy* proxy : BuildSaveList()) {
-        if (proxy != nullptr) {
-            proxy->WriteToFile();
-        }
+        WriteProxy(proxy);
     }
     RaiseCheckPoint();
     GamePrefs::RealSave();
-    m_IsSaving = false;
 }
 
 void DataSaver::ForceExit() {
@@ -72,21 +93,20 @@ Engine::Routine DataSaver::QuitSaveRoutine() {
     if (!CanSaveData()) {
         co_return;
     }
-    m_IsSaving = true;
-    co_await Engine::NextFrame{};
-    FileWriter::Instance()->FlushWriteProcess(false);
-    co_await Engine::NextFrame{};
-    for (BaseDataProxy* proxy : BuildSaveList()) {
-        if (proxy != nullptr) {
-            proxy->WriteToFile();
+    {
+        SavingMark saving(m_IsSaving);
+        co_await Engine::NextFrame{};
+        FileWriter::Instance()->FlushWriteProcess(false);
+        co_await Engine::NextFrame{};
+        for (BaseDataProxy* proxy : BuildSaveList()) {
+            WriteProxy(proxy);
+            co_await Engine::NextFrame{};
         }
+        RaiseCheckPoint();
+        co_await Engine::NextFrame{};
+        GamePrefs::RealSave();
         co_await Engine::NextFrame{};
     }
-    RaiseCheckPoint();
-    co_await Engine::NextFrame{};
-    GamePrefs::RealSave();
-    co_await Engine::NextFrame{};
-    m_IsSaving = false;
     ForceExit();
 }
 

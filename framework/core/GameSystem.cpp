@@ -79,6 +79,9 @@ void GameSystem::QuitGame() {
 
 void GameSystem::OnApplicationPause(bool paused) {
     if (Engine::Application::GetPlatform() != Engine::RuntimePlatform::IPhonePlayer) {
+        if (m_SetInApp) {
+            m_SetInApp(!paused);
+        }
         onApplicationPauseCallback.Invoke(paused);
         if (paused) {
             PauseGame();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "framework/core/Action.h"
 #include "framework/core/SceneSingleton.h"
 
@@ -15,6 +17,9 @@ public:
     // The setting that keeps the engine log on (development and tests).
     static constexpr const char* kKeepLogSetting = "log";
 
+    // Where the app's in-app flag is kept (the data layer's global data): it gets false when the
+    // app goes to the background and true when it comes back, before the pause callbacks (not on iOS).
+    void SetInAppFlag(std::function<void(bool)> setInApp) { m_SetInApp = std::move(setInApp); }
     // Applies the platform's engine parameters, then the log switch.
     void InitSystem();
     // Time scale 0 and onPauseGame, only when not yet paused.
@@ -43,6 +48,7 @@ protected:
     void OnApplicationPause(bool paused) override;
 
 private:
+    std::function<void(bool)> m_SetInApp;
     bool m_IsPause = false;
     int m_ScreenWidth = 0;
     int m_ScreenHeight = 0;

@@ -125,6 +125,8 @@ public:
     void OnFinish(Results results, const std::string& errorText);
     // Ready for another attempt: reference 1, flags, times and results cleared, next CDN.
     void PrepareRetry();
+    // The attempt timed out: aborted and timed out, its web request aborted and dropped.
+    void TimeOut();
     // Retry count back to 0.
     void ResetRetryCount() { m_RetryCount = 0; }
     // Keeps the running web request (null drops it).
@@ -136,7 +138,6 @@ public:
     static LoadFailedReason ReasonOf(const std::string& errorText);
 
 private:
-    void TimeOut();
     void RaiseEvent();
     void _OnSuccess(float realLoadTime);
     void _OnFailed(bool isTimeout, bool isAbort);

@@ -290,9 +290,8 @@ void NetLoader::DoLoad_Get(const std::string& url, ResultAction resultAct) {
            ResultCallback(std::move(resultAct)));
 }
 
-void NetLoader::DoLoad_Post(const std::string& url,
-                            const std::map<std::string, std::optional<std::string>>& values,
-                            ResultAction resultAct, std::optional<std::string> verifyId) {
+void NetLoader::DoLoad_Post(const std::string& url, const FormValues& values, ResultAction resultAct,
+                            std::optional<std::string> verifyId) {
     Engine::WebForm form;
     for (const auto& [name, value] : values) {
         if (value) {

@@ -3,10 +3,10 @@
 #include <array>
 #include <cstddef>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/core/CustomQueue.h"
@@ -29,6 +29,8 @@ public:
     using RequestQueue = CustomQueue<std::shared_ptr<NetLoadRequest>>;
     using Match = std::function<bool(const NetLoadRequest&)>;
     using ResultAction = std::function<void(bool, const std::string&)>;
+    // Form values in sending order; a missing value leaves its field out.
+    using FormValues = std::vector<std::pair<std::string, std::optional<std::string>>>;
 
     // The queues, in the order of their processors and of abort.
     enum class Lane : std::size_t {
@@ -125,9 +127,9 @@ public:
                                            const ProgressCallback& onProgress = {}, int callbackID = -1);
     // A GET of the URL text; resultAct gets (true, text) or (false, "abort" / "timeout").
     void DoLoad_Get(const std::string& url, ResultAction resultAct);
-    // A form POST of the values (missing ones left out), 20 s from its start at most.
-    void DoLoad_Post(const std::string& url, const std::map<std::string, std::optional<std::string>>& values,
-                     ResultAction resultAct, std::optional<std::string> verifyId = std::nullopt);
+    // A form POST of the values in their order (missing ones left out), 20 s from its start at most.
+    void DoLoad_Post(const std::string& url, const FormValues& values, ResultAction resultAct,
+                     std::optional<std::string> verifyId = std::nullopt);
 
     // True when a request of the URL content and load type, not aborted, runs or waits (the retry
     // queue not counted).

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "engine/log/Log.h"
+#include "engine/net/WebRequestError.h"
 #include "engine/routine/YieldInstruction.h"
 #include "framework/loading/NetUrlDefine.h"
 
@@ -102,10 +103,7 @@ std::shared_ptr<Engine::WebRequest> NetLoaderProcessor::MakeWebRequest(const Net
         }
         web->SetRequestHeader("User-Agent", "gzip");
     }
-    Engine::WebRequestTimeouts timeouts;
-    timeouts.connectSeconds = kConnectTimeoutSeconds;
-    timeouts.idleSeconds = kIdleTimeoutSeconds;
-    web->SetTimeouts(timeouts);
+    web->SetTimeouts(m_WebTimeouts);
     return web;
 }
 
@@ -143,7 +141,7 @@ Engine::Routine NetLoaderProcessor::_DoLoad(std::shared_ptr<NetLoaderProcessor> 
     } else if (web->IsSuccess()) {
         ReadResults(*request, *web, *results);
         if (IsBundleType(request->loadType())) {
-            Bytes bytes = std::move(results->bytes);
+            Bytes bytes = results->bytes;  // the downloaded bytes stay in the results
             if (request->loadType() == NetLoadType::Assetbundle_encoded) {
                 std::optional<Bytes> decoded =
                     self->m_NetLoader != nullptr
@@ -155,6 +153,9 @@ Engine::Routine NetLoaderProcessor::_DoLoad(std::shared_ptr<NetLoaderProcessor> 
                                 request->loadType() == NetLoadType::TextureBundle);
         }
     } else {
+        if (web->GetErrorKind() == Engine::WebRequestError::Timeout) {
+            request->TimeOut();
+        }
         *working = web->GetError();
     }
     long responseCode = web->GetResponseCode();

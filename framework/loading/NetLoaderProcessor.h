@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/net/WebRequest.h"
+#include "engine/net/WebRequestTimeouts.h"
 #include "engine/routine/Routine.h"
 #include "framework/loading/INetLoader.h"
 #include "framework/loading/NetLoadRequest.h"
@@ -33,6 +34,8 @@ public:
     void StartRunners(int count);
     // Runs one request at once in a routine of its own, then detaches.
     void RunOnce(std::shared_ptr<NetLoadRequest> request);
+    // Replaces the real-time limits of the web requests sent from now on.
+    void SetWebTimeouts(const Engine::WebRequestTimeouts& timeouts) { m_WebTimeouts = timeouts; }
 
 private:
     static Engine::Routine ProcessLoadQueue(std::shared_ptr<NetLoaderProcessor> self);
@@ -53,6 +56,7 @@ private:
     std::string m_Name;
     INetLoader* m_NetLoader;
     NetLoadTimeoutInfo m_DefaultTimeoutInfo;
+    Engine::WebRequestTimeouts m_WebTimeouts{kConnectTimeoutSeconds, kIdleTimeoutSeconds, 0.0};
 };
 
 }  // namespace KavoFramWork

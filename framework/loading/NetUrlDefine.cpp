@@ -63,19 +63,19 @@ std::optional<NetUrl> NetUrlDefine::GetNetImageIconUrl(const std::string& imageN
 }
 
 std::optional<NetUrl> NetUrlDefine::PicUrl(const std::string& picNameID, bool binFile,
-                                           const std::string& what) {
+                                           const std::string& subject) {
     auto source = Source();
     std::optional<std::string> relative;
     if (source) {
         relative = binFile ? source->GetBinUrl(picNameID) : source->GetThumbnailMediumUrl(picNameID);
     }
     if (!relative) {
-        Engine::Log::Warning(fmt::format("获取{0}的url失败, 找不到图片{1}的数据", what, picNameID));
+        Engine::Log::Warning(fmt::format("获取{0}url失败, 找不到图片{1}的数据", subject, picNameID));
         return std::nullopt;
     }
     if (relative->empty()) {
         if (binFile) {
-            Engine::Log::Warning(fmt::format("获取{0}的url失败, picName = {1}", what, picNameID));
+            Engine::Log::Warning(fmt::format("获取{0}url失败, picName = {1}", subject, picNameID));
         } else {
             Engine::Log::Warning(
                 fmt::format("获取图片的缩略图url失败, picName = {0}, isColorPic = False", picNameID));
@@ -98,11 +98,11 @@ std::optional<NetUrl> NetUrlDefine::GetJigsawPic_PaintLow_Url(const std::string&
 }
 
 std::optional<NetUrl> NetUrlDefine::GetJigsaw_JPIC_Url(const std::string& picNameID) {
-    return PicUrl(picNameID, true, ".JPIC");
+    return PicUrl(picNameID, true, ".JPIC的");
 }
 
 std::optional<NetUrl> NetUrlDefine::GetJigsaw_J_Url(const std::string& picNameID) {
-    return PicUrl(picNameID, true, ".J");
+    return PicUrl(picNameID, true, ".J的");
 }
 
 std::optional<NetUrl> NetUrlDefine::GetInnerVideoUrl(const std::string&) {

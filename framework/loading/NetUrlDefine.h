@@ -61,7 +61,9 @@ public:
     static std::optional<NetUrl> GetInnerVideoUrl(const std::string& videoName);
 
 private:
-    static std::optional<NetUrl> PicUrl(const std::string& picNameID, bool binFile, const std::string& what);
+    // The thumbnail or data-file URL; subject is what the warnings name, up to "url".
+    static std::optional<NetUrl> PicUrl(const std::string& picNameID, bool binFile,
+                                        const std::string& subject);
     static std::shared_ptr<const INetAssetUrlSource> Source();
 };
 

@@ -72,13 +72,15 @@ public:
     int TotalRequests() const;
     // Lets every stalled reply go on (it then ends the connection).
     void ReleaseStalls();
+    // For routes of the test's own: holds the reply, like a stall, until ReleaseStalls or the
+    // server stops.
+    void WaitForRelease();
 
 private:
     void AddRoutes();
     void AddEchoRoutes();
     void AddStreamRoutes();
     bool WaitFor(std::chrono::milliseconds duration);  // false when the server stops meanwhile
-    void WaitForRelease();
 
     Options m_Options;
     TempFolder m_Folder;

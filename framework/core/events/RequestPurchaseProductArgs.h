@@ -7,7 +7,8 @@
 
 namespace KestinGame {
 
-// A request to buy a product.
+// A request to buy a product. The form made from a product name alone (store id and discount
+// flag from the catalogue entry of that name) comes with the store catalogue.
 struct RequestPurchaseProductArgs {
     std::string productId;
     bool isDiscount = false;

@@ -229,11 +229,14 @@ TEST_F(DataProxyTest, DelayedWriteWaitsOnGameTimeWhileTheWindowRunsOnRealTime) {
 
 TEST_F(DataProxyTest, PendingDelayedSaveOfADestroyedProxyDoesNothing) {
     auto proxy = std::make_unique<CountingProxy>();
+    std::string path = proxy->GetFileSavePath();
     Step();
     proxy->SaveWithDelay(100);
     proxy.reset();
-    StepSeconds(0.2);  // must not touch the destroyed proxy
-    SUCCEED();
+    TestSupport::LogCapture log;
+    StepSeconds(0.2);  // past the delay; the destroyed proxy must not be touched
+    EXPECT_FALSE(FileUtil::Exists(path)) << "nothing was written";
+    EXPECT_TRUE(log.Entries().empty());
 }
 
 TEST_F(DataProxyTest, UpgradeHandlersMayBeAddedFromAnyThread) {

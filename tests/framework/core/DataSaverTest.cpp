@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -35,8 +36,12 @@ public:
     void Load() override { m_isDone = true; }
     void WriteToFile() override {
         m_Journal.push_back(m_Name);
+        if (m_Fails) {
+            throw std::runtime_error("disk gone while writing " + m_Name);
+        }
         BaseDataProxy::WriteToFile();
     }
+    void SetFails(bool fails) { m_Fails = fails; }
 
 protected:
     std::string GetSavePath() const override { return StringHelper::Encrypt(m_Name); }
@@ -45,6 +50,7 @@ protected:
 private:
     std::string m_Name;
     std::vector<std::string>& m_Journal;
+    bool m_Fails = false;
     NoteData m_Record;
 };
 
@@ -161,6 +167,29 @@ TEST_F(DataSaverTest, SteppedQuitSaveTakesOneStepPerFrameThenExits) {
     expected.push_back("checkpoint");
     expected.push_back("exit");
     EXPECT_EQ(m_Journal, expected);
+}
+
+TEST_F(DataSaverTest, AFailingProxyWriteDoesNotStopEitherSave) {
+    m_DataReady = true;
+    m_Proxies[1]->SetFails(true);
+    Engine::Log::SetEnabled(true);  // the saver's start-up switched the log off
+    TestSupport::LogCapture log;
+    GamePrefs::Save();
+    GetRuntime().NotifyPause(true);
+    std::vector<std::string> expected = AllProxies();
+    expected.push_back("checkpoint");
+    EXPECT_EQ(m_Journal, expected) << "the later proxies, the checkpoint and the preferences still ran";
+    EXPECT_FALSE(GamePrefs::IsDirty());
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "disk gone while writing Props"));
+    EXPECT_TRUE(m_Saver->CanSaveData()) << "the save is over";
+
+    m_Journal.clear();
+    GamePrefs::Save();
+    GameSystem::Instance()->onApplicationWillQuitCallback.Invoke();
+    Step(1 + 12 + 3);  // flush, the save list with its missing entry, checkpoint, preferences, exit
+    expected.push_back("exit");
+    EXPECT_EQ(m_Journal, expected);
+    EXPECT_TRUE(m_Saver->CanSaveData());
 }
 
 TEST_F(DataSaverTest, SteppedQuitSaveBeforeTheDataIsUpEndsWithoutExit) {

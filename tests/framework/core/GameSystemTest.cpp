@@ -50,23 +50,25 @@ TEST_F(GameSystemTest, PauseSetsTimeScaleZeroOnceAndResumeOnlyAfterAPause) {
         [&](bool paused) { log.push_back(paused ? "cb true" : "cb false"); });
     KavoFramWork::Subscription always = GameSystem::onApplicationPauseCallbackAlways.Subscribe(
         [&](bool paused) { log.push_back(paused ? "always true" : "always false"); });
+    system->SetInAppFlag([&](bool inApp) { log.push_back(inApp ? "in app" : "not in app"); });
 
     GetRuntime().NotifyPause(false);
-    EXPECT_EQ(log, (std::vector<std::string>{"cb false", "always false"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"in app", "cb false", "always false"}));
     EXPECT_EQ(Engine::Time::TimeScale(), 1.0f);
 
     log.clear();
     GetRuntime().NotifyPause(true);
     Engine::Time::SetTimeScale(0.5f);
     GetRuntime().NotifyPause(true);
-    EXPECT_EQ(log, (std::vector<std::string>{"cb true", "pause", "always true", "cb true", "always true"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"not in app", "cb true", "pause", "always true", "not in app",
+                                             "cb true", "always true"}));
     // The second pause did not set the time scale again.
     EXPECT_EQ(Engine::Time::TimeScale(), 0.5f);
     EXPECT_TRUE(system->IsPause());
 
     log.clear();
     GetRuntime().NotifyPause(false);
-    EXPECT_EQ(log, (std::vector<std::string>{"cb false", "resume", "always false"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"in app", "cb false", "resume", "always false"}));
     EXPECT_EQ(Engine::Time::TimeScale(), 1.0f);
 }
 

@@ -73,11 +73,19 @@ TEST_F(MainLoopTest, ActionQueuedByAnActionRunsInTheSameDrain) {
 }
 
 TEST_F(MainLoopTest, NullActionsAreDropped) {
+    // A queued null would fail when run, log the failure and end the frame's drain early.
+    TestSupport::LogCapture capture;
+    std::vector<int> ran;
     MainLoop::instance()->Enqueue(nullptr);
+    TaskHelper::DispatchMainQueue([&] { ran.push_back(1); });
     MainLoop::DispatchMainQueue(nullptr);
     TaskHelper::DispatchMainQueue(nullptr);
+    TaskHelper::DispatchMainQueue([&] { ran.push_back(2); });
     TaskHelper::DispatchThread(nullptr);
+    Engine::ThreadPool::Shared().WaitIdle();
     Step();
+    EXPECT_EQ(ran, (std::vector<int>{1, 2}));
+    EXPECT_TRUE(capture.Entries().empty());
 }
 
 TEST_F(MainLoopTest, FailingActionEndsTheDrainAndTheRestRunNextFrame) {

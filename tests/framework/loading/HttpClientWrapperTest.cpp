@@ -11,7 +11,6 @@
 #include <chrono>
 #include <functional>
 #include <memory>
-#include <thread>
 #include <vector>
 
 #include "framework/loading/HttpClientWrapper.h"
@@ -62,12 +61,12 @@ protected:
 
     LocalServer::Options Routes() {
         LocalServer::Options options;
-        // Slower than the caller's time-out on the first two calls (1.3 s, then 2.3 s), at once after.
+        // Holds the first two replies until the server stops, so those attempts can only time out;
+        // answers at once after.
         options.routes = [this](httplib::Server& http) {
             http.Get("/late-twice", [this](const httplib::Request&, httplib::Response& response) {
-                int call = ++lateCalls;
-                if (call <= 2) {
-                    std::this_thread::sleep_for(std::chrono::milliseconds(1000 * call + 300));
+                if (++lateCalls <= 2) {
+                    server.WaitForRelease();
                 }
                 response.set_content("on time", "text/plain");
             });

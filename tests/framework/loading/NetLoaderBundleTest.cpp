@@ -14,6 +14,7 @@
 #include "engine/render/Texture2D.h"
 #include "framework/loading/AssetbundleCacheManager.h"
 #include "framework/loading/Decode_Bytes.h"
+#include "framework/loading/NetLoadCallbackDefine.h"
 #include "framework/loading/NetLoader.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/LocalServer.h"
@@ -30,6 +31,10 @@ protected:
     NetLoaderBundleTest() : server(Routes()) {
         Engine::RegisterRenderModule();  // images in bundles load as textures
         loader = NetLoader::Instance();
+        succeeded = NetLoadCallbackDefine::onNetLoadSuccess.Subscribe(
+            [this](const NetLoadSuccessArgs& args) { successBytes.push_back(args.loadByteCount); });
+        failed = NetLoadCallbackDefine::onNetLoadFailed.Subscribe(
+            [this](const NetLoadFailedArgs&) { ++failures; });
     }
 
     static std::vector<std::uint8_t> BundleBytes(const std::string& name, bool withPicture) {
@@ -74,6 +79,11 @@ protected:
 
     LocalServer server;
     NetLoader* loader = nullptr;
+    // What the engine-wide result events reported.
+    std::vector<int> successBytes;
+    int failures = 0;
+    Subscription succeeded;
+    Subscription failed;
 };
 
 TEST_F(NetLoaderBundleTest, DownloadedBundlesGoIntoTheBundleCache) {
@@ -91,7 +101,10 @@ TEST_F(NetLoaderBundleTest, DownloadedBundlesGoIntoTheBundleCache) {
         ASSERT_NE(note, nullptr);
         EXPECT_EQ(note->GetText(), "bundled note");
         EXPECT_TRUE(manager->ReleaseBundleImmediate(bundle));
+        EXPECT_FALSE(request->bytes().empty()) << "the downloaded bytes stay with the bundle";
     }
+    EXPECT_EQ(successBytes.size(), 2u);
+    EXPECT_EQ(failures, 0);
     EXPECT_EQ(Engine::AssetBundle::Find("plain"), nullptr);
     EXPECT_EQ(Engine::AssetBundle::Find("encoded"), nullptr);
 }
@@ -105,7 +118,10 @@ TEST_F(NetLoaderBundleTest, BytesThatAreNoBundleFailWithTheBundleText) {
         EXPECT_EQ(request->error(), "assetBundle creat error");
         EXPECT_EQ(request->assetbundle(), nullptr);
         EXPECT_EQ(request->faileReason(), LoadFailedReason::UnknowError);
+        EXPECT_TRUE(request->bytes().empty());
     }
+    EXPECT_TRUE(successBytes.empty());
+    EXPECT_EQ(failures, 2);
 }
 
 TEST_F(NetLoaderBundleTest, ATextureBundleGivesTheTextureNamedAfterTheFile) {
@@ -116,6 +132,10 @@ TEST_F(NetLoaderBundleTest, ATextureBundleGivesTheTextureNamedAfterTheFile) {
     ASSERT_NE(done[0]->texture(), nullptr);
     EXPECT_EQ(done[0]->texture()->GetWidth(), 2);
     EXPECT_EQ(Engine::AssetBundle::Find("thumbs"), nullptr) << "the bundle is unloaded, the texture kept";
+    ASSERT_EQ(successBytes.size(), 1u);
+    EXPECT_GT(successBytes[0], 0);
+    EXPECT_EQ(successBytes[0], static_cast<int>(done[0]->bytes().size()));
+    EXPECT_EQ(failures, 0);
 }
 
 }  // namespace

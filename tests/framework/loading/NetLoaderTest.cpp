@@ -8,11 +8,14 @@
 #include <vector>
 
 #include "framework/loading/AESCenter.h"
+#include "framework/loading/NetLoadCallbackDefine.h"
 #include "framework/loading/NetLoader.h"
+#include "framework/loading/NetLoaderProcessor.h"
 #include "framework/loading/NetUrlDefine.h"
 #include "framework/loading/StringExtension.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/LocalServer.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -173,6 +176,29 @@ TEST_F(NetLoaderTest, ASilentServerTimesOutIsRetriedAndFailsAfterSixSends) {
     EXPECT_EQ(server.RequestCount("/stall/10"), 6);
 }
 
+TEST_F(NetLoaderTest, TheWebRequestsOwnTimeOutIsATimeOutToo) {
+    std::vector<NetLoadFailedArgs> failures;
+    Subscription failed = NetLoadCallbackDefine::onNetLoadFailed.Subscribe(
+        [&](const NetLoadFailedArgs& args) { failures.push_back(args); });
+    // No game-time limit; the web request gives up after a second without data.
+    auto processor = std::make_shared<NetLoaderProcessor>("Test", loader, NetLoadTimeoutInfo::None());
+    Engine::WebRequestTimeouts timeouts;
+    timeouts.idleSeconds = 1.0;
+    processor->SetWebTimeouts(timeouts);
+    auto request = std::make_shared<NetLoadRequest>(Cdn("/stall/1"), LoadPriority::Normal, NetLoadType::Bytes,
+                                                    false, true);
+    std::vector<Finished> finished;
+    request->AddCallbackListener(Collect(finished), {}, 1);
+    processor->RunOnce(request);
+    ASSERT_TRUE(StepUntil([&] { return finished.size() == 1; }));
+    EXPECT_EQ(request->error(), "time out");
+    EXPECT_EQ(request->faileReason(), LoadFailedReason::Timeout);
+    EXPECT_TRUE(request->isTimeout());
+    EXPECT_TRUE(request->isAbort());
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].type, NetLoadFailedArgs::FailedType::Timeout);
+}
+
 TEST_F(NetLoaderTest, A404IsRememberedAndLaterRequestsFailWithoutSending) {
     std::vector<Finished> finished;
     loader->Load(Cdn("/status/404"), LoadPriority::Normal, Collect(finished));
@@ -278,13 +304,23 @@ TEST_F(NetLoaderTest, TextHelpersAnswerThroughTheirResultAction) {
     std::vector<std::pair<bool, std::string>> results;
     auto collect = [&](bool ok, const std::string& text) { results.emplace_back(ok, text); };
     loader->DoLoad_Get(server.Url("/text"), collect);
-    loader->DoLoad_Post(server.Url("/echo"), {{"a", "1"}, {"skip", std::nullopt}}, collect);
+    loader->DoLoad_Post(server.Url("/echo"),
+                        {{"platform", "Linux"},
+                         {"app_version", "1.2.3"},
+                         {"play_day", "4"},
+                         {"birth", "20240102"},
+                         {"player_group", "7"},
+                         {"skip", std::nullopt},
+                         {"offset", "0"}},
+                        collect);
     ASSERT_TRUE(StepUntil([&] { return results.size() == 2; }));
     std::sort(results.begin(), results.end());
     EXPECT_TRUE(results[0].first && results[1].first);
     EXPECT_EQ(results[0].second, LocalServer::kText);
     auto echo = nlohmann::json::parse(results[1].second);
-    EXPECT_EQ(echo["body"], "a=1");
+    EXPECT_EQ(echo["body"],
+              "platform=Linux&app_version=1.2.3&play_day=4&birth=20240102&player_group=7&offset=0")
+        << "the fields in the order given, missing ones left out";
     EXPECT_EQ(echo["headers"]["User-Agent"], "gzip");
 }
 
@@ -294,6 +330,53 @@ TEST_F(NetLoaderTest, NullUrlsAndMissingConfigurationsQueueNothing) {
     NetUrl url("/pics/p1.jpic", true, true);
     EXPECT_EQ(url.GetCurrentUrl(), "http://127.0.0.1:" + std::to_string(server.Port()) + "//pics/p1.jpic");
     EXPECT_EQ(NetUrl("https://h/x", false, false).GetCurrentUrl(), "https://h/x");
+}
+
+// A URL table with no entry for "missing" and an entry without paths for "empty".
+class UrlTable : public INetAssetUrlSource {
+public:
+    std::optional<std::string> GetUiImageUrl(const std::string& id) const override { return Find(id); }
+    std::optional<std::string> GetThumbnailMediumUrl(const std::string& id) const override {
+        return Find(id);
+    }
+    std::optional<std::string> GetBinUrl(const std::string& id) const override { return Find(id); }
+
+private:
+    static std::optional<std::string> Find(const std::string& id) {
+        return id == "missing" ? std::nullopt : std::optional<std::string>("");
+    }
+};
+
+TEST_F(NetLoaderTest, UrlBuildersWarnWithTheirOwnTexts) {
+    auto table = std::make_shared<UrlTable>();
+    NetUrlDefine::SetAssetUrlSource(table);
+    using Builder = std::optional<NetUrl> (*)(const std::string&);
+    struct Case {
+        Builder build;
+        const char* id;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {NetUrlDefine::GetNetImageIconUrl, "empty", "获取UI图标url失败, imageNameID = empty"},
+        {NetUrlDefine::GetJigsawPic_NoPaintLow_Url, "missing",
+         "获取图片的缩略图url失败, 找不到图片missing的数据"},
+        {NetUrlDefine::GetJigsawPic_NoPaintHigh_Url, "empty",
+         "获取图片的缩略图url失败, picName = empty, isColorPic = False"},
+        {NetUrlDefine::GetJigsawPic_PaintLow_Url, "missing",
+         "获取图片的缩略图url失败, 找不到图片missing的数据"},
+        {NetUrlDefine::GetJigsaw_JPIC_Url, "missing", "获取.JPIC的url失败, 找不到图片missing的数据"},
+        {NetUrlDefine::GetJigsaw_JPIC_Url, "empty", "获取.JPIC的url失败, picName = empty"},
+        {NetUrlDefine::GetJigsaw_J_Url, "missing", "获取.J的url失败, 找不到图片missing的数据"},
+        {NetUrlDefine::GetJigsaw_J_Url, "empty", "获取.J的url失败, picName = empty"},
+    };
+    for (const Case& test : cases) {
+        TestSupport::LogCapture log;
+        EXPECT_FALSE(test.build(test.id)) << test.warning;
+        ASSERT_EQ(log.Entries().size(), 1u) << test.warning;
+        EXPECT_EQ(log.Entries()[0].level, Engine::LogLevel::Warning);
+        EXPECT_EQ(log.Entries()[0].text, test.warning);
+    }
+    NetUrlDefine::SetAssetUrlSource({});
 }
 
 }  // namespace
