@@ -25,8 +25,9 @@ Texture2D* MakePicture() {
     Texture2D* picture = Texture2D::Create(kPicture, kPicture, "picture");
     for (int y = 0; y < kPicture; ++y) {
         for (int x = 0; x < kPicture; ++x) {
-            picture->SetPixel(x, y, {static_cast<std::uint8_t>(x * 255 / (kPicture - 1)),
-                                     static_cast<std::uint8_t>(y * 255 / (kPicture - 1)), 128, 255});
+            picture->SetPixel(x, y,
+                              {static_cast<std::uint8_t>(x * 255 / (kPicture - 1)),
+                               static_cast<std::uint8_t>(y * 255 / (kPicture - 1)), 128, 255});
         }
     }
     picture->Apply();
@@ -64,7 +65,8 @@ protected:
         for (int row = 0; row < kSide; ++row) {
             for (int column = 0; column < kSide; ++column) {
                 SceneObject* tile = SceneObject::Create("tile");
-                tile->GetTransform()->SetPosition({column - kSide / 2.0f + 0.5f, row - kSide / 2.0f + 0.5f, 0});
+                tile->GetTransform()->SetPosition(
+                    {column - kSide / 2.0f + 0.5f, row - kSide / 2.0f + 0.5f, 0});
                 Mesh* mesh = MakeTileMesh(column, row);
                 m_FirstMesh = m_FirstMesh != nullptr ? m_FirstMesh : mesh;
                 tile->AddComponent<MeshFilter>()->SetMesh(mesh);
@@ -116,7 +118,8 @@ TEST_F(TileBoardDrawTest, FourHundredTilesShowThePictureCutByTheirMasksInOneDraw
     struct Sample {
         int column, row;
     };
-    for (Sample tile : {Sample{0, 0}, Sample{1, 0}, Sample{7, 12}, Sample{12, 7}, Sample{19, 19}, Sample{19, 4}}) {
+    for (Sample tile :
+         {Sample{0, 0}, Sample{1, 0}, Sample{7, 12}, Sample{12, 7}, Sample{19, 19}, Sample{19, 4}}) {
         std::string where = "tile " + std::to_string(tile.column) + "," + std::to_string(tile.row);
         int middleX = tile.column * kTilePixels + kTilePixels / 2;
         int middleY = tile.row * kTilePixels + kTilePixels / 2;

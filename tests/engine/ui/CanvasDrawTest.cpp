@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Camera.h"
+#include "engine/render/RenderPipeline.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/QuadMeshGraphic.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/Text.h"
 #include "tests/engine/ui/UIFixture.h"
 
 namespace {
@@ -165,6 +167,72 @@ TEST_F(CanvasDrawTest, CustomQuadsAndCameraCanvas) {
     // Corner colours blend across the quad.
     EXPECT_GT(left.b, left.g);
     EXPECT_GT(right.g, right.b);
+}
+
+// A disc: opaque inside the circle of the texture's size, transparent outside.
+Sprite* DiscSprite(int side) {
+    Texture2D* texture = Texture2D::Create(side, side);
+    float radius = side / 2.0f;
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            float dx = x + 0.5f - radius;
+            float dy = y + 0.5f - radius;
+            bool inside = dx * dx + dy * dy <= radius * radius;
+            texture->SetPixel(x, y, {255, 255, 255, static_cast<std::uint8_t>(inside ? 255 : 0)});
+        }
+    }
+    texture->Apply();
+    return Sprite::Create(texture, {0, 0, static_cast<float>(side), static_cast<float>(side)}, {0.5f, 0.5f},
+                          100.0f);
+}
+
+TEST_F(CanvasDrawTest, ImageMasksClipToTheirSpritesAlphaAndNest) {
+    Canvas* canvas = MakeCanvas();
+    // A disc mask of 400 with a red child over all of it; inside, a second disc mask of 200
+    // (shifted right by 150) with a green child.
+    Image* outer = MakeImage("outer", canvas->GetSceneObject(), {0, 0}, {400, 400}, Color::White());
+    outer->SetSprite(DiscSprite(64));
+    outer->GetSceneObject()->AddComponent<Mask>()->SetShowMaskGraphic(false);
+    MakeImage("red", outer->GetSceneObject(), {0, 0}, {600, 600}, Color::Red());
+    Image* inner = MakeImage("inner", outer->GetSceneObject(), {150, 0}, {200, 200}, Color::White());
+    inner->SetSprite(DiscSprite(64));
+    inner->GetSceneObject()->AddComponent<Mask>()->SetShowMaskGraphic(false);
+    MakeImage("green", inner->GetSceneObject(), {0, 0}, {600, 600}, Color::Green());
+    // Drawn after the masks, over their place: nothing clips it.
+    MakeImage("blue", canvas->GetSceneObject(), {0, -180}, {60, 60}, Color::Blue());
+
+    Texture2D* shot = Capture();
+    EXPECT_EQ(shot->GetPixel(540 - 100, 960), kRed);
+    EXPECT_EQ(shot->GetPixel(540 - 180, 960 + 180), kBlack);  // inside the rect, outside the disc
+    EXPECT_EQ(shot->GetPixel(540 + 150, 960), kGreen);
+    EXPECT_EQ(shot->GetPixel(540 + 70, 960 + 80), kRed);  // the inner rect's corner: outer only
+    EXPECT_EQ(shot->GetPixel(540 + 230, 960), kBlack);    // the inner disc sticks out of the outer
+    EXPECT_EQ(shot->GetPixel(540, 960 - 200), kBlue);     // below the outer disc's edge
+    EXPECT_EQ(shot->GetPixel(540, 960 - 160), kBlue);
+}
+
+// Consecutive graphics of one texture and effect are one GPU draw; a change of texture starts
+// another, and the tree order stays as it is.
+TEST_F(CanvasDrawTest, GraphicsOfOneTextureShareADrawInTreeOrder) {
+    Canvas* canvas = MakeCanvas();
+    for (int i = 0; i < 50; ++i) {
+        MakeImage("cell", canvas->GetSceneObject(), {static_cast<float>(i * 10 - 250), 0}, {8, 8},
+                  Color::Red());
+    }
+    Text* label = MakeRect("label", canvas->GetSceneObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f},
+                           {0, 300}, {800, 100})
+                      ->GetSceneObject()
+                      ->AddComponent<Text>();
+    label->SetFontSize(40);
+    label->SetText("Twenty-five tiles fit together");
+    MakeImage("over the text", canvas->GetSceneObject(), {0, 300}, {40, 40}, Color::Blue());
+
+    IRenderBackend& backend = *RenderPipeline::Get().GetBackend();
+    std::uint64_t before = backend.GetDrawCallCount();
+    Texture2D* shot = Capture();
+    EXPECT_EQ(backend.GetDrawCallCount() - before, 3u);  // the cells, the text, the square
+    EXPECT_EQ(shot->GetPixel(540, 960 + 300), kBlue);
+    EXPECT_EQ(shot->GetPixel(540 - 250, 960), kRed);
 }
 
 }  // namespace
