@@ -1,5 +1,7 @@
-// Decode of a 2048 x 2048 JPEG beside libjpeg-turbo's own djpeg, and one software-drawn
-// 1080 x 1920 frame of 400 masked tiles.
+// Decode of a 2048 x 2048 JPEG beside libjpeg-turbo's own djpeg; frames of a 400-tile board at
+// 1080 x 1920 beside a bare GLES draw of the same tiles; a board opening; a drag frame of 400
+// loose tiles; 1,000 sprites of 10 textures. Frames end with a one-pixel read-back, so that the
+// GPU's work (Mesa's software rasteriser here) is inside the figure.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -19,7 +21,11 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderPipeline.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
+#include "engine/math/Random.h"
+#include "bench/engine/render/BareTileDraw.h"
 
 namespace {
 
@@ -94,57 +100,74 @@ void Djpeg(benchmark::State& state) {
 }
 BENCHMARK(Djpeg)->ArgName("tiny")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// A 20 x 20 board: 70-pixel tiles every 50 pixels, each cut by its own 100-pixel mask cell.
+// Waits until the GPU has drawn what was sent.
+void SyncGpu() {
+    std::vector<Color32> pixel;
+    RenderPipeline::Get().GetBackend()->ReadPixels(0, 0, 1, 1, pixel);
+}
+
+std::unique_ptr<Runtime> MakeRun() {
+    auto platform = std::make_unique<HeadlessPlatform>();
+    platform->SetWindowSize(1080, 1920);
+    auto runtime = std::make_unique<Runtime>(Settings{}, nullptr, std::move(platform));
+    SceneObject* eye = SceneObject::Create("Main Camera");
+    eye->GetTransform()->SetPosition({0, 0, -10});
+    eye->AddComponent<Camera>()->SetOrthographicSize(9.6f);  // 100 pixels per unit
+    return runtime;
+}
+
+// Rounded cells with a tab on every side, 100 pixels a cell.
+std::vector<Color32> MakeMaskPixels(int side, int cell) {
+    std::vector<Color32> pixels(static_cast<std::size_t>(side) * cell * side * cell);
+    int width = side * cell;
+    for (int y = 0; y < width; ++y) {
+        for (int x = 0; x < width; ++x) {
+            int cx = x % cell - cell / 2;
+            int cy = y % cell - cell / 2;
+            bool body = std::abs(cx) < 35 && std::abs(cy) < 35;
+            bool tab = (cx * cx + (std::abs(cy) - 40) * (std::abs(cy) - 40) < 100) ||
+                       ((std::abs(cx) - 40) * (std::abs(cx) - 40) + cy * cy < 100);
+            pixels[static_cast<std::size_t>(y) * width + x] = {255, 255, 255,
+                                                               static_cast<std::uint8_t>(body || tab ? 255 : 0)};
+        }
+    }
+    return pixels;
+}
+
+// A 20 x 20 board: 70-pixel tiles every 50 pixels (or scattered), each cut by its own mask cell.
 class TileBoard {
 public:
     static constexpr int kSide = 20;
     static constexpr int kCell = 100;
 
-    TileBoard() {
-        auto platform = std::make_unique<HeadlessPlatform>();
-        platform->SetWindowSize(1080, 1920);
-        m_Runtime = std::make_unique<Runtime>(Settings{}, nullptr, std::move(platform));
-        SceneObject* eye = SceneObject::Create("Main Camera");
-        eye->GetTransform()->SetPosition({0, 0, -10});
-        eye->AddComponent<Camera>()->SetOrthographicSize(9.6f);  // 100 pixels per unit
+    explicit TileBoard(bool scattered = false) : m_Runtime(MakeRun()) {
         m_Picture = Texture2D::Create(kPictureSide, kPictureSide, "picture");
         m_Picture->LoadImage(PictureJpeg());
-        Texture2D* masks = MakeMasks();
+        m_Masks = Texture2D::Create(kSide * kCell, kSide * kCell, "masks");
+        std::vector<Color32> masks = MakeMaskPixels(kSide, kCell);
+        std::copy(masks.begin(), masks.end(), m_Masks->GetRawPixels().begin());
+        m_Masks->Apply();
+        m_Material = Material::Create("Engine/MaskedTile", "TileMat_Game_0");
+        m_Material->SetTexture("_MainTex", m_Picture);
+        m_Material->SetTexture("_TileMaskTex", m_Masks);
+        Random::InitState(7);
         for (int y = 0; y < kSide; ++y) {
             for (int x = 0; x < kSide; ++x) {
-                MakeTile(x, y, masks);
+                Vector3 at{(x - kSide / 2) * 0.5f, (y - kSide / 2) * 0.5f, 0};
+                if (scattered) {
+                    at = {Random::Range(-5.0f, 5.0f), Random::Range(-9.0f, 9.0f), 0};
+                }
+                m_Tiles.push_back(MakeTile(x, y, at));
             }
         }
     }
 
     Texture2D& GetPicture() { return *m_Picture; }
+    Texture2D& GetMasks() { return *m_Masks; }
+    MeshRenderer& GetTile(std::size_t index) { return *m_Tiles[index]; }
 
 private:
-    // Rounded cells with a tab on every side.
-    static Texture2D* MakeMasks() {
-        Texture2D* masks = Texture2D::Create(kSide * kCell, kSide * kCell, "masks");
-        std::span<Color32> pixels = masks->GetRawPixels();
-        for (int y = 0; y < masks->GetHeight(); ++y) {
-            for (int x = 0; x < masks->GetWidth(); ++x) {
-                int cx = x % kCell - kCell / 2;
-                int cy = y % kCell - kCell / 2;
-                bool body = std::abs(cx) < 35 && std::abs(cy) < 35;
-                bool tab = (cx * cx + (std::abs(cy) - 40) * (std::abs(cy) - 40) < 100) ||
-                           ((std::abs(cx) - 40) * (std::abs(cx) - 40) + cy * cy < 100);
-                pixels[static_cast<std::size_t>(y) * masks->GetWidth() + x] = {
-                    255, 255, 255, static_cast<std::uint8_t>(body || tab ? 255 : 0)};
-            }
-        }
-        masks->Apply();
-        return masks;
-    }
-
-    void MakeTile(int x, int y, Texture2D* masks) {
-        if (m_Material == nullptr) {
-            m_Material = Material::Create("Engine/MaskedTile", "TileMat_Game_0");
-            m_Material->SetTexture("_MainTex", m_Picture);
-            m_Material->SetTexture("_TileMaskTex", masks);
-        }
+    MeshRenderer* MakeTile(int x, int y, Vector3 at) {
         float u = static_cast<float>(x) / kSide;
         float v = static_cast<float>(y) / kSide;
         float step = 1.0f / kSide;
@@ -160,35 +183,110 @@ private:
         mesh->SetTriangles(triangles);
         mesh->SetColors32(colors);
         SceneObject* tile = SceneObject::Create("tile");
-        tile->GetTransform()->SetPosition({(x - kSide / 2) * 0.5f, (y - kSide / 2) * 0.5f, 0});
+        tile->GetTransform()->SetPosition(at);
         tile->AddComponent<MeshFilter>()->SetMesh(mesh);
-        tile->AddComponent<MeshRenderer>()->SetMaterial(m_Material);
+        auto* renderer = tile->AddComponent<MeshRenderer>();
+        renderer->SetMaterial(m_Material);
+        renderer->SetSortingOrder(x + y * kSide);
+        return renderer;
     }
 
     std::unique_ptr<Runtime> m_Runtime;
     Texture2D* m_Picture = nullptr;
+    Texture2D* m_Masks = nullptr;
     Material* m_Material = nullptr;
+    std::vector<MeshRenderer*> m_Tiles;
 };
 
 void Frame400MaskedTiles(benchmark::State& state) {
     TileBoard board;
     RenderPipeline& pipeline = RenderPipeline::Get();
-    pipeline.RenderFrame();  // composes the tiles once
+    pipeline.RenderFrame();
+    std::uint64_t draws = pipeline.GetBackend()->GetDrawCallCount();
     for (auto _ : state) {
         pipeline.RenderFrame();
+        SyncGpu();
+    }
+    state.counters["draws"] = static_cast<double>(pipeline.GetBackend()->GetDrawCallCount() - draws) /
+                              static_cast<double>(state.iterations());
+}
+BENCHMARK(Frame400MaskedTiles)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same 400 tiles with plain GLES calls on the same context and textures: one buffer of
+// quads and one draw a frame, the reference for the engine's figure.
+void Frame400MaskedTilesBareGles(benchmark::State& state) {
+    TileBoard board;
+    RenderPipeline::Get().RenderFrame();  // uploads the textures
+    BareTileDraw bare(board.GetPicture(), board.GetMasks(), TileBoard::kSide, {1080, 1920});
+    if (!bare.IsReady()) {
+        state.SkipWithError("the bare program does not build");
+        return;
+    }
+    for (auto _ : state) {
+        bare.DrawFrame();
     }
 }
-BENCHMARK(Frame400MaskedTiles)->Unit(benchmark::kMillisecond);
+BENCHMARK(Frame400MaskedTilesBareGles)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The same frame when every tile must be composed again (a new picture).
-void Frame400MaskedTilesComposed(benchmark::State& state) {
+// A board opening: the picture and the mask atlas are new to the GPU, and the first frame draws.
+void BoardOpening(benchmark::State& state) {
     TileBoard board;
     RenderPipeline& pipeline = RenderPipeline::Get();
     for (auto _ : state) {
         board.GetPicture().Apply();
+        board.GetMasks().Apply();
         pipeline.RenderFrame();
+        SyncGpu();
     }
 }
-BENCHMARK(Frame400MaskedTilesComposed)->Unit(benchmark::kMillisecond);
+BENCHMARK(BoardOpening)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A drag frame: 400 loose tiles, one of them follows the finger and is brought to the front.
+void DragFrame400LooseTiles(benchmark::State& state) {
+    TileBoard board(true);
+    RenderPipeline& pipeline = RenderPipeline::Get();
+    pipeline.RenderFrame();
+    MeshRenderer& held = board.GetTile(123);
+    held.SetSortingOrder(TileBoard::kSide * TileBoard::kSide);
+    int frame = 0;
+    for (auto _ : state) {
+        ++frame;
+        held.GetTransform()->SetPosition({std::sin(frame * 0.1f) * 4.0f, std::cos(frame * 0.07f) * 8.0f, 0});
+        pipeline.RenderFrame();
+        SyncGpu();
+    }
+}
+BENCHMARK(DragFrame400LooseTiles)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// 1,000 sprites of 64 pixels over 10 textures, in an order that changes texture every 100.
+void Frame1000Sprites10Textures(benchmark::State& state) {
+    std::unique_ptr<Runtime> run = MakeRun();
+    Random::InitState(11);
+    for (int t = 0; t < 10; ++t) {
+        Texture2D* texture = Texture2D::Create(64, 64, "sprite");
+        for (Color32& pixel : texture->GetRawPixels()) {
+            pixel = {static_cast<std::uint8_t>(t * 25), 128, static_cast<std::uint8_t>(255 - t * 25), 255};
+        }
+        texture->Apply();
+        Sprite* sprite = Sprite::Create(texture, {0, 0, 64, 64}, {0.5f, 0.5f}, 100.0f);
+        for (int i = 0; i < 100; ++i) {
+            SceneObject* object = SceneObject::Create("sprite");
+            object->GetTransform()->SetPosition({Random::Range(-5.0f, 5.0f), Random::Range(-9.0f, 9.0f), 0});
+            auto* renderer = object->AddComponent<SpriteRenderer>();
+            renderer->SetSprite(sprite);
+            renderer->SetSortingOrder(t);
+        }
+    }
+    RenderPipeline& pipeline = RenderPipeline::Get();
+    pipeline.RenderFrame();
+    std::uint64_t draws = pipeline.GetBackend()->GetDrawCallCount();
+    for (auto _ : state) {
+        pipeline.RenderFrame();
+        SyncGpu();
+    }
+    state.counters["draws"] = static_cast<double>(pipeline.GetBackend()->GetDrawCallCount() - draws) /
+                              static_cast<double>(state.iterations());
+}
+BENCHMARK(Frame1000Sprites10Textures)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
