@@ -169,6 +169,9 @@ std::unique_ptr<SceneObject> SceneObject::DetachFromOwner() {
     auto& owner = OwnerList();
     auto found =
         std::find_if(owner.begin(), owner.end(), [&](const auto& entry) { return entry.get() == this; });
+    if (found == owner.end()) {
+        return nullptr;  // already taken out: the object is being freed
+    }
     std::unique_ptr<SceneObject> self = std::move(*found);
     owner.erase(found);
     return self;
@@ -179,6 +182,9 @@ void SceneObject::MoveToScene(Scene& scene) {
         return;
     }
     std::unique_ptr<SceneObject> self = DetachFromOwner();
+    if (!self) {
+        return;
+    }
     m_Scene = &scene;
     scene.m_Roots.push_back(std::move(self));
 }
@@ -207,6 +213,10 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
     bool wasActive = m_ActiveInHierarchy;
 
     std::unique_ptr<SceneObject> self = DetachFromOwner();
+    if (!self) {
+        Log::Error("SceneObject: '" + GetName() + "' is being freed and keeps its place");
+        return;
+    }
     m_Parent = parent;
     if (parent != nullptr) {
         m_Scene = nullptr;

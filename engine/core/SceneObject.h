@@ -94,6 +94,7 @@ private:
     Component* AddComponentInternal(std::unique_ptr<Component> component);
     void RemoveComponent(Component* component);
     std::vector<std::unique_ptr<SceneObject>>& OwnerList();
+    // Takes this object out of its parent's or scene's list; null when it is no longer there.
     std::unique_ptr<SceneObject> DetachFromOwner();
     void MoveToScene(Scene& scene);
     bool ComputeActiveInHierarchy() const;

@@ -117,9 +117,10 @@ void RenderPipeline::RenderFrame() {
         backend->SetTarget(nullptr);
         backend->Clear(Color32{0, 0, 0, 255});  // no camera draws the screen
     }
-    for (Camera* camera : cameras) {
-        Ref<Camera> held(camera);
-        if (held) {
+    // Held before any camera draws: the callbacks of one may destroy a later one.
+    std::vector<Ref<Camera>> held(cameras.begin(), cameras.end());
+    for (const Ref<Camera>& camera : held) {
+        if (camera) {
             RenderCamera(*camera);
         }
     }

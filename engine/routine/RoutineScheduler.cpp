@@ -67,7 +67,7 @@ void RoutineScheduler::StopAll(Behaviour* host) {
     }
     for (std::size_t i = 0; i < m_States.size() && host->m_RoutineCount > 0; ++i) {
         State& state = *m_States[i];
-        if (state.host == host && !state.finished) {
+        if (state.host.Get() == host && !state.finished) {
             Stop(RoutineHandle(state.id));
         }
     }
@@ -137,7 +137,7 @@ void RoutineScheduler::BeginWait(State& state) {
         case YieldKind::Nested: {
             std::unique_ptr<Routine> nested = instruction.TakeNested();
             std::uint64_t self = state.id;
-            RoutineHandle child = Start(state.host, std::move(*nested));
+            RoutineHandle child = Start(state.host.Get(), std::move(*nested));
             // The nested start may have stopped this routine (its host went away).
             if (m_ById.contains(self)) {
                 state.waitingFor = child.GetId();
@@ -209,8 +209,8 @@ void RoutineScheduler::Finish(State& state) {
     }
     state.finished = true;
     m_ById.erase(state.id);
-    if (state.host != nullptr) {
-        --state.host->m_RoutineCount;
+    if (Behaviour* host = state.host.Get()) {
+        --host->m_RoutineCount;
     }
     if (state.nestedChild != 0) {
         Stop(RoutineHandle(state.nestedChild));

@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineHandle.h"
 #include "engine/time/Clock.h"
@@ -42,7 +43,7 @@ public:
 private:
     struct State {
         std::uint64_t id = 0;
-        Behaviour* host = nullptr;
+        Ref<Behaviour> host;  // a routine may destroy its host while it runs
         Routine routine;
         int yieldFrame = 0;
         double waitStart = 0.0;

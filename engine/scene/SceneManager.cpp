@@ -15,15 +15,7 @@ void SceneManager::RegisterScene(const std::string& name, Builder builder) {
 }
 
 bool SceneManager::LoadScene(const std::string& name) {
-    auto found = m_Builders.find(name);
-    if (found == m_Builders.end()) {
-        Log::Error("SceneManager: unknown scene '" + name + "'");
-        return false;
-    }
-    m_Active->DestroyAll();
-    m_Active = std::make_unique<Scene>(name);
-    found->second(*m_Active);
-    return true;
+    return LoadSceneAsync(name) != nullptr;
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name) {
@@ -44,10 +36,17 @@ void SceneManager::ProcessPendingLoad() {
         return;
     }
     std::unique_ptr<PendingLoad> pending = std::move(m_Pending);
-    LoadScene(pending->name);
+    Replace(pending->name);
     for (const auto& operation : pending->operations) {
         operation->Finish();
     }
+}
+
+void SceneManager::Replace(const std::string& name) {
+    Builder builder = m_Builders.at(name);  // the old scene's hooks may register scenes
+    m_Active->DestroyAll();
+    m_Active = std::make_unique<Scene>(name);
+    builder(*m_Active);
 }
 
 void SceneManager::KeepAcrossScenes(SceneObject* object) {

@@ -27,14 +27,16 @@ public:
 
     Scene& GetActiveScene() { return *m_Active; }
     Scene& GetKeptScene() { return *m_Kept; }
-    // Replaces the loaded scene at once; false for an unknown name.
+    // Replaces the loaded scene at the frame's pending-scene step, as LoadSceneAsync does: the
+    // start of the next frame, or of the first one when asked before the run. The objects of the
+    // scene, and the routine or handler that asked, live on until then. False for an unknown name.
     bool LoadScene(const std::string& name);
     // Replaces the loaded scene at the start of the next frame; null for an unknown name.
     // A later request replaces an earlier one that has not run yet; both finish with it.
     std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
     // Keeps an object (a root) across scene changes.
     void KeepAcrossScenes(SceneObject* object);
-    // Runs a pending asynchronous load; called by the frame loop.
+    // Runs a pending load; called by the frame loop.
     void ProcessPendingLoad();
     // The active scene, then the kept scene.
     std::vector<Scene*> GetLoadedScenes();
@@ -46,6 +48,8 @@ private:
         std::string name;
         std::vector<std::shared_ptr<AsyncOperation>> operations;
     };
+
+    void Replace(const std::string& name);
 
     std::map<std::string, Builder> m_Builders;
     std::unique_ptr<Scene> m_Active;

@@ -37,6 +37,15 @@ SceneObject* CommonRoot(SceneObject* a, SceneObject* b) {
     return nullptr;
 }
 
+// The object and its ancestors below the root, as handles taken before any handler runs.
+std::vector<Ref<SceneObject>> ChainBelow(SceneObject* from, const SceneObject* root) {
+    std::vector<Ref<SceneObject>> chain;
+    for (SceneObject* at = from; at != nullptr && at != root; at = at->GetParent()) {
+        chain.emplace_back(at);
+    }
+    return chain;
+}
+
 }  // namespace
 
 EventSystem::EventSystem() {
@@ -114,7 +123,7 @@ void EventSystem::RaycastAll(Vector2 screenPosition, std::vector<RaycastResult>&
 
 bool EventSystem::IsPointerOverGameObject(int pointerId) const {
     for (const auto& [id, data] : m_Pointers) {
-        if ((pointerId < 0 || id == pointerId) && data.pointerEnter) {
+        if ((pointerId < 0 || id == pointerId) && data->pointerEnter) {
             return true;
         }
     }
@@ -129,25 +138,42 @@ bool EventSystem::IsPointerOverGameObject(int pointerId) const {
 
 const PointerEventData* EventSystem::GetPointerData(int pointerId) const {
     auto found = m_Pointers.find(pointerId);
-    return found != m_Pointers.end() ? &found->second : nullptr;
+    return found != m_Pointers.end() ? found->second.get() : nullptr;
+}
+
+bool EventSystem::IsTracked(const PointerEventData& data) const {
+    auto found = m_Pointers.find(data.pointerId);
+    return m_Enabled && found != m_Pointers.end() && found->second.get() == &data;
+}
+
+template <class T>
+void EventSystem::Send(Ref<SceneObject> object, PointerEventData& data,
+                       void (T::*function)(PointerEventData&)) {
+    if (IsTracked(data)) {
+        ExecuteEvents::Execute<T>(object.Get(), data, function);
+    }
 }
 
 void EventSystem::Process() {
-    if (!m_Enabled) {
-        return;
-    }
     std::vector<Touch> touches = Input::GetTouches();
     for (const Touch& touch : touches) {
+        if (!m_Enabled) {
+            return;  // a handler may switch the system off
+        }
         ProcessTouch(touch);
     }
 }
 
 void EventSystem::ProcessTouch(const Touch& touch) {
     bool began = touch.phase == TouchPhase::Began;
-    if (!began && !m_Pointers.contains(touch.fingerId)) {
+    auto found = m_Pointers.find(touch.fingerId);
+    if (!began && found == m_Pointers.end()) {
         return;  // a touch that began before the system was running
     }
-    PointerEventData& data = m_Pointers[touch.fingerId];
+    std::shared_ptr<PointerEventData> held =
+        found != m_Pointers.end() ? found->second : std::make_shared<PointerEventData>();
+    m_Pointers[touch.fingerId] = held;
+    PointerEventData& data = *held;
     data.pointerId = touch.fingerId;
     data.delta = began ? Vector2{} : touch.position - data.position;
     data.position = touch.position;
@@ -159,32 +185,36 @@ void EventSystem::ProcessTouch(const Touch& touch) {
     }
     bool released = touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
     if (!released) {
-        HandlePointerExitAndEnter(data, data.pointerCurrentRaycast.gameObject.Get());
+        HandlePointerExitAndEnter(data, data.pointerCurrentRaycast.gameObject);
         ProcessDrag(data);
         return;
     }
     ProcessDrag(data);
     ProcessRelease(data);
-    m_Pointers.erase(touch.fingerId);
+    if (IsTracked(data)) {
+        m_Pointers.erase(touch.fingerId);
+    }
 }
 
 void EventSystem::ProcessPress(PointerEventData& data) {
-    SceneObject* current = data.pointerCurrentRaycast.gameObject.Get();
+    // Handles are taken before the handlers run: any of them may destroy what the next one gets.
+    Ref<SceneObject> current = data.pointerCurrentRaycast.gameObject;
     data.eligibleForClick = true;
     data.delta = {};
     data.dragging = false;
     data.useDragThreshold = true;
     data.pressPosition = data.position;
     data.pointerPressRaycast = data.pointerCurrentRaycast;
-    data.pressEventCamera = data.pointerCurrentRaycast.camera.Get();
+    data.pressEventCamera = data.pointerCurrentRaycast.camera;
     HandlePointerExitAndEnter(data, current);
-    SceneObject* pressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
-        current, data, &IPointerDownHandler::OnPointerDown);
-    if (pressed == nullptr) {
+    Ref<SceneObject> pressed = ExecuteEvents::GetEventHandler<IPointerDownHandler>(current);
+    if (pressed != nullptr) {
+        Send<IPointerDownHandler>(pressed, data, &IPointerDownHandler::OnPointerDown);
+    } else {
         pressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(current);
     }
     float now = Time::UnscaledTime();
-    if (pressed != nullptr && pressed == data.pointerPress.Get() && now - data.clickTime < kDoubleClickTime) {
+    if (pressed != nullptr && pressed == data.pointerPress && now - data.clickTime < kDoubleClickTime) {
         ++data.clickCount;
     } else {
         data.clickCount = 1;
@@ -193,25 +223,22 @@ void EventSystem::ProcessPress(PointerEventData& data) {
     data.pointerPress = pressed;
     data.rawPointerPress = current;
     data.pointerDrag = ExecuteEvents::GetEventHandler<IDragHandler>(current);
-    if (SceneObject* drag = data.pointerDrag.Get()) {
-        ExecuteEvents::Execute<IInitializePotentialDragHandler>(
-            drag, data, &IInitializePotentialDragHandler::OnInitializePotentialDrag);
-    }
+    Send<IInitializePotentialDragHandler>(data.pointerDrag, data,
+                                          &IInitializePotentialDragHandler::OnInitializePotentialDrag);
 }
 
 void EventSystem::ProcessRelease(PointerEventData& data) {
-    SceneObject* current = data.pointerCurrentRaycast.gameObject.Get();
-    ExecuteEvents::Execute<IPointerUpHandler>(data.pointerPress.Get(), data, &IPointerUpHandler::OnPointerUp);
-    SceneObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(current);
-    if (data.pointerPress && data.pointerPress.Get() == clickHandler && data.eligibleForClick) {
-        ExecuteEvents::Execute<IPointerClickHandler>(clickHandler, data,
-                                                     &IPointerClickHandler::OnPointerClick);
+    Ref<SceneObject> current = data.pointerCurrentRaycast.gameObject;
+    Send<IPointerUpHandler>(data.pointerPress, data, &IPointerUpHandler::OnPointerUp);
+    Ref<SceneObject> clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(current);
+    if (data.pointerPress && data.pointerPress == clickHandler && data.eligibleForClick) {
+        Send<IPointerClickHandler>(clickHandler, data, &IPointerClickHandler::OnPointerClick);
     }
     data.eligibleForClick = false;
     data.pointerPress = nullptr;
     data.rawPointerPress = nullptr;
     if (data.pointerDrag && data.dragging) {
-        ExecuteEvents::Execute<IEndDragHandler>(data.pointerDrag.Get(), data, &IEndDragHandler::OnEndDrag);
+        Send<IEndDragHandler>(data.pointerDrag, data, &IEndDragHandler::OnEndDrag);
     }
     data.dragging = false;
     data.pointerDrag = nullptr;
@@ -219,60 +246,57 @@ void EventSystem::ProcessRelease(PointerEventData& data) {
 }
 
 void EventSystem::ProcessDrag(PointerEventData& data) {
-    SceneObject* drag = data.pointerDrag.Get();
-    if (drag == nullptr) {
+    if (!data.pointerDrag) {
         return;
     }
     if (!data.dragging) {
         float distance = (data.pressPosition - data.position).SqrMagnitude();
         if (!data.useDragThreshold || distance >= m_DragThreshold * m_DragThreshold) {
-            ExecuteEvents::Execute<IBeginDragHandler>(drag, data, &IBeginDragHandler::OnBeginDrag);
+            Send<IBeginDragHandler>(data.pointerDrag, data, &IBeginDragHandler::OnBeginDrag);
             data.dragging = true;
         }
     }
     if (data.dragging && data.IsPointerMoving()) {
-        if (data.pointerPress && data.pointerPress.Get() != data.pointerDrag.Get()) {
-            ExecuteEvents::Execute<IPointerUpHandler>(data.pointerPress.Get(), data,
-                                                      &IPointerUpHandler::OnPointerUp);
+        if (data.pointerPress && data.pointerPress != data.pointerDrag) {
+            Send<IPointerUpHandler>(data.pointerPress, data, &IPointerUpHandler::OnPointerUp);
             data.eligibleForClick = false;
             data.pointerPress = nullptr;
             data.rawPointerPress = nullptr;
         }
-        if (SceneObject* still = data.pointerDrag.Get()) {
-            ExecuteEvents::Execute<IDragHandler>(still, data, &IDragHandler::OnDrag);
-        }
+        Send<IDragHandler>(data.pointerDrag, data, &IDragHandler::OnDrag);
     }
 }
 
-void EventSystem::HandlePointerExitAndEnter(PointerEventData& data, SceneObject* newEnter) {
-    SceneObject* oldEnter = data.pointerEnter.Get();
-    if (newEnter == nullptr || oldEnter == nullptr) {
+void EventSystem::HandlePointerExitAndEnter(PointerEventData& data, Ref<SceneObject> newEnter) {
+    if (newEnter == nullptr || data.pointerEnter == nullptr) {
         std::vector<Ref<SceneObject>> hovered = std::move(data.hovered);
         data.hovered.clear();
-        for (Ref<SceneObject>& object : hovered) {
-            ExecuteEvents::Execute<IPointerExitHandler>(object.Get(), data,
-                                                        &IPointerExitHandler::OnPointerExit);
+        for (const Ref<SceneObject>& object : hovered) {
+            Send<IPointerExitHandler>(object, data, &IPointerExitHandler::OnPointerExit);
         }
         data.pointerEnter = nullptr;
         if (newEnter == nullptr) {
-            return;
+            return;  // also when an exit handler destroyed it
         }
     }
-    if (data.pointerEnter.Get() == newEnter) {
+    if (data.pointerEnter == newEnter) {
         return;
     }
-    SceneObject* root = CommonRoot(oldEnter, newEnter);
-    if (data.pointerEnter) {
-        for (SceneObject* at = oldEnter; at != nullptr && at != root; at = at->GetParent()) {
-            ExecuteEvents::Execute<IPointerExitHandler>(at, data, &IPointerExitHandler::OnPointerExit);
-            std::erase_if(data.hovered, [at](const Ref<SceneObject>& h) { return h.Get() == at; });
-        }
+    // Both walks are taken before any handler runs; the handlers may change the tree.
+    SceneObject* root = CommonRoot(data.pointerEnter.Get(), newEnter.Get());
+    std::vector<Ref<SceneObject>> exits = ChainBelow(data.pointerEnter.Get(), root);
+    std::vector<Ref<SceneObject>> enters = ChainBelow(newEnter.Get(), root);
+    for (const Ref<SceneObject>& at : exits) {
+        Send<IPointerExitHandler>(at, data, &IPointerExitHandler::OnPointerExit);
+        std::erase_if(data.hovered, [&at](const Ref<SceneObject>& h) { return h == at; });
     }
     data.pointerEnter = newEnter;
-    data.enterEventCamera = data.pointerCurrentRaycast.camera.Get();
-    for (SceneObject* at = newEnter; at != nullptr && at != root; at = at->GetParent()) {
-        ExecuteEvents::Execute<IPointerEnterHandler>(at, data, &IPointerEnterHandler::OnPointerEnter);
-        data.hovered.emplace_back(at);
+    data.enterEventCamera = data.pointerCurrentRaycast.camera;
+    for (const Ref<SceneObject>& at : enters) {
+        Send<IPointerEnterHandler>(at, data, &IPointerEnterHandler::OnPointerEnter);
+        if (at) {
+            data.hovered.push_back(at);
+        }
     }
 }
 

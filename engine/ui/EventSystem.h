@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Runtime.h"
@@ -50,9 +51,16 @@ private:
     void ProcessPress(PointerEventData& data);
     void ProcessRelease(PointerEventData& data);
     void ProcessDrag(PointerEventData& data);
-    void HandlePointerExitAndEnter(PointerEventData& data, SceneObject* newEnter);
+    void HandlePointerExitAndEnter(PointerEventData& data, Ref<SceneObject> newEnter);
+    // True while the data is the tracked data of its pointer (switching off drops it).
+    bool IsTracked(const PointerEventData& data) const;
+    // Sends the event to the object's handlers while the pointer is still tracked.
+    template <class T>
+    void Send(Ref<SceneObject> object, PointerEventData& data, void (T::*function)(PointerEventData&));
 
-    std::map<int, PointerEventData> m_Pointers;
+    // Held by a handle, so that the touch in progress keeps its data when a handler switches the
+    // system off.
+    std::map<int, std::shared_ptr<PointerEventData>> m_Pointers;
     float m_DragThreshold = kDefaultDragThreshold;
     bool m_Enabled = true;
     Runtime::HookId m_Hook = 0;

@@ -1,12 +1,10 @@
 #pragma once
 
-#include <exception>
-#include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Guard.h"
 #include "engine/core/SceneObject.h"
-#include "engine/log/Log.h"
 #include "engine/ui/PointerEventData.h"
 
 namespace Engine {
@@ -21,9 +19,11 @@ public:
     // Calls the handlers of class T on the object; true when there was one.
     template <class T>
     static bool Execute(SceneObject* object, PointerEventData& data, Function<T> function);
-    // Calls the handlers of the nearest object (this one or an ancestor) that has one; that object.
+    // Calls the handlers of the nearest object (this one or an ancestor) that has one; that object,
+    // as a handle taken before its handlers ran.
     template <class T>
-    static SceneObject* ExecuteHierarchy(SceneObject* object, PointerEventData& data, Function<T> function);
+    static Ref<SceneObject> ExecuteHierarchy(SceneObject* object, PointerEventData& data,
+                                             Function<T> function);
     // The nearest object (this one or an ancestor) with an enabled handler of class T, or null.
     template <class T>
     static SceneObject* GetEventHandler(SceneObject* object);
@@ -66,11 +66,7 @@ bool ExecuteEvents::Execute(SceneObject* object, PointerEventData& data, Functio
         if (!alive[i]) {
             continue;  // destroyed by an earlier handler
         }
-        try {
-            (handlers[i]->*function)(data);
-        } catch (const std::exception& error) {
-            Log::Error(std::string("ExecuteEvents: a handler failed: ") + error.what());
-        }
+        Guard("ExecuteEvents: a handler", [&] { (handlers[i]->*function)(data); });
     }
     return !handlers.empty();
 }
@@ -86,12 +82,10 @@ SceneObject* ExecuteEvents::GetEventHandler(SceneObject* object) {
 }
 
 template <class T>
-SceneObject* ExecuteEvents::ExecuteHierarchy(SceneObject* object, PointerEventData& data,
-                                             Function<T> function) {
-    SceneObject* handler = GetEventHandler<T>(object);
-    if (handler != nullptr) {
-        Execute<T>(handler, data, function);
-    }
+Ref<SceneObject> ExecuteEvents::ExecuteHierarchy(SceneObject* object, PointerEventData& data,
+                                                 Function<T> function) {
+    Ref<SceneObject> handler = GetEventHandler<T>(object);
+    Execute<T>(handler.Get(), data, function);
     return handler;
 }
 

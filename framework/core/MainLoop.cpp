@@ -25,8 +25,10 @@ void MainLoop::Init() {
 
 MainLoop* MainLoop::instance() {
     if (!Engine::Application::IsMainThread()) {
-        std::lock_guard lock(m_AsyncLock_FuncList);
-        return s_Live;
+        // The main thread may destroy the loop as soon as an answer leaves the lock.
+        Engine::Log::Error(
+            "MainLoop: instance() is for the main thread; other threads use DispatchMainQueue()");
+        return nullptr;
     }
     if (MainLoop* existing = m_Instance.Get()) {
         return existing;

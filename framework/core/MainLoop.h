@@ -16,9 +16,10 @@ class MainLoop final : public Engine::Behaviour {
 public:
     // Makes the hidden "[MainLoop]" object when no main loop exists. Main thread only.
     static void Init();
-    // The main loop; made on the main thread when missing. Null off the main thread when none exists.
+    // The main loop; made when missing. Main thread only: elsewhere it is null (logged), since the
+    // loop may be destroyed at any time after the answer; other threads use DispatchMainQueue.
     static MainLoop* instance();
-    // Queues the action; a null action is ignored. Any thread.
+    // Queues the action; a null action is ignored. Any thread, on a loop that outlives the call.
     void Enqueue(std::function<void()> action);
     // Queues the action on the main loop. Any thread; dropped (logged) when no main loop exists.
     static void DispatchMainQueue(std::function<void()> action);

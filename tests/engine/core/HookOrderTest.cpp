@@ -169,6 +169,24 @@ TEST_F(HookOrderTest, DestroyImmediateAndComponentDestroy) {
     EXPECT_EQ(Take(), (Trace{"part:OnDisable", "part:OnDestroy"}));
 }
 
+// Keeps its object across scenes from its destructor, while the object is being freed.
+class KeepsOnTeardown : public Behaviour {
+public:
+    ~KeepsOnTeardown() override {
+        Engine::Runtime::Current().GetSceneManager().KeepAcrossScenes(GetSceneObject());
+    }
+};
+
+TEST_F(HookOrderTest, AnObjectMovedWhileItIsFreedLeavesTheScenesWhole) {
+    Ref<SceneObject> sibling(SceneObject::Create("sibling"));
+    SceneObject* doomed = SceneObject::Create("doomed");
+    doomed->AddComponent<KeepsOnTeardown>();
+    Engine::Object::DestroyImmediate(doomed);
+    EXPECT_NE(sibling, nullptr);
+    EXPECT_EQ(GetRuntime().GetSceneManager().GetActiveScene().GetRootCount(), 1u);
+    EXPECT_EQ(GetRuntime().GetSceneManager().GetKeptScene().GetRootCount(), 0u);
+}
+
 class Failing : public Behaviour {
 protected:
     void Update() override { throw std::runtime_error("boom"); }

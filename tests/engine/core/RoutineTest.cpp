@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/routine/Routine.h"
 #include "engine/time/Time.h"
@@ -126,6 +127,28 @@ TEST_F(RoutineTest, StoppedByHandleByDeactivationAndByHostDestroy) {
     EXPECT_EQ(other, 6);
     EXPECT_FALSE(handle.IsRunning());
     EXPECT_FALSE(b->StartRoutine(Forever(byDeactivate)));  // an inactive host starts nothing
+}
+
+TEST_F(RoutineTest, ARoutineThatDestroysItsHostNowEndsWhenItsStepReturns) {
+    // Destroyed from the first step (inside Start) and from a later one (inside the frame).
+    for (int destroyAtStep : {1, 2}) {
+        Host* host = MakeHost();
+        Ref<SceneObject> object(host->GetSceneObject());
+        int steps = 0;
+        auto destroying = [&, destroyAtStep, target = host->GetSceneObject()]() -> Routine {
+            for (;;) {
+                if (++steps == destroyAtStep) {
+                    Object::DestroyImmediate(target);
+                }
+                co_await NextFrame{};
+            }
+        };
+        host->StartRoutine(destroying());
+        Step(3);
+        EXPECT_EQ(object, nullptr);
+        EXPECT_EQ(steps, destroyAtStep);
+        EXPECT_EQ(GetRuntime().GetRoutines().GetRunningCount(), 0u);
+    }
 }
 
 TEST_F(RoutineTest, StoppingAnOuterRoutineStopsItsNestedOne) {

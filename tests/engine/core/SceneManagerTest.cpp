@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/FindObjects.h"
 #include "engine/core/Ref.h"
@@ -25,8 +28,10 @@ protected:
 };
 
 TEST_F(SceneManagerTest, AsyncLoadReplacesSceneObjectsButKeepsKeptOnes) {
-    ASSERT_TRUE(Scenes().LoadScene("First"));
+    ASSERT_TRUE(Scenes().LoadScene("First"));  // asked before the run: there in the first frame
+    Step();
     Ref<SceneObject> first(SceneObject::Find("first-object"));
+    ASSERT_NE(first, nullptr);
     SceneObject* kept = SceneObject::Create("kept");
     SceneObject* keptChild = SceneObject::Create("child", kept);
     Scenes().KeepAcrossScenes(keptChild);  // keeps the root it belongs to
@@ -58,6 +63,7 @@ TEST_F(SceneManagerTest, UnknownSceneAndReplacedRequest) {
 
 TEST_F(SceneManagerTest, RoutineAwaitsASceneLoad) {
     Scenes().LoadScene("First");
+    Step();
     SceneObject* host = SceneObject::Create("host");
     Scenes().KeepAcrossScenes(host);
     bool loaded = false;
@@ -68,6 +74,29 @@ TEST_F(SceneManagerTest, RoutineAwaitsASceneLoad) {
     host->AddComponent<Marker>()->StartRoutine(routine());
     Step(2);
     EXPECT_TRUE(loaded);
+}
+
+TEST_F(SceneManagerTest, LoadFromARoutineOfTheSceneTakesEffectAtTheNextFrame) {
+    ASSERT_TRUE(Scenes().LoadScene("First"));
+    Step();
+    Ref<Marker> host(FindObjectOfType<Marker>());
+    ASSERT_NE(host, nullptr);
+    std::vector<std::string> steps;
+    auto loadNext = [&]() -> Routine {
+        EXPECT_TRUE(Scenes().LoadScene("Second"));
+        steps.push_back(SceneObject::Find("first-object") != nullptr ? "old scene stays" : "old scene gone");
+        co_await NextFrame{};
+        steps.push_back("resumed in the new scene");
+    };
+    host->StartRoutine(loadNext());
+    EXPECT_EQ(Scenes().GetActiveScene().GetName(), "First");
+    Step();
+    EXPECT_EQ(host, nullptr);
+    EXPECT_EQ(Scenes().GetActiveScene().GetName(), "Second");
+    EXPECT_NE(SceneObject::Find("second-object"), nullptr);
+    EXPECT_EQ(steps, (std::vector<std::string>{"old scene stays"}));
+    EXPECT_EQ(GetRuntime().GetRoutines().GetRunningCount(), 0u);
+    EXPECT_FALSE(Scenes().LoadScene("Missing"));
 }
 
 TEST_F(SceneManagerTest, FindObjectOfTypeSeesInactiveObjectsWhenAsked) {

@@ -96,4 +96,18 @@ TEST_F(CameraTest, RenderCallbacksRunAroundEachDrawing) {
     EXPECT_EQ(calls, (std::vector<std::string>{"pre", "post", "post"}));
 }
 
+TEST_F(CameraTest, ACameraDestroyedByAnEarlierCameraOfTheFrameIsSkipped) {
+    Camera* first = MakeCamera();
+    Camera* second = MakeCamera(5.0f, {0, 0, -10}, "second");
+    second->SetDepth(1.0f);
+    std::vector<std::string> calls;
+    first->AddPostRenderCallback([&, second](Camera&) {
+        calls.push_back("first");
+        Object::DestroyImmediate(second->GetSceneObject());
+    });
+    second->AddPreRenderCallback([&](Camera&) { calls.push_back("second"); });
+    ASSERT_NE(Capture(), nullptr);
+    EXPECT_EQ(calls, (std::vector<std::string>{"first"}));
+}
+
 }  // namespace

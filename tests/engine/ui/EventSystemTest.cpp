@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -11,6 +14,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "tests/engine/ui/UIFixture.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -33,6 +37,48 @@ public:
     int exits = 0;
     int clicks = 0;
     Vector2 lastPress;
+};
+
+// Logs every pointer event it takes; at the trigger event it runs the action once.
+class Meddler final : public Behaviour,
+                      public IPointerEnterHandler,
+                      public IPointerExitHandler,
+                      public IPointerDownHandler,
+                      public IPointerUpHandler,
+                      public IPointerClickHandler,
+                      public IInitializePotentialDragHandler,
+                      public IBeginDragHandler,
+                      public IDragHandler,
+                      public IEndDragHandler {
+public:
+    void OnPointerEnter(PointerEventData&) override { Take("enter"); }
+    void OnPointerExit(PointerEventData&) override { Take("exit"); }
+    void OnPointerDown(PointerEventData&) override { Take("down"); }
+    void OnPointerUp(PointerEventData&) override { Take("up"); }
+    void OnPointerClick(PointerEventData&) override { Take("click"); }
+    void OnInitializePotentialDrag(PointerEventData&) override { Take("potential drag"); }
+    void OnBeginDrag(PointerEventData&) override { Take("begin drag"); }
+    void OnDrag(PointerEventData&) override { Take("drag"); }
+    void OnEndDrag(PointerEventData&) override { Take("end drag"); }
+
+    std::vector<std::string>* log = nullptr;
+    std::string trigger;
+    std::function<void()> action;
+
+private:
+    void Take(const std::string& event) {
+        log->push_back(event);
+        if (event == trigger && action) {
+            std::function<void()> act = std::move(action);
+            act();  // may destroy this component
+        }
+    }
+};
+
+// A click handler that fails with something that is no std::exception.
+class Thrower final : public Behaviour, public IPointerClickHandler {
+public:
+    void OnPointerClick(PointerEventData&) override { throw 42; }
 };
 
 class EventSystemTest : public UIFixture {
@@ -247,6 +293,77 @@ TEST_F(EventSystemTest, TogglesInAGroupAndSliderDrags) {
     EXPECT_FLOAT_EQ(slider->GetValue(), 3.0f);
     EXPECT_FLOAT_EQ(fill->GetRect().width, 120.0f);
     EXPECT_EQ(values.size(), 4u);
+}
+
+TEST_F(EventSystemTest, AHandlerThatChangesTheTreeOrTheSystemEndsTheEventsSafely) {
+    enum class Does { DestroyItself, DestroyItsParent, DisableEventSystem, DeactivateItsCanvas, LoadScene };
+    const std::vector<std::string> sequence{"enter", "down",  "potential drag", "begin drag", "drag",
+                                            "up",    "click", "end drag",       "exit"};
+    GetRuntime().GetSceneManager().RegisterScene("Next", [](Scene&) {});
+    for (Does does : {Does::DestroyItself, Does::DestroyItsParent, Does::DisableEventSystem,
+                      Does::DeactivateItsCanvas, Does::LoadScene}) {
+        for (std::size_t at = 0; at < sequence.size(); ++at) {
+            SCOPED_TRACE("does " + std::to_string(static_cast<int>(does)) + " during " + sequence[at]);
+            Ref<SceneObject> canvas(MakeCanvas("Meddled")->GetSceneObject());
+            Ref<SceneObject> panel(
+                MakeRect("panel", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 400})
+                    ->GetSceneObject());
+            Ref<SceneObject> target(
+                MakeImage("target", panel, {0, 0}, {400, 400}, Color::White())->GetSceneObject());
+            auto* meddler = target->AddComponent<Meddler>();
+            std::vector<std::string> log;
+            meddler->log = &log;
+            meddler->trigger = sequence[at];
+            meddler->action = [&, does] {
+                switch (does) {
+                    case Does::DestroyItself:
+                        Object::DestroyImmediate(target);
+                        break;
+                    case Does::DestroyItsParent:
+                        Object::DestroyImmediate(panel);
+                        break;
+                    case Does::DisableEventSystem:
+                        EventSystem::Get().SetEnabled(false);
+                        break;
+                    case Does::DeactivateItsCanvas:
+                        canvas->SetActive(false);
+                        break;
+                    case Does::LoadScene:
+                        GetRuntime().GetSceneManager().LoadScene("Next");
+                        break;
+                }
+            };
+
+            Press(kCentre);
+            MoveTo(kCentre + Vector2{0, 50});
+            Release(kCentre + Vector2{0, 50});
+            Step();
+            std::vector<std::string> upToTrigger(sequence.begin(), sequence.begin() + at + 1);
+            if (does == Does::LoadScene) {
+                // The scene goes at the next frame; the events of this one still arrive.
+                ASSERT_GE(log.size(), upToTrigger.size());
+                EXPECT_EQ(std::vector<std::string>(log.begin(), log.begin() + at + 1), upToTrigger);
+                EXPECT_EQ(target, nullptr);
+                EXPECT_EQ(GetRuntime().GetSceneManager().GetActiveScene().GetName(), "Next");
+            } else {
+                EXPECT_EQ(log, upToTrigger);  // nothing reaches the handler after the change
+            }
+            EXPECT_EQ(EventSystem::Get().GetPointerData(0), nullptr);
+            Object::DestroyImmediate(canvas);
+            EventSystem::Get().SetEnabled(true);
+        }
+    }
+}
+
+TEST_F(EventSystemTest, AHandlerThatThrowsAnythingIsLoggedAndTheNextOneRuns) {
+    TestSupport::LogCapture capture;
+    Image* image = MakeImage("target", m_Canvas->GetSceneObject(), {0, 0}, {200, 200}, Color::White());
+    image->GetSceneObject()->AddComponent<Thrower>();
+    auto* recorder = image->GetSceneObject()->AddComponent<Recorder>();
+    Tap(kCentre);
+    EXPECT_EQ(recorder->clicks, 1);
+    EXPECT_EQ(recorder->exits, 1);
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "handler failed"));
 }
 
 }  // namespace

@@ -123,6 +123,18 @@ TEST_F(MainLoopTest, WithoutAMainLoopAWorkerActionIsDroppedAndLogged) {
     EXPECT_TRUE(capture.Contains(Engine::LogLevel::Error, "no main loop"));
 }
 
+TEST_F(MainLoopTest, AWorkerGetsNoLoopThatCouldBeFreedUnderItAndQueuesThroughTheLock) {
+    TestSupport::LogCapture capture;
+    MainLoop* taken = MainLoop::instance();
+    std::thread([&] { taken = MainLoop::instance(); }).join();
+    EXPECT_EQ(taken, nullptr);
+    EXPECT_TRUE(capture.Contains(Engine::LogLevel::Error, "for the main thread"));
+    bool ran = false;
+    std::thread([&] { MainLoop::DispatchMainQueue([&] { ran = true; }); }).join();
+    Step();
+    EXPECT_TRUE(ran);
+}
+
 class NamedTaskManager final : public KavoFramWork::BaseTaskManager {
 protected:
     std::string GetThreadName() const override { return "kernel-tasks"; }
