@@ -124,11 +124,13 @@ bool GlRenderBackend::BindTarget() {
         if (target == nullptr) {
             return false;
         }
-        glBindFramebuffer(GL_FRAMEBUFFER, target->framebuffer);
+        m_Framebuffer = target->framebuffer;
+        glBindFramebuffer(GL_FRAMEBUFFER, m_Framebuffer);
         m_TargetSize = {target->width, target->height};
         m_TargetIsWindow = false;
     } else {
-        glBindFramebuffer(GL_FRAMEBUFFER, m_Context->HasWindow() ? 0 : m_Screen.framebuffer);
+        m_Framebuffer = m_Context->HasWindow() ? 0 : m_Screen.framebuffer;
+        glBindFramebuffer(GL_FRAMEBUFFER, m_Framebuffer);
         m_TargetSize = m_ScreenSize;
         m_TargetIsWindow = m_Context->HasWindow();
     }
@@ -145,19 +147,29 @@ bool GlRenderBackend::SetTarget(RenderTexture* target) {
         m_Target = nullptr;
         BindTarget();
     }
+    ClearStencilMarks(false);
+    return bound;
+}
+
+void GlRenderBackend::ClearStencilMarks(bool withColor) {
+    auto marked = std::find(m_MarkedStencils.begin(), m_MarkedStencils.end(), m_Framebuffer);
+    bool stencil = marked != m_MarkedStencils.end();
+    if (stencil) {
+        m_MarkedStencils.erase(marked);
+    }
+    if (!stencil && !withColor) {
+        return;
+    }
     glDisable(GL_SCISSOR_TEST);
     glClearStencil(0);
-    glClear(GL_STENCIL_BUFFER_BIT);
-    return bound;
+    glClear((withColor ? GL_COLOR_BUFFER_BIT : 0) | (stencil ? GL_STENCIL_BUFFER_BIT : 0));
 }
 
 void GlRenderBackend::Clear(Color32 color) {
     Flush();
-    glDisable(GL_SCISSOR_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glClearColor(color.r / 255.0f, color.g / 255.0f, color.b / 255.0f, color.a / 255.0f);
-    glClearStencil(0);
-    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    ClearStencilMarks(true);
 }
 
 GlProgram& GlRenderBackend::ProgramFor(const Material* material) {
@@ -251,6 +263,10 @@ void GlRenderBackend::ApplyStencil() {
         return;
     }
     bool increment = m_State.stencilWrite == StencilWrite::Increment;
+    if (std::find(m_MarkedStencils.begin(), m_MarkedStencils.end(), m_Framebuffer) ==
+        m_MarkedStencils.end()) {
+        m_MarkedStencils.push_back(m_Framebuffer);
+    }
     glEnable(GL_STENCIL_TEST);
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     glStencilFunc(GL_EQUAL, increment ? m_State.stencilDepth - 1 : m_State.stencilDepth, 0xFF);

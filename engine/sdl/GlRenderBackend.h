@@ -59,6 +59,8 @@ private:
     bool BeginBatch(const DrawState& state);
     void ApplyState();
     void ApplyStencil();
+    // Clears the colour (when asked) and the stencil of the target where masks marked it.
+    void ClearStencilMarks(bool withColor);
 
     std::unique_ptr<GlContext> m_Context;
     GlTextureStore m_Textures;
@@ -70,6 +72,8 @@ private:
     ObjectWatch m_TargetWatch;
     Vector2Int m_TargetSize;
     bool m_TargetIsWindow = false;
+    GLuint m_Framebuffer = 0;
+    std::vector<GLuint> m_MarkedStencils;  // framebuffers whose stencil masks wrote to
     GLuint m_Array = 0;
     GLuint m_VertexBuffer = 0;
     GLuint m_IndexBuffer = 0;

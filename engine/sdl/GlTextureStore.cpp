@@ -85,7 +85,7 @@ void GlTextureStore::ApplySampling(const Texture& texture, Entry& entry) {
     if (filter != entry.filter) {
         bool point = texture.GetFilterMode() == FilterMode::Point;
         GLint magnify = point ? GL_NEAREST : GL_LINEAR;
-        GLint minify = !mipmapped ? magnify : point ? GL_NEAREST_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
+        GLint minify = !mipmapped ? magnify : point ? GL_NEAREST_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_NEAREST;
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minify);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magnify);
         entry.filter = filter;

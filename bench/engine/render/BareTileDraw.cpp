@@ -72,8 +72,8 @@ GLuint BareTileDraw::Upload(const Engine::Texture2D& texture) {
     GLuint name = 0;
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.GetWidth(), texture.GetHeight(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 texture.GetRawPixels().data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.GetWidth(), texture.GetHeight(), 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, texture.GetRawPixels().data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     return name;
@@ -112,8 +112,9 @@ void BareTileDraw::BuildQuads(int side) {
             float u = x * step;
             float v = y * step;
             auto base = static_cast<GLuint>(m_Vertices.size() / 4);
-            m_Vertices.insert(m_Vertices.end(), {cx - 35, cy - 35, u, v, cx - 35, cy + 35, u, v + step,
-                                                 cx + 35, cy + 35, u + step, v + step, cx + 35, cy - 35, u + step, v});
+            m_Vertices.insert(m_Vertices.end(),
+                              {cx - 35, cy - 35, u, v, cx - 35, cy + 35, u, v + step, cx + 35, cy + 35,
+                               u + step, v + step, cx + 35, cy - 35, u + step, v});
             m_Indices.insert(m_Indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
         }
     }
@@ -135,8 +136,8 @@ void BareTileDraw::DrawFrame() {
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glBindVertexArray(m_Array);
     glBindBuffer(GL_ARRAY_BUFFER, m_Buffers[0]);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_Vertices.size() * sizeof(float)), m_Vertices.data(),
-                 GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_Vertices.size() * sizeof(float)),
+                 m_Vertices.data(), GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_Indices.size() * sizeof(GLuint)),
                  m_Indices.data(), GL_STREAM_DRAW);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(m_Indices.size()), GL_UNSIGNED_INT, nullptr);

@@ -11,8 +11,10 @@
 #include <memory>
 #include <string>
 
+#include "bench/engine/render/BareTileDraw.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Random.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ImageCodec.h"
@@ -24,8 +26,6 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
-#include "engine/math/Random.h"
-#include "bench/engine/render/BareTileDraw.h"
 
 namespace {
 
@@ -127,8 +127,8 @@ std::vector<Color32> MakeMaskPixels(int side, int cell) {
             bool body = std::abs(cx) < 35 && std::abs(cy) < 35;
             bool tab = (cx * cx + (std::abs(cy) - 40) * (std::abs(cy) - 40) < 100) ||
                        ((std::abs(cx) - 40) * (std::abs(cx) - 40) + cy * cy < 100);
-            pixels[static_cast<std::size_t>(y) * width + x] = {255, 255, 255,
-                                                               static_cast<std::uint8_t>(body || tab ? 255 : 0)};
+            pixels[static_cast<std::size_t>(y) * width + x] = {
+                255, 255, 255, static_cast<std::uint8_t>(body || tab ? 255 : 0)};
         }
     }
     return pixels;
