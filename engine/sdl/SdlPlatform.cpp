@@ -68,6 +68,13 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const std::string& title, int w
         Log::Error(std::string("SdlPlatform: SDL cannot start: ") + SDL_GetError());
         return nullptr;
     }
+    // Without a display SDL falls back to drivers that show nothing.
+    std::string driver = SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "";
+    if (driver == "offscreen" || driver == "dummy") {
+        Log::Error("SdlPlatform: there is no display to open a window on");
+        SDL_Quit();
+        return nullptr;
+    }
     GlContext::RequestAttributes();
     SDL_Window* window =
         SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
