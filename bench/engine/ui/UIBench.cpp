@@ -74,7 +74,7 @@ private:
 };
 
 // A screen of 300 elements: 100 rows, each a panel with a picture and a label; every iteration
-// resizes one row (a full layout pass) and draws the frame.
+// resizes one row (a full layout pass) and draws the frame, the GPU's work included.
 void BM_LayoutAndDraw300(benchmark::State& state) {
     UIRun run;
     ScrollRect* scroll = nullptr;
@@ -108,10 +108,12 @@ void BM_LayoutAndDraw300(benchmark::State& state) {
         rows[static_cast<std::size_t>(n % 100)]->SetPreferredHeight(static_cast<float>(110 + n % 20));
         UISystem::Get().Prepare();
         pipeline.RenderFrame();
+        std::vector<Color32> pixel;  // waits until the GPU has drawn the frame
+        pipeline.GetBackend()->ReadPixels(0, 0, 1, 1, pixel);
     }
     state.SetItemsProcessed(state.iterations() * 300);
 }
-BENCHMARK(BM_LayoutAndDraw300)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LayoutAndDraw300)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Layout alone for the same kind of screen.
 void BM_Layout300(benchmark::State& state) {

@@ -7,6 +7,7 @@
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/SpriteAtlas.h"
 #include "tests/engine/render/RenderFixture.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -94,6 +95,40 @@ TEST_F(SceneRenderTest, MaterialsTintAndGreyAndLayersAreCulled) {
     EXPECT_EQ(shot->GetPixel(100, 140), kBlack);
     Color32 half = shot->GetPixel(100, 60);
     EXPECT_NEAR(half.r, 128, 1);
+}
+
+// A game's own effect: GLSL that reads a material float, a colour and a keyword; a broken one
+// draws plainly and says why.
+TEST_F(SceneRenderTest, RegisteredEffectsReadMaterialPropertiesAndKeywords) {
+    Shader::Register("Test/Mix", ShaderDesc{"_MainTex", R"(
+uniform float _Amount;
+uniform vec4 _Other;
+vec4 Effect() {
+    vec4 colour = mix(texture(_MainTex, vUV), _Other, _Amount) * vColor;
+#ifdef SWAP_RED_BLUE
+    colour = colour.bgra;
+#endif
+    return colour;
+}
+)"});
+    Shader::Register("Test/Broken", ShaderDesc{"_MainTex", "vec4 Effect() { return undefinedThing; }"});
+    MakeCamera();
+    Material* mix = Material::Create("Test/Mix");
+    mix->SetFloat("_Amount", 1.0f);
+    mix->SetColor("_Other", Color::Blue());
+    MakeSprite(Solid(20, 20, kRed), {-2, 0, 0})->SetMaterial(mix);
+    Material* swapped = Material::Instantiate(*mix);
+    swapped->SetFloat("_Amount", 0.0f);
+    swapped->EnableKeyword("SWAP_RED_BLUE");
+    MakeSprite(Solid(20, 20, kRed), {2, 0, 0})->SetMaterial(swapped);
+    MakeSprite(Solid(20, 20, kGreen), {0, 2, 0})->SetMaterial(Material::Create("Test/Broken"));
+
+    TestSupport::LogCapture log;
+    Texture2D* shot = Capture();
+    EXPECT_EQ(shot->GetPixel(60, 100), kBlue);
+    EXPECT_EQ(shot->GetPixel(140, 100), kBlue);  // red with red and blue swapped
+    EXPECT_EQ(shot->GetPixel(100, 140), kGreen);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "shader 'Test/Broken' does not build"));
 }
 
 TEST_F(SceneRenderTest, RotatedSpriteDrawsAsTriangles) {
