@@ -9,8 +9,13 @@ namespace Engine {
 
 namespace {
 
+// A second coordinate below zero marks a vertex without a texture (drawn in one batch with
+// textured ones).
 constexpr const char* kPlain = R"(
 vec4 Effect() {
+    if (vUV2.x < -0.5) {
+        return vColor;
+    }
     return texture(_MainTex, vUV) * vColor;
 }
 )";
@@ -84,7 +89,8 @@ const Shader* Shader::Register(std::string name, ShaderDesc desc) {
 }
 
 const Shader* Shader::GetPlain() {
-    return Table().find("Engine/Plain")->second.get();
+    static const Shader* plain = Table().find("Engine/Plain")->second.get();
+    return plain;
 }
 
 }  // namespace Engine

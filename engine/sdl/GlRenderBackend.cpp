@@ -16,16 +16,23 @@ namespace {
 
 // Stencil writes keep only a mask's visible pixels.
 constexpr float kMaskAlphaClip = 0.01f;
+// The second coordinate that tells the plain effect to draw a vertex's colour alone.
+constexpr float kUntextured = -1.0f;
 
 std::uint64_t VersionOf(const Texture* texture) {
     const auto* pixels = dynamic_cast<const Texture2D*>(texture);
     return pixels != nullptr ? pixels->GetVersion() : 0;
 }
 
+bool IsPlain(const Material* material) {
+    return material == nullptr || &material->GetShader() == Shader::GetPlain();
+}
+
+// Everything but the texture.
 bool SameState(const DrawState& a, const DrawState& b) {
-    return a.texture == b.texture && a.material == b.material && a.blend == b.blend &&
-           a.scissor == b.scissor && (!a.scissor || a.scissorRect == b.scissorRect) &&
-           a.stencilDepth == b.stencilDepth && a.stencilWrite == b.stencilWrite;
+    return a.material == b.material && a.blend == b.blend && a.scissor == b.scissor &&
+           (!a.scissor || a.scissorRect == b.scissorRect) && a.stencilDepth == b.stencilDepth &&
+           a.stencilWrite == b.stencilWrite;
 }
 
 std::string KeywordsOf(const Material& material) {
@@ -222,7 +229,7 @@ bool GlRenderBackend::BeginBatch(const DrawState& state) {
     return true;
 }
 
-void GlRenderBackend::Draw(const DrawState& state, std::span<const BackendVertex> vertices,
+void GlRenderBackend::Draw(const DrawState& given, std::span<const BackendVertex> vertices,
                            std::span<const std::uint32_t> indices) {
     if (vertices.empty() || indices.size() < 3) {
         return;
@@ -233,21 +240,48 @@ void GlRenderBackend::Draw(const DrawState& state, std::span<const BackendVertex
         Log::Error("GlRenderBackend: a draw names vertices it does not have");
         return;
     }
-    bool same = m_HasBatch && SameState(state, m_State) && VersionOf(state.texture) == m_TextureVersion &&
-                (state.material == nullptr || state.material->GetVersion() == m_MaterialVersion);
-    if (!same) {
+    DrawState state = given;
+    if (IsPlain(state.material)) {
+        state.material = nullptr;  // the plain effect reads no properties
+    }
+    bool untextured = state.material == nullptr && state.texture == nullptr;
+    if (!Joins(state, untextured)) {
         Flush();
         if (!BeginBatch(state)) {
             return;
         }
+        m_BatchTextured = !untextured;
+    } else if (!untextured && !m_BatchTextured) {
+        // The batch had untextured draws only: it takes this draw's texture.
+        m_MainTexture = m_Textures.Resolve(state.texture);
+        m_State.texture = state.texture;
+        m_TextureVersion = VersionOf(state.texture);
+        m_BatchTextured = true;
     }
     auto base = static_cast<std::uint32_t>(m_Vertices.size());
     m_Vertices.insert(m_Vertices.end(), vertices.begin(), vertices.end());
+    if (untextured) {
+        // The plain effect draws these vertices' colours alone, whatever texture the batch has.
+        for (std::size_t i = base; i < m_Vertices.size(); ++i) {
+            m_Vertices[i].u2 = kUntextured;
+        }
+    }
     std::size_t first = m_Indices.size();
     m_Indices.insert(m_Indices.end(), indices.begin(), indices.end());
     for (std::size_t i = first; i < m_Indices.size(); ++i) {
         m_Indices[i] += base;
     }
+}
+
+bool GlRenderBackend::Joins(const DrawState& state, bool untextured) const {
+    if (!m_HasBatch || !SameState(state, m_State) ||
+        (state.material != nullptr && state.material->GetVersion() != m_MaterialVersion)) {
+        return false;
+    }
+    if (state.material == nullptr && (untextured || !m_BatchTextured)) {
+        return true;  // plain draws of colours alone join any plain batch
+    }
+    return state.texture == m_State.texture && VersionOf(state.texture) == m_TextureVersion;
 }
 
 void GlRenderBackend::ApplyStencil() {

@@ -57,6 +57,8 @@ private:
     // The program for the material's shader and keywords; the plain one when it fails to build.
     GlProgram& ProgramFor(const Material* material);
     bool BeginBatch(const DrawState& state);
+    // True when the draw can go into the batch being gathered.
+    bool Joins(const DrawState& state, bool untextured) const;
     void ApplyState();
     void ApplyStencil();
     // Clears the colour (when asked) and the stencil of the target where masks marked it.
@@ -80,6 +82,7 @@ private:
 
     // The batch being gathered.
     bool m_HasBatch = false;
+    bool m_BatchTextured = false;  // a plain batch that holds textured draws
     DrawState m_State;
     std::uint64_t m_MaterialVersion = 0;
     std::uint64_t m_TextureVersion = 0;

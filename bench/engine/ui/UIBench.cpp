@@ -102,6 +102,7 @@ void BM_LayoutAndDraw300(benchmark::State& state) {
     }
     RenderPipeline& pipeline = RenderPipeline::Get();
     pipeline.RenderFrame();
+    std::uint64_t draws = pipeline.GetBackend()->GetDrawCallCount();
     int n = 0;
     for (auto _ : state) {
         ++n;
@@ -112,6 +113,8 @@ void BM_LayoutAndDraw300(benchmark::State& state) {
         pipeline.GetBackend()->ReadPixels(0, 0, 1, 1, pixel);
     }
     state.SetItemsProcessed(state.iterations() * 300);
+    state.counters["draws"] = static_cast<double>(pipeline.GetBackend()->GetDrawCallCount() - draws) /
+                              static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_LayoutAndDraw300)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -211,9 +211,9 @@ TEST_F(CanvasDrawTest, ImageMasksClipToTheirSpritesAlphaAndNest) {
     EXPECT_EQ(shot->GetPixel(540, 960 - 160), kBlue);
 }
 
-// Consecutive graphics of one texture and effect are one GPU draw; a change of texture starts
-// another, and the tree order stays as it is.
-TEST_F(CanvasDrawTest, GraphicsOfOneTextureShareADrawInTreeOrder) {
+// Consecutive graphics of one texture and effect are one GPU draw, and plain ones without a
+// texture join any of them; another texture starts a new draw. The tree order stays as it is.
+TEST_F(CanvasDrawTest, GraphicsShareDrawsInTreeOrder) {
     Canvas* canvas = MakeCanvas();
     for (int i = 0; i < 50; ++i) {
         MakeImage("cell", canvas->GetSceneObject(), {static_cast<float>(i * 10 - 250), 0}, {8, 8},
@@ -226,13 +226,18 @@ TEST_F(CanvasDrawTest, GraphicsOfOneTextureShareADrawInTreeOrder) {
     label->SetFontSize(40);
     label->SetText("Twenty-five tiles fit together");
     MakeImage("over the text", canvas->GetSceneObject(), {0, 300}, {40, 40}, Color::Blue());
+    Image* picture = MakeImage("picture", canvas->GetSceneObject(), {0, -300}, {100, 100}, Color::White());
+    picture->SetSprite(Sprite::Create(Solid(10, 10, kGreen), {0, 0, 10, 10}, {0.5f, 0.5f}, 100.0f));
+    MakeImage("over the picture", canvas->GetSceneObject(), {0, -300}, {20, 20}, Color::Red());
 
     IRenderBackend& backend = *RenderPipeline::Get().GetBackend();
     std::uint64_t before = backend.GetDrawCallCount();
     Texture2D* shot = Capture();
-    EXPECT_EQ(backend.GetDrawCallCount() - before, 3u);  // the cells, the text, the square
+    EXPECT_EQ(backend.GetDrawCallCount() - before, 2u);  // up to the picture, and from it on
     EXPECT_EQ(shot->GetPixel(540, 960 + 300), kBlue);
     EXPECT_EQ(shot->GetPixel(540 - 250, 960), kRed);
+    EXPECT_EQ(shot->GetPixel(540, 960 - 300), kRed);
+    EXPECT_EQ(shot->GetPixel(540 + 30, 960 - 300), kGreen);
 }
 
 }  // namespace
