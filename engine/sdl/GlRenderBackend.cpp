@@ -24,6 +24,13 @@ std::uint64_t VersionOf(const Texture* texture) {
     return pixels != nullptr ? pixels->GetVersion() : 0;
 }
 
+void ClearErrors() {
+    GLenum error = glGetError();
+    while (error != GL_NO_ERROR) {
+        error = glGetError();
+    }
+}
+
 bool IsPlain(const Material* material) {
     return material == nullptr || &material->GetShader() == Shader::GetPlain();
 }
@@ -308,6 +315,8 @@ void GlRenderBackend::ApplyStencil() {
 }
 
 void GlRenderBackend::ApplyState() {
+    // Making a framebuffer for a texture of the batch may have bound it.
+    glBindFramebuffer(GL_FRAMEBUFFER, m_Framebuffer);
     GlProgram& program = *m_Program;
     glUseProgram(program.GetId());
     glUniform2f(program.GetTargetSizeLocation(), static_cast<float>(m_TargetSize.x),
@@ -388,6 +397,8 @@ bool GlRenderBackend::ReadPixels(int x, int y, int width, int height, std::vecto
         return false;
     }
     out.assign(static_cast<std::size_t>(width) * height, Color32{0, 0, 0, 0});
+    ClearErrors();  // those of earlier calls are not the read-back's
+    glBindFramebuffer(GL_FRAMEBUFFER, m_Framebuffer);
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
     int glY = m_TargetIsWindow ? m_TargetSize.y - y - height : y;
     glReadPixels(x, glY, width, height, GL_RGBA, GL_UNSIGNED_BYTE, out.data());

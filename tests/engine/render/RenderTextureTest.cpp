@@ -4,6 +4,10 @@
 #include <iterator>
 
 #include "engine/render/Graphics.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderTexture.h"
 #include "tests/engine/render/RenderFixture.h"
 
@@ -39,6 +43,34 @@ TEST_F(RenderTextureTest, CameraRendersIntoItsTargetOnDemand) {
     EXPECT_EQ(pixels->GetPixel(50, 40), kRed);
     EXPECT_EQ(pixels->GetPixel(50, 25), kGreen);
     EXPECT_TRUE(target->IsCreated());
+}
+
+// A render texture first met as a sprite's texture is made on the spot; the draws around it
+// still reach the screen.
+TEST_F(RenderTextureTest, ARenderTextureMadeWhileDrawingLeavesTheScreenTheTarget) {
+    MakeCamera();
+    RenderTexture* unseen = RenderTexture::Create(20, 20, 0, "unseen");
+    MakeSprite(Solid(20, 20, kRed), {-2, 0, 0}, "Default", 0);
+    Mesh* quad = Mesh::Create("quad");
+    std::vector<Vector3> vertices{{-0.5f, -0.5f, 0}, {-0.5f, 0.5f, 0}, {0.5f, 0.5f, 0}, {0.5f, -0.5f, 0}};
+    std::vector<Vector2> uv{{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+    std::vector<int> triangles{0, 1, 2, 0, 2, 3};
+    quad->SetVertices(vertices);
+    quad->SetUV(uv);
+    quad->SetTriangles(triangles);
+    Material* material = Material::Create("Engine/Tinted");
+    material->SetTexture("_MainTex", unseen);
+    SceneObject* object = SceneObject::Create("from the target");
+    object->AddComponent<MeshFilter>()->SetMesh(quad);
+    auto* renderer = object->AddComponent<MeshRenderer>();
+    renderer->SetMaterial(material);
+    renderer->SetSortingOrder(1);
+    MakeSprite(Solid(20, 20, kBlue), {2, 0, 0}, "Default", 2);
+
+    Texture2D* shot = Capture();
+    EXPECT_EQ(shot->GetPixel(60, 100), kRed);
+    EXPECT_EQ(shot->GetPixel(140, 100), kBlue);
+    EXPECT_TRUE(unseen->IsCreated());
 }
 
 TEST_F(RenderTextureTest, BlitStretchesAndReadBackKeepsOrientation) {
