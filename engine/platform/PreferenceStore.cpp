@@ -1,5 +1,6 @@
 #include "engine/platform/PreferenceStore.h"
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -14,7 +15,28 @@
 namespace Engine {
 
 namespace {
+
 constexpr const char* kFileName = "preferences.json";
+
+// JSON has no form for a non-finite float (it would be written as null).
+bool IsStorable(const std::string& key, float value) {
+    if (std::isfinite(value)) {
+        return true;
+    }
+    Log::Warning("PreferenceStore: the float of " + key + " is not finite; it is not stored");
+    return false;
+}
+
+// Whether the stored number reads as a T; a null is dropped alone, logged.
+template <class T>
+bool IsReadable(const std::string& key, const nlohmann::json& value) {
+    if (!value.is_null()) {
+        return true;
+    }
+    Log::Warning("PreferenceStore: the number of " + key + " is null; the key is dropped");
+    return false;
+}
+
 }  // namespace
 
 PreferenceStore& PreferenceStore::Get() {
@@ -77,6 +99,11 @@ bool PreferenceStore::Save() {
         std::visit(
             [&](const auto& held) {
                 using T = std::decay_t<decltype(held)>;
+                if constexpr (std::is_same_v<T, float>) {
+                    if (!IsStorable(key, held)) {
+                        return;
+                    }
+                }
                 const char* type = std::is_same_v<T, int>     ? "int"
                                    : std::is_same_v<T, float> ? "float"
                                                               : "string";
@@ -108,9 +135,13 @@ void PreferenceStore::Load() {
             const std::string& type = entry.at("type").get_ref<const std::string&>();
             const nlohmann::json& value = entry.at("value");
             if (type == "int") {
-                m_Values[key] = value.get<int>();
+                if (IsReadable<int>(key, value)) {
+                    m_Values[key] = value.get<int>();
+                }
             } else if (type == "float") {
-                m_Values[key] = value.get<float>();
+                if (IsReadable<float>(key, value)) {
+                    m_Values[key] = value.get<float>();
+                }
             } else if (type == "string") {
                 m_Values[key] = value.get<std::string>();
             } else {

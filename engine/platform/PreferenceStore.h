@@ -8,7 +8,9 @@ namespace Engine {
 
 // The key/value preference store: ints, floats and strings, kept in memory and written to one
 // file on Save (and when the run ends with changes unsaved). A file that cannot be read is
-// moved aside with ".bad" added to its name, logged, and the store starts empty.
+// moved aside with ".bad" added to its name, logged, and the store starts empty. A float that
+// is not finite is not written (it reads as the caller's fallback), and a stored number that
+// is null is dropped alone; both are logged.
 class PreferenceStore {
 public:
     // The store of the running engine, in its config folder.

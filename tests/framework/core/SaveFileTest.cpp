@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <random>
 
 #include "framework/core/BaseDataProxy.h"
@@ -47,6 +48,12 @@ protected:
 
 private:
     std::unique_ptr<GoldenSaveData> m_Record = std::make_unique<GoldenSaveData>();
+};
+
+struct PlayerSaveData : BaseSaveData {
+    int gems = 30;
+    float playSeconds = 0.0f;
+    KAVO_SAVE_RECORD(PlayerSaveData, BaseSaveData, gems, playSeconds)
 };
 
 // The file bytes of {"recordDataVersion":1,"gems":30,"name":"Zoë"} under the built-in keys,
@@ -241,6 +248,33 @@ TEST_F(SaveFileTest, FullDiskReportsDiskFullKeepsTheOldFileAndRecovers) {
         GTEST_SKIP() << "no mount namespace for a small tmpfs here";
     }
     EXPECT_EQ(WEXITSTATUS(status), 0) << "failed check " << WEXITSTATUS(status);
+}
+
+// A number that JSON cannot hold, or that the record's field cannot, costs that field only.
+TEST_F(SaveFileTest, UnstorableOrUnreadableNumbersLoseOnlyTheirField) {
+    const std::string path = SaveFile::GetPlayerSavePath("Player");
+    PlayerSaveData record;
+    record.gems = 120;
+    record.playSeconds = std::numeric_limits<float>::infinity();
+    struct Case {
+        const char* name;
+        std::string json;
+        int gems;
+        float playSeconds;
+    };
+    const Case cases[] = {
+        {"written not finite", record.ToJsonText(), 120, 0.0f},
+        {"null", R"({"recordDataVersion":1,"gems":120,"playSeconds":null})", 120, 0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(SaveFile::WriteRecordText(path, c.json));
+        std::unique_ptr<PlayerSaveData> read = SaveFile::ReadRecord<PlayerSaveData>(path);
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->gems, c.gems);
+        EXPECT_EQ(read->playSeconds, c.playSeconds);
+        EXPECT_FALSE(fs::exists(path + ".bad"));
+    }
 }
 
 }  // namespace
