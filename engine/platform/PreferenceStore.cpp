@@ -10,6 +10,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/JsonNumber.h"
 #include "engine/platform/SafeFile.h"
 
 namespace Engine {
@@ -27,13 +28,14 @@ bool IsStorable(const std::string& key, float value) {
     return false;
 }
 
-// Whether the stored number reads as a T; a null is dropped alone, logged.
+// Whether the stored number reads as a T; a null or a number out of T's range is dropped
+// alone, logged (other types fail the file).
 template <class T>
 bool IsReadable(const std::string& key, const nlohmann::json& value) {
-    if (!value.is_null()) {
+    if (!value.is_null() && (!value.is_number() || JsonNumber::Fits<T>(value))) {
         return true;
     }
-    Log::Warning("PreferenceStore: the number of " + key + " is null; the key is dropped");
+    Log::Warning("PreferenceStore: the number of " + key + " is null or out of range; the key is dropped");
     return false;
 }
 

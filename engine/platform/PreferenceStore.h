@@ -10,7 +10,7 @@ namespace Engine {
 // file on Save (and when the run ends with changes unsaved). A file that cannot be read is
 // moved aside with ".bad" added to its name, logged, and the store starts empty. A float that
 // is not finite is not written (it reads as the caller's fallback), and a stored number that
-// is null is dropped alone; both are logged.
+// is null or out of its type's range is dropped alone; both are logged.
 class PreferenceStore {
 public:
     // The store of the running engine, in its config folder.

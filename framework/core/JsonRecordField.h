@@ -11,14 +11,16 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/log/Log.h"
+#include "engine/platform/JsonNumber.h"
 
 namespace KavoFramWork {
 
 // One saved field of a record (JsonRecord.h), written so that it always reads back and read so
 // that a bad number costs that field only. JSON has no form for a non-finite float (it would be
 // written as null), so a field holding one is written as its default, logged. A field that
-// reads as null where a number belongs keeps the value the record was constructed with, logged;
-// any other mismatch still fails the whole record.
+// reads as null where a number belongs, or as a number its type cannot hold (which the JSON
+// library would convert with undefined or wrapped results), keeps the value the record was
+// constructed with, logged; any other mismatch still fails the whole record.
 class JsonRecordField {
 public:
     template <class Json, class Record, class Owner, class Field>
@@ -75,7 +77,8 @@ private:
         }
     }
 
-    // Whether reading the value as a T would meet a null where a number belongs.
+    // Whether reading the value as a T would meet a null where a number belongs, or a number out
+    // of its type's range.
     template <class T, class Json>
     static bool HoldsBadNumber(const Json& value) {
         if constexpr (nlohmann::detail::is_basic_json<T>::value) {
@@ -83,7 +86,7 @@ private:
         } else if constexpr (std::is_enum_v<T>) {
             return HoldsBadNumber<std::underlying_type_t<T>>(value);
         } else if constexpr (kIsNumber<T>) {
-            return value.is_null();
+            return value.is_null() || (value.is_number() && !Engine::JsonNumber::Fits<T>(value));
         } else if constexpr (kIsMap<T>) {
             return MapHoldsBadNumber<typename T::key_type, typename T::mapped_type>(value);
         } else if constexpr (kIsSequence<T>) {

@@ -78,6 +78,9 @@ TEST_F(PreferenceStoreTest, UnstorableOrUnreadableNumbersLoseOnlyTheirKey) {
     const char* entries[] = {
         R"("bad": {"type": "float", "value": null})",
         R"("bad": {"type": "int", "value": null})",
+        R"("bad": {"type": "int", "value": 3000000000000000000000000000000})",
+        R"("bad": {"type": "int", "value": -3000000000})",
+        R"("bad": {"type": "float", "value": 1e39})",
     };
     for (const char* entry : entries) {
         SCOPED_TRACE(entry);

@@ -134,8 +134,21 @@ TEST(JsonRecordTest, NonFiniteNumbersAreWrittenAsTheFieldDefault) {
 
 TEST(JsonRecordTest, NullOrOutOfRangeNumbersKeepTheFieldDefaultAndTheRestOfTheRecord) {
     const char* fields[] = {
-        R"("gems":null)",       R"("speed":null)",        R"("ratio":null)",
-        R"("levels":[1,null])", R"("scores":{"a":null})", R"("reading":{"ratio":null})",
+        R"("gems":null)",
+        R"("speed":null)",
+        R"("ratio":null)",
+        R"("levels":[1,null])",
+        R"("scores":{"a":null})",
+        R"("reading":{"ratio":null})",
+        R"("gems":3000000000000000000000000000000)",
+        R"("gems":-3e30)",
+        R"("gems":3000000000)",
+        R"("total":1e19)",
+        R"("count":-1)",
+        R"("speed":1e39)",
+        R"("levels":[2,1e30])",
+        R"("scores":{"a":1e30})",
+        R"("reading":{"ratio":-1e300})",
     };
     for (const char* field : fields) {
         SCOPED_TRACE(field);

@@ -265,6 +265,8 @@ TEST_F(SaveFileTest, UnstorableOrUnreadableNumbersLoseOnlyTheirField) {
     const Case cases[] = {
         {"written not finite", record.ToJsonText(), 120, 0.0f},
         {"null", R"({"recordDataVersion":1,"gems":120,"playSeconds":null})", 120, 0.0f},
+        {"huge", R"({"recordDataVersion":1,"gems":3000000000000000000000000000000,"playSeconds":2})", 30,
+         2.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

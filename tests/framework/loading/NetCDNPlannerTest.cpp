@@ -109,4 +109,12 @@ TEST_F(NetCDNPlannerTest, AnUnstorableSpeedCostsOnlyThatSpeed) {
     EXPECT_EQ((*Planner()->GetCDNInfoList())[0].bytePerSecond_last, 0.0f);
 }
 
+TEST_F(NetCDNPlannerTest, AHugeStoredWeightCostsOnlyThatWeight) {
+    GamePrefs::SetString(
+        NetCDNPlanner::kSaveKey,
+        "[{\"index\":0,\"weight\":3000000000000000000000000000000},{\"index\":1,\"weight\":30}]");
+    Planner()->LoadData();
+    EXPECT_EQ(Weights(), (std::vector<int>{0, 30}));
+}
+
 }  // namespace
