@@ -7,11 +7,13 @@
 #include "engine/input/InputScript.h"
 #include "engine/input/InputScriptRunner.h"
 #include "engine/log/Log.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/SafeFile.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/ScreenCapture.h"
-#include "engine/sdl/SdlRenderBackend.h"
 #include "engine/sdl/SdlBackends.h"
 #include "engine/sdl/SdlPlatform.h"
+#include "engine/sdl/SdlRenderBackend.h"
 
 namespace Engine {
 
@@ -56,6 +58,9 @@ int AppHost::Run(const Settings& settings, const std::function<void(SceneManager
     }
     SDL_Renderer* renderer = window ? window->GetRenderer() : nullptr;
     Runtime runtime(settings, std::move(clock), std::move(window));
+    // Every folder the game writes is the data folder, one under it, or the config folder.
+    SafeFile::RemoveStaleTemporaries(Application::GetPersistentDataPath());
+    SafeFile::RemoveStaleTemporaries(Application::GetConfigPath());
     if (renderer != nullptr) {
         RenderPipeline& pipeline = RenderPipeline::Get();
         pipeline.SetBackend(SdlRenderBackend::ForRenderer(renderer));

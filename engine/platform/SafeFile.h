@@ -14,6 +14,15 @@ public:
     static bool WriteAtomically(const std::string& path, std::string_view bytes, std::string& error);
     // Moves a damaged file aside as path + ".bad", replacing an older one; returns the new path.
     static std::string MoveAside(const std::string& path);
+    // Removes, in the folder and its sub-folders, the temporary files of writes that never
+    // finished (their process has ended, killed between the write and the rename); logged.
+    static void RemoveStaleTemporaries(const std::string& folder);
+
+private:
+    // The temporary file of a write: path + ".tmp" + process id + "-" + a count of the process.
+    static std::string TemporaryPath(const std::string& path);
+    // Whether the file name is a temporary file's whose process has ended.
+    static bool IsStaleTemporary(const std::string& name);
 };
 
 }  // namespace Engine

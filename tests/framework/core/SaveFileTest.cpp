@@ -11,6 +11,7 @@
 #include <limits>
 #include <random>
 
+#include "engine/platform/SafeFile.h"
 #include "framework/core/BaseDataProxy.h"
 #include "framework/core/FileUtil.h"
 #include "framework/core/SaveFile.h"
@@ -161,7 +162,7 @@ TEST_F(SaveFileTest, SaveNameWithASlashFindsItsFileOneLevelDeeper) {
 }
 
 // A child saves a changing record in a loop and is killed at a random moment: the file must
-// be the old or the new version, never a damaged one.
+// be the old or the new version, never a damaged one, and no temporary file outlives a start.
 TEST_F(SaveFileTest, KillDuringSaveLeavesTheOldOrTheNewFile) {
     std::mt19937 random(12345);
     GoldenProxy probe;
@@ -191,6 +192,11 @@ TEST_F(SaveFileTest, KillDuringSaveLeavesTheOldOrTheNewFile) {
         ASSERT_NE(record, nullptr) << "round " << round;
         EXPECT_EQ(record->name.size(), static_cast<std::size_t>(record->gems % 4000));
         EXPECT_FALSE(fs::exists(path + ".bad"));
+    }
+    // What the killed writes left, start-up removes.
+    Engine::SafeFile::RemoveStaleTemporaries(SaveFile::PlayerSaveFolder());
+    for (const fs::directory_entry& entry : fs::directory_iterator(SaveFile::PlayerSaveFolder())) {
+        EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
     }
 }
 
