@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <system_error>
@@ -18,6 +19,27 @@ namespace Engine {
 namespace {
 
 constexpr const char* kFileName = "preferences.json";
+
+struct SaveFailedHookHolder {
+    std::mutex lock;
+    PreferenceStore::SaveFailedHook hook;
+};
+
+SaveFailedHookHolder& Hook() {
+    static SaveFailedHookHolder holder;
+    return holder;
+}
+
+void ReportSaveFailed(const std::string& path, const std::string& error) {
+    PreferenceStore::SaveFailedHook hook;
+    {
+        std::lock_guard lock(Hook().lock);
+        hook = Hook().hook;
+    }
+    if (hook) {
+        hook(path, error);
+    }
+}
 
 // JSON has no form for a non-finite float (it would be written as null).
 bool IsStorable(const std::string& key, float value) {
@@ -117,10 +139,16 @@ bool PreferenceStore::Save() {
     std::string error;
     if (!SafeFile::WriteAtomically(m_FilePath, document.dump(1), error)) {
         Log::Error("PreferenceStore: cannot save " + m_FilePath + ": " + error);
+        ReportSaveFailed(m_FilePath, error);
         return false;
     }
     m_Dirty = false;
     return true;
+}
+
+void PreferenceStore::SetSaveFailedHook(SaveFailedHook hook) {
+    std::lock_guard lock(Hook().lock);
+    Hook().hook = std::move(hook);
 }
 
 void PreferenceStore::Load() {

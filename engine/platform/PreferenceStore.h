@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <variant>
@@ -32,8 +33,13 @@ public:
     bool HasKey(const std::string& key) const { return m_Values.contains(key); }
     void DeleteKey(const std::string& key);
     void DeleteAll();
-    // Writes the file (a temporary file renamed over the old one); false when it failed.
+    // Writes the file (a temporary file renamed over the old one); false when it failed, which
+    // is logged and handed to the save-failure hook.
     bool Save();
+    // Called with the file path and the error text (SafeFile's) of every failed save, on the
+    // saving thread; one hook per process, none by default. Any thread.
+    using SaveFailedHook = std::function<void(const std::string& path, const std::string& error)>;
+    static void SetSaveFailedHook(SaveFailedHook hook);
     const std::string& GetFilePath() const { return m_FilePath; }
 
 private:

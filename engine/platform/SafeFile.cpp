@@ -26,8 +26,8 @@ bool IsDigits(std::string_view text) {
 }
 
 std::string ErrorText(int code) {
-    if (code == ENOSPC || code == EDQUOT) {
-        return "disk full";
+    if (code == ENOSPC || code == EDQUOT || code == EFBIG) {
+        return std::string("disk full (") + std::strerror(code) + ")";
     }
     return std::strerror(code);
 }

@@ -9,8 +9,8 @@ namespace Engine {
 class SafeFile {
 public:
     // Writes a temporary file in the same folder, flushes it to disk and renames it over the
-    // path; on failure the old file stays and the error text says why ("disk full" for a full
-    // disk or quota).
+    // path; on failure the old file stays and the error text says why (it starts with "disk
+    // full" for a full disk, a full quota or a file over the size limit).
     static bool WriteAtomically(const std::string& path, std::string_view bytes, std::string& error);
     // Moves a damaged file aside as path + ".bad", replacing an older one; returns the new path.
     static std::string MoveAside(const std::string& path);
