@@ -7,6 +7,8 @@
 #include "engine/input/InputScript.h"
 #include "engine/input/InputScriptRunner.h"
 #include "engine/log/Log.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/SafeFile.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/sdl/GlRenderBackend.h"
@@ -62,6 +64,9 @@ int AppHost::Run(const Settings& settings, const std::function<void(SceneManager
         }
     }
     Runtime runtime(settings, std::move(clock), std::move(window));
+    // Every folder the game writes is the data folder, one under it, or the config folder.
+    SafeFile::RemoveStaleTemporaries(Application::GetPersistentDataPath());
+    SafeFile::RemoveStaleTemporaries(Application::GetConfigPath());
     RenderPipeline& pipeline = RenderPipeline::Get();
     if (context) {
         pipeline.SetBackend(GlRenderBackend::ForWindow(std::move(context)));

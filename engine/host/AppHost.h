@@ -15,7 +15,8 @@ class InputScriptRunner;
 // clock; "--frames N" ends the run after N frames; "--screenshot FILE" writes the last frame as
 // a PNG file when the run ends; "--script FILE" plays an input script (see InputScript) and
 // ends the run when it is done. Every engine module's asset loaders and template component types
-// are registered (EngineModules) before the scenes.
+// are registered (EngineModules) before the scenes, and the temporary files of writes a killed
+// run left are removed from the folders the game writes.
 class AppHost {
 public:
     static constexpr int kWindowWidth = 540;

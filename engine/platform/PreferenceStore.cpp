@@ -1,7 +1,9 @@
 #include "engine/platform/PreferenceStore.h"
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <system_error>
@@ -9,12 +11,56 @@
 #include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/JsonNumber.h"
 #include "engine/platform/SafeFile.h"
 
 namespace Engine {
 
 namespace {
+
 constexpr const char* kFileName = "preferences.json";
+
+struct SaveFailedHookHolder {
+    std::mutex lock;
+    PreferenceStore::SaveFailedHook hook;
+};
+
+SaveFailedHookHolder& Hook() {
+    static SaveFailedHookHolder holder;
+    return holder;
+}
+
+void ReportSaveFailed(const std::string& path, const std::string& error) {
+    PreferenceStore::SaveFailedHook hook;
+    {
+        std::lock_guard lock(Hook().lock);
+        hook = Hook().hook;
+    }
+    if (hook) {
+        hook(path, error);
+    }
+}
+
+// JSON has no form for a non-finite float (it would be written as null).
+bool IsStorable(const std::string& key, float value) {
+    if (std::isfinite(value)) {
+        return true;
+    }
+    Log::Warning("PreferenceStore: the float of " + key + " is not finite; it is not stored");
+    return false;
+}
+
+// Whether the stored number reads as a T; a null or a number out of T's range is dropped
+// alone, logged (other types fail the file).
+template <class T>
+bool IsReadable(const std::string& key, const nlohmann::json& value) {
+    if (!value.is_null() && (!value.is_number() || JsonNumber::Fits<T>(value))) {
+        return true;
+    }
+    Log::Warning("PreferenceStore: the number of " + key + " is null or out of range; the key is dropped");
+    return false;
+}
+
 }  // namespace
 
 PreferenceStore& PreferenceStore::Get() {
@@ -77,6 +123,11 @@ bool PreferenceStore::Save() {
         std::visit(
             [&](const auto& held) {
                 using T = std::decay_t<decltype(held)>;
+                if constexpr (std::is_same_v<T, float>) {
+                    if (!IsStorable(key, held)) {
+                        return;
+                    }
+                }
                 const char* type = std::is_same_v<T, int>     ? "int"
                                    : std::is_same_v<T, float> ? "float"
                                                               : "string";
@@ -88,10 +139,16 @@ bool PreferenceStore::Save() {
     std::string error;
     if (!SafeFile::WriteAtomically(m_FilePath, document.dump(1), error)) {
         Log::Error("PreferenceStore: cannot save " + m_FilePath + ": " + error);
+        ReportSaveFailed(m_FilePath, error);
         return false;
     }
     m_Dirty = false;
     return true;
+}
+
+void PreferenceStore::SetSaveFailedHook(SaveFailedHook hook) {
+    std::lock_guard lock(Hook().lock);
+    Hook().hook = std::move(hook);
 }
 
 void PreferenceStore::Load() {
@@ -108,9 +165,13 @@ void PreferenceStore::Load() {
             const std::string& type = entry.at("type").get_ref<const std::string&>();
             const nlohmann::json& value = entry.at("value");
             if (type == "int") {
-                m_Values[key] = value.get<int>();
+                if (IsReadable<int>(key, value)) {
+                    m_Values[key] = value.get<int>();
+                }
             } else if (type == "float") {
-                m_Values[key] = value.get<float>();
+                if (IsReadable<float>(key, value)) {
+                    m_Values[key] = value.get<float>();
+                }
             } else if (type == "string") {
                 m_Values[key] = value.get<std::string>();
             } else {

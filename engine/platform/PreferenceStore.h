@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <variant>
@@ -8,7 +9,9 @@ namespace Engine {
 
 // The key/value preference store: ints, floats and strings, kept in memory and written to one
 // file on Save (and when the run ends with changes unsaved). A file that cannot be read is
-// moved aside with ".bad" added to its name, logged, and the store starts empty.
+// moved aside with ".bad" added to its name, logged, and the store starts empty. A float that
+// is not finite is not written (it reads as the caller's fallback), and a stored number that
+// is null or out of its type's range is dropped alone; both are logged.
 class PreferenceStore {
 public:
     // The store of the running engine, in its config folder.
@@ -30,8 +33,13 @@ public:
     bool HasKey(const std::string& key) const { return m_Values.contains(key); }
     void DeleteKey(const std::string& key);
     void DeleteAll();
-    // Writes the file (a temporary file renamed over the old one); false when it failed.
+    // Writes the file (a temporary file renamed over the old one); false when it failed, which
+    // is logged and handed to the save-failure hook.
     bool Save();
+    // Called with the file path and the error text (SafeFile's) of every failed save, on the
+    // saving thread; one hook per process, none by default. Any thread.
+    using SaveFailedHook = std::function<void(const std::string& path, const std::string& error)>;
+    static void SetSaveFailedHook(SaveFailedHook hook);
     const std::string& GetFilePath() const { return m_FilePath; }
 
 private:

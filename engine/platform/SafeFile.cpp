@@ -1,21 +1,33 @@
 #include "engine/platform/SafeFile.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+
+#include "engine/log/Log.h"
 
 namespace Engine {
 
 namespace {
 
+constexpr const char* kTemporaryMark = ".tmp";
+
+bool IsDigits(std::string_view text) {
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 std::string ErrorText(int code) {
-    if (code == ENOSPC || code == EDQUOT) {
-        return "disk full";
+    if (code == ENOSPC || code == EDQUOT || code == EFBIG) {
+        return std::string("disk full (") + std::strerror(code) + ")";
     }
     return std::strerror(code);
 }
@@ -44,9 +56,7 @@ bool SafeFile::WriteAtomically(const std::string& path, std::string_view bytes, 
     if (target.has_parent_path()) {
         std::filesystem::create_directories(target.parent_path(), folderError);
     }
-    // Unique per process and call, so that two threads writing one path never share a file.
-    static std::atomic<unsigned> counter{0};
-    std::string temporary = path + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
+    std::string temporary = TemporaryPath(path);
     int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
         error = ErrorText(errno);
@@ -79,6 +89,50 @@ bool SafeFile::WriteAtomically(const std::string& path, std::string_view bytes, 
         }
     }
     return true;
+}
+
+std::string SafeFile::TemporaryPath(const std::string& path) {
+    // Unique per process and call, so that two threads writing one path never share a file.
+    static std::atomic<unsigned> counter{0};
+    return path + kTemporaryMark + std::to_string(::getpid()) + "-" + std::to_string(++counter);
+}
+
+bool SafeFile::IsStaleTemporary(const std::string& name) {
+    std::size_t mark = name.rfind(kTemporaryMark);
+    if (mark == std::string::npos || mark == 0) {
+        return false;
+    }
+    std::string_view rest = std::string_view(name).substr(mark + std::strlen(kTemporaryMark));
+    std::size_t dash = rest.find('-');
+    if (dash == std::string_view::npos || !IsDigits(rest.substr(0, dash)) ||
+        !IsDigits(rest.substr(dash + 1))) {
+        return false;
+    }
+    pid_t writer = 0;
+    std::errc parsed = std::from_chars(rest.data(), rest.data() + dash, writer).ec;
+    if (parsed == std::errc::result_out_of_range) {
+        return true;  // no process has so large an id
+    }
+    return parsed == std::errc() && ::kill(writer, 0) != 0 && errno == ESRCH;
+}
+
+void SafeFile::RemoveStaleTemporaries(const std::string& folder) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    int removed = 0;
+    for (fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, error),
+         end;
+         !error && it != end; it.increment(error)) {
+        if (it->is_regular_file(error) && IsStaleTemporary(it->path().filename().string()) &&
+            fs::remove(it->path(), error)) {
+            ++removed;
+        }
+        error.clear();
+    }
+    if (removed > 0) {
+        Log::Info("SafeFile: removed " + std::to_string(removed) +
+                  " temporary files of unfinished writes in " + folder);
+    }
 }
 
 std::string SafeFile::MoveAside(const std::string& path) {

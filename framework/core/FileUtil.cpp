@@ -14,6 +14,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/PreferenceStore.h"
 #include "engine/platform/SafeFile.h"
 #include "engine/render/Texture2D.h"
 #include "framework/core/MD5Helper.h"
@@ -69,12 +70,16 @@ std::string Lower(std::string text) {
     return text;
 }
 
-bool WriteFailed(const std::string& path, const std::string& message) {
-    Engine::Log::Error("FileUtil: WriteAllBytes() error! msg = " + message + " (" + path + ")");
-    FileUtil::ClearMD5(path);
+void RaiseDiskFullFor(const std::string& message) {
     if (Lower(message).find("disk full") != std::string::npos) {
         RaiseDiskFull();
     }
+}
+
+bool WriteFailed(const std::string& path, const std::string& message) {
+    Engine::Log::Error("FileUtil: WriteAllBytes() error! msg = " + message + " (" + path + ")");
+    FileUtil::ClearMD5(path);
+    RaiseDiskFullFor(message);
     return false;
 }
 
@@ -351,6 +356,12 @@ std::string FileUtil::GetPackagedAssetsUrl(Engine::RuntimePlatform platform) {
 }
 
 std::uint64_t FileUtil::AddDiskFullHandler(DiskFullHandler handler) {
+    // The preference store writes past this layer; its failures reach the handlers too.
+    static std::once_flag hooked;
+    std::call_once(hooked, [] {
+        Engine::PreferenceStore::SetSaveFailedHook(
+            [](const std::string&, const std::string& error) { RaiseDiskFullFor(error); });
+    });
     std::lock_guard lock(Handlers().lock);
     std::uint64_t id = Handlers().nextId++;
     Handlers().handlers.emplace_back(id, std::move(handler));

@@ -96,7 +96,8 @@ public:
     // The absolute path of the packaged assets folder (the engine's resources), without a final "/".
     static std::string GetPackagedAssetsFolder();
 
-    // Adds a handler of full-disk write failures; it runs on the writing thread. Any thread.
+    // Adds a handler of full-disk write failures (a full disk or quota, or a file over the size
+    // limit), the preference store's saves included; it runs on the writing thread. Any thread.
     static std::uint64_t AddDiskFullHandler(DiskFullHandler handler);
     // Removes a handler by the id AddDiskFullHandler gave. Any thread.
     static void RemoveDiskFullHandler(std::uint64_t id);

@@ -2,7 +2,8 @@
 
 // Declares the saved fields of a record once: the JSON names are the member names, written in
 // the order given; reading sets only the fields present, so missing ones keep the values the
-// record was constructed with. Use inside the record's class body:
+// record was constructed with. A field is always written in a form that reads back, and a bad
+// number read costs that field only (JsonRecordField). Use inside the record's class body:
 //
 //     struct PlayerSaveData : BaseSaveData {
 //         int gems = 0;
@@ -12,12 +13,14 @@
 
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+#include <type_traits>
 
-#define KAVO_JSON_WRITE_FIELD(field) kavoJson[#field] = kavoRecord.field;
-#define KAVO_JSON_READ_FIELD(field)                                            \
-    if (auto kavoFound = kavoJson.find(#field); kavoFound != kavoJson.end()) { \
-        kavoFound->get_to(kavoRecord.field);                                   \
-    }
+#include "framework/core/JsonRecordField.h"
+
+#define KAVO_JSON_WRITE_FIELD(field)                                     \
+    ::KavoFramWork::JsonRecordField::Write(kavoJson, #field, kavoRecord, \
+                                           &std::remove_cvref_t<decltype(kavoRecord)>::field);
+#define KAVO_JSON_READ_FIELD(field) ::KavoFramWork::JsonRecordField::Read(kavoJson, #field, kavoRecord.field);
 
 // The fields of a record without a base record.
 #define KAVO_JSON_RECORD(Type, ...)                                                   \

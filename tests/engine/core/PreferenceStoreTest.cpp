@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include "engine/platform/PreferenceStore.h"
 #include "tests/support/EngineFixture.h"
@@ -54,6 +56,43 @@ TEST_F(PreferenceStoreTest, DamagedFileIsMovedAsideAndLogged) {
     ASSERT_TRUE(store.Save());
     Restart();
     EXPECT_EQ(PreferenceStore::Get().GetInt("fresh"), 2);
+}
+
+// A float JSON cannot hold is not stored (it reads as its default); a stored entry whose number
+// is null or out of its type's range is dropped alone.
+TEST_F(PreferenceStoreTest, UnstorableOrUnreadableNumbersLoseOnlyTheirKey) {
+    PreferenceStore& store = PreferenceStore::Get();
+    store.SetInt("count", 7);
+    store.SetFloat("volume", std::numeric_limits<float>::infinity());
+    store.SetFloat("speed", std::nanf(""));
+    TestSupport::LogCapture log;
+    ASSERT_TRUE(store.Save());
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "volume"));
+    std::string path = store.GetFilePath();
+    Restart();
+    EXPECT_EQ(PreferenceStore::Get().GetInt("count"), 7);
+    EXPECT_EQ(PreferenceStore::Get().GetFloat("volume", 0.5f), 0.5f);
+    EXPECT_FALSE(PreferenceStore::Get().HasKey("speed"));
+    EXPECT_FALSE(std::filesystem::exists(path + ".bad"));
+
+    const char* entries[] = {
+        R"("bad": {"type": "float", "value": null})",
+        R"("bad": {"type": "int", "value": null})",
+        R"("bad": {"type": "int", "value": 3000000000000000000000000000000})",
+        R"("bad": {"type": "int", "value": -3000000000})",
+        R"("bad": {"type": "float", "value": 1e39})",
+    };
+    for (const char* entry : entries) {
+        SCOPED_TRACE(entry);
+        Restart();
+        {
+            std::ofstream(path, std::ios::trunc)
+                << R"({"version": 1, "entries": {"count": {"type": "int", "value": 7}, )" << entry << "}}";
+        }
+        EXPECT_EQ(PreferenceStore::Get().GetInt("count"), 7);
+        EXPECT_FALSE(PreferenceStore::Get().HasKey("bad"));
+        EXPECT_FALSE(std::filesystem::exists(path + ".bad"));
+    }
 }
 
 }  // namespace

@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
+#include "engine/platform/PreferenceStore.h"
 #include "engine/render/Texture2D.h"
 #include "framework/core/EncodingUtil.h"
 #include "framework/core/FileUtil.h"
@@ -76,6 +82,41 @@ TEST_F(FileUtilTest, FailedWriteKeepsTheOldFileAndForgetsTheContent) {
         EXPECT_TRUE(FileUtil::WriteAllBytes(path, ToBytes("new")));
         EXPECT_EQ(Content(path), "new");
     }
+}
+
+// A file-size limit makes writes fail with EFBIG, in a child so that the limit stays there.
+TEST_F(FileUtilTest, TooLargeFilesAndFailedPreferenceSavesRaiseDiskFull) {
+    const std::string path = PathOf("big.bin");
+    ASSERT_TRUE(FileUtil::WriteAllBytes(path, ToBytes("old")));
+    Engine::PreferenceStore& preferences = Engine::PreferenceStore::Get();
+    preferences.SetString("kept", "old");
+    ASSERT_TRUE(preferences.Save());
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        auto check = [](bool ok, int code) {
+            if (!ok) {
+                _exit(code);
+            }
+        };
+        const rlimit limit{4096, 4096};
+        check(signal(SIGXFSZ, SIG_IGN) != SIG_ERR && setrlimit(RLIMIT_FSIZE, &limit) == 0, 10);
+        int diskFull = 0;
+        FileUtil::AddDiskFullHandler([&] { ++diskFull; });
+        TestSupport::LogCapture log;
+        check(!FileUtil::WriteAllBytes(path, Bytes(8000, 'b')), 11);
+        check(diskFull == 1 && log.Contains(Engine::LogLevel::Error, "disk full"), 12);
+        check(Content(path) == "old", 13);
+        preferences.SetString("big", std::string(8000, 'p'));
+        check(!preferences.Save(), 14);
+        check(diskFull == 2, 15);
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "failed check " << WEXITSTATUS(status);
+    EXPECT_EQ(preferences.GetString("kept"), "old");
 }
 
 TEST_F(FileUtilTest, ScrambledTextRoundTripAndReadErrors) {

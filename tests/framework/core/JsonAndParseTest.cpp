@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
@@ -66,6 +71,93 @@ TEST(JsonHelperTest, ReadingKeepsConstructedValuesOfMissingFields) {
     EXPECT_EQ(JsonHelper::ToObject<Sample>(""), nullptr);
     for (const char* bad : {"{\"count\":", "{\"count\":\"three\"}", "[1,2]", "nonsense"}) {
         EXPECT_EQ(JsonHelper::ToObject<Sample>(bad), nullptr) << bad;
+    }
+}
+
+// A record with a field of each numeric kind, next to a text that must survive a bad number.
+struct Reading {
+    float ratio = 0.5f;
+    KAVO_JSON_RECORD(Reading, ratio)
+};
+
+struct Measures {
+    int gems = 30;
+    std::int64_t total = 7;
+    unsigned count = 2;
+    float speed = 1.5f;
+    double ratio = 0.25;
+    std::vector<int> levels{1};
+    std::vector<float> marks{0.5f};
+    std::map<std::string, int> scores{{"a", 1}};
+    Reading reading;
+    std::string name = "default";
+    KAVO_JSON_RECORD(Measures, gems, total, count, speed, ratio, levels, marks, scores, reading, name)
+};
+
+// The written text of the default record with the given name.
+std::string DefaultMeasuresText(const std::string& name) {
+    Measures measures;
+    measures.name = name;
+    return JsonHelper::ToJson(measures);
+}
+
+TEST(JsonRecordTest, NonFiniteNumbersAreWrittenAsTheFieldDefault) {
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    struct Case {
+        const char* field;
+        std::function<void(Measures&)> spoil;
+    };
+    const Case cases[] = {
+        {"speed", [](Measures& m) { m.speed = kInf; }},
+        {"speed", [](Measures& m) { m.speed = -kInf; }},
+        {"ratio", [](Measures& m) { m.ratio = std::nan(""); }},
+        {"marks",
+         [](Measures& m) {
+             m.marks = {2.0f, std::nanf("")};
+         }},
+        {"ratio", [](Measures& m) { m.reading.ratio = kInf; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        Measures measures;
+        measures.name = "kept";
+        c.spoil(measures);
+        TestSupport::LogCapture log;
+        std::string text = JsonHelper::ToJson(measures);
+        EXPECT_EQ(text, DefaultMeasuresText("kept"));
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, std::string("the field ") + c.field + " is not finite"));
+        std::unique_ptr<Measures> read = JsonHelper::ToObject<Measures>(text);
+        ASSERT_TRUE(read);
+        EXPECT_EQ(JsonHelper::ToJson(*read), text);
+    }
+}
+
+TEST(JsonRecordTest, NullOrOutOfRangeNumbersKeepTheFieldDefaultAndTheRestOfTheRecord) {
+    const char* fields[] = {
+        R"("gems":null)",
+        R"("speed":null)",
+        R"("ratio":null)",
+        R"("levels":[1,null])",
+        R"("scores":{"a":null})",
+        R"("reading":{"ratio":null})",
+        R"("gems":3000000000000000000000000000000)",
+        R"("gems":-3e30)",
+        R"("gems":3000000000)",
+        R"("total":1e19)",
+        R"("count":-1)",
+        R"("speed":1e39)",
+        R"("levels":[2,1e30])",
+        R"("scores":{"a":1e30})",
+        R"("reading":{"ratio":-1e300})",
+    };
+    for (const char* field : fields) {
+        SCOPED_TRACE(field);
+        TestSupport::LogCapture log;
+        std::unique_ptr<Measures> read =
+            JsonHelper::ToObject<Measures>(std::string("{") + field + R"(,"name":"kept"})");
+        ASSERT_TRUE(read);
+        EXPECT_EQ(JsonHelper::ToJson(*read), DefaultMeasuresText("kept"));
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, "it keeps its default"));
     }
 }
 

@@ -8,8 +8,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <random>
 
+#include "engine/platform/SafeFile.h"
 #include "framework/core/BaseDataProxy.h"
 #include "framework/core/FileUtil.h"
 #include "framework/core/SaveFile.h"
@@ -47,6 +49,12 @@ protected:
 
 private:
     std::unique_ptr<GoldenSaveData> m_Record = std::make_unique<GoldenSaveData>();
+};
+
+struct PlayerSaveData : BaseSaveData {
+    int gems = 30;
+    float playSeconds = 0.0f;
+    KAVO_SAVE_RECORD(PlayerSaveData, BaseSaveData, gems, playSeconds)
 };
 
 // The file bytes of {"recordDataVersion":1,"gems":30,"name":"Zoë"} under the built-in keys,
@@ -154,7 +162,7 @@ TEST_F(SaveFileTest, SaveNameWithASlashFindsItsFileOneLevelDeeper) {
 }
 
 // A child saves a changing record in a loop and is killed at a random moment: the file must
-// be the old or the new version, never a damaged one.
+// be the old or the new version, never a damaged one, and no temporary file outlives a start.
 TEST_F(SaveFileTest, KillDuringSaveLeavesTheOldOrTheNewFile) {
     std::mt19937 random(12345);
     GoldenProxy probe;
@@ -184,6 +192,11 @@ TEST_F(SaveFileTest, KillDuringSaveLeavesTheOldOrTheNewFile) {
         ASSERT_NE(record, nullptr) << "round " << round;
         EXPECT_EQ(record->name.size(), static_cast<std::size_t>(record->gems % 4000));
         EXPECT_FALSE(fs::exists(path + ".bad"));
+    }
+    // What the killed writes left, start-up removes.
+    Engine::SafeFile::RemoveStaleTemporaries(SaveFile::PlayerSaveFolder());
+    for (const fs::directory_entry& entry : fs::directory_iterator(SaveFile::PlayerSaveFolder())) {
+        EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
     }
 }
 
@@ -241,6 +254,35 @@ TEST_F(SaveFileTest, FullDiskReportsDiskFullKeepsTheOldFileAndRecovers) {
         GTEST_SKIP() << "no mount namespace for a small tmpfs here";
     }
     EXPECT_EQ(WEXITSTATUS(status), 0) << "failed check " << WEXITSTATUS(status);
+}
+
+// A number that JSON cannot hold, or that the record's field cannot, costs that field only.
+TEST_F(SaveFileTest, UnstorableOrUnreadableNumbersLoseOnlyTheirField) {
+    const std::string path = SaveFile::GetPlayerSavePath("Player");
+    PlayerSaveData record;
+    record.gems = 120;
+    record.playSeconds = std::numeric_limits<float>::infinity();
+    struct Case {
+        const char* name;
+        std::string json;
+        int gems;
+        float playSeconds;
+    };
+    const Case cases[] = {
+        {"written not finite", record.ToJsonText(), 120, 0.0f},
+        {"null", R"({"recordDataVersion":1,"gems":120,"playSeconds":null})", 120, 0.0f},
+        {"huge", R"({"recordDataVersion":1,"gems":3000000000000000000000000000000,"playSeconds":2})", 30,
+         2.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(SaveFile::WriteRecordText(path, c.json));
+        std::unique_ptr<PlayerSaveData> read = SaveFile::ReadRecord<PlayerSaveData>(path);
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->gems, c.gems);
+        EXPECT_EQ(read->playSeconds, c.playSeconds);
+        EXPECT_FALSE(fs::exists(path + ".bad"));
+    }
 }
 
 }  // namespace

@@ -99,4 +99,22 @@ TEST_F(NetCDNPlannerTest, AnUnreadableStoredListGivesTheDefault) {
     EXPECT_EQ(Weights(), (std::vector<int>{70, 30}));
 }
 
+TEST_F(NetCDNPlannerTest, AnUnstorableSpeedCostsOnlyThatSpeed) {
+    Succeed(0, 1000, 1e-45f);  // an infinite speed
+    EXPECT_EQ(Weights(), (std::vector<int>{51, 49}));
+    KestinGame::GameResponse::Data::onSaveGameDataCheckPoint.Invoke(
+        std::make_shared<KestinGame::SaveGameDataCheckPointArgs>());
+    Restart();
+    EXPECT_EQ(Weights(), (std::vector<int>{51, 49}));
+    EXPECT_EQ((*Planner()->GetCDNInfoList())[0].bytePerSecond_last, 0.0f);
+}
+
+TEST_F(NetCDNPlannerTest, AHugeStoredWeightCostsOnlyThatWeight) {
+    GamePrefs::SetString(
+        NetCDNPlanner::kSaveKey,
+        "[{\"index\":0,\"weight\":3000000000000000000000000000000},{\"index\":1,\"weight\":30}]");
+    Planner()->LoadData();
+    EXPECT_EQ(Weights(), (std::vector<int>{0, 30}));
+}
+
 }  // namespace
