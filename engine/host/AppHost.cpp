@@ -1,5 +1,8 @@
 #include "engine/host/AppHost.h"
 
+#include <iostream>
+#include <limits>
+
 #include "engine/assets/FileBytes.h"
 #include "engine/core/Runtime.h"
 #include "engine/host/EngineModules.h"
@@ -7,11 +10,12 @@
 #include "engine/input/InputScript.h"
 #include "engine/input/InputScriptRunner.h"
 #include "engine/log/Log.h"
+#include "engine/platform/CommandLine.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/ScreenCapture.h"
-#include "engine/sdl/SdlRenderBackend.h"
 #include "engine/sdl/SdlBackends.h"
 #include "engine/sdl/SdlPlatform.h"
+#include "engine/sdl/SdlRenderBackend.h"
 
 namespace Engine {
 
@@ -39,8 +43,44 @@ bool AppHost::StartScript(const std::string& path, std::unique_ptr<InputScriptRu
     return true;
 }
 
-int AppHost::Run(const Settings& settings, const std::function<void(SceneManager&)>& registerScenes,
-                 const std::string& firstScene) {
+std::vector<CommandOption> AppHost::Options() {
+    using Option = CommandOption;
+    return {
+        Option::Flag("headless", "no window: a virtual clock at 60 frames per second, as fast as it goes"),
+        Option::Number("frames", "N", 0, std::numeric_limits<int>::max(), "ends the run after N frames"),
+        Option::Text("scene", "NAME", "the first scene to load"),
+        Option::Text("screenshot", "FILE", "when the run ends, writes the last frame as a PNG file"),
+        Option::Text("script", "FILE", "plays an input script, then ends the run"),
+        Option::Text("data-dir", "DIR", "the folder of the persistent data"),
+        Option::Text("config-dir", "DIR", "the folder of the preference store"),
+        Option::Text("temp-dir", "DIR", "the temporary folder"),
+        Option::Text("resources-dir", "DIR", "the built-in resources"),
+        Option::Text("font-dir", "DIR", "where the UI finds its TrueType fonts"),
+        Option::Text("ca-bundle", "FILE", "the certificate authorities that HTTPS trusts"),
+        Option::Choice("audio", {"on", "off"}, "off opens no audio device"),
+        Option::Choice("network", {"none", "lan", "carrier"}, "overrides the reachability the game sees"),
+    };
+}
+
+int AppHost::Main(int argc, const char* const* argv, const AppInfo& app) {
+    CommandLine commandLine(app.program);
+    commandLine.Add(Options());
+    commandLine.Add(app.options);
+    CommandLine::Result parsed = commandLine.Parse(argc, argv);
+    switch (parsed.outcome) {
+        case CommandLine::Outcome::Help:
+            std::cout << commandLine.Help();
+            return 0;
+        case CommandLine::Outcome::Error:
+            std::cerr << app.program << ": " << parsed.error << "\n" << commandLine.Usage() << "\n";
+            return kUsageError;
+        case CommandLine::Outcome::Run:
+            break;
+    }
+    return Run(parsed.settings, app);
+}
+
+int AppHost::Run(const Settings& settings, const AppInfo& app) {
     EngineModules::Register();  // before any scene or template is built
     SdlBackends::Install();
     bool headless = settings.GetFlag("headless");
@@ -61,8 +101,8 @@ int AppHost::Run(const Settings& settings, const std::function<void(SceneManager
         pipeline.SetBackend(SdlRenderBackend::ForRenderer(renderer));
         pipeline.SetDrawEveryFrame(true);
     }
-    registerScenes(runtime.GetSceneManager());
-    if (!runtime.GetSceneManager().LoadScene(settings.GetString("scene", firstScene))) {
+    app.registerScenes(runtime.GetSceneManager());
+    if (!runtime.GetSceneManager().LoadScene(settings.GetString("scene", app.firstScene))) {
         return 1;
     }
     Input::System();  // input is taken from the first frame on
