@@ -19,10 +19,17 @@
 
 namespace Engine {
 
+namespace {
+
+// A script is a short text; anything near this is not one.
+constexpr std::uintmax_t kScriptLimit = std::uintmax_t{16} << 20;
+
+}  // namespace
+
 bool AppHost::StartScript(const std::string& path, std::unique_ptr<InputScriptRunner>& runner, bool& ok) {
     std::vector<std::uint8_t> bytes;
     std::string error;
-    if (!FileBytes::Read(path, bytes, error)) {
+    if (!FileBytes::Read(path, bytes, error, kScriptLimit)) {
         Log::Error("AppHost: " + error);
         return false;
     }
