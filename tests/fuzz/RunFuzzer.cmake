@@ -11,9 +11,14 @@ if(NOT built EQUAL 0)
   message(FATAL_ERROR "building ${TARGET} failed")
 endif()
 file(MAKE_DIRECTORY ${BUILD_DIR}/corpus-${TARGET})
+# Seed inputs, where a target has some, are read besides the corpus the runs grow.
+set(seeds)
+if(EXISTS ${SOURCE_DIR}/../seeds/${TARGET})
+  set(seeds ${SOURCE_DIR}/../seeds/${TARGET})
+endif()
 execute_process(
   COMMAND ${BUILD_DIR}/${TARGET} -max_total_time=${SECONDS} -timeout=5 -rss_limit_mb=1024 -print_final_stats=1
-          ${BUILD_DIR}/corpus-${TARGET}
+          ${BUILD_DIR}/corpus-${TARGET} ${seeds}
   RESULT_VARIABLE ran)
 if(NOT ran EQUAL 0)
   message(FATAL_ERROR "${TARGET} found a crash, a leak or a hang")
