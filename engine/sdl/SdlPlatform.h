@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/platform/IPlatform.h"
+#include "engine/sdl/X11WindowWatch.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -28,7 +29,8 @@ public:
     SDL_Renderer* GetRenderer() const { return m_Renderer; }
 
 private:
-    SdlPlatform(SDL_Window* window, SDL_Renderer* renderer) : m_Window(window), m_Renderer(renderer) {}
+    SdlPlatform(SDL_Window* window, SDL_Renderer* renderer)
+        : m_Window(window), m_Renderer(renderer), m_WindowWatch(X11WindowWatch::Start(window)) {}
     void SetPaused(Runtime& runtime, bool paused);
     // Hands a mouse, wheel, key or finger event to the sink; false for any other event.
     bool DeliverInput(const SDL_Event& event, IInputSink& sink) const;
@@ -36,6 +38,7 @@ private:
 
     SDL_Window* m_Window;
     SDL_Renderer* m_Renderer;
+    std::unique_ptr<X11WindowWatch> m_WindowWatch;
     bool m_Focused = true;
     bool m_Minimised = false;
 };
