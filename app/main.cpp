@@ -38,6 +38,8 @@ std::vector<Engine::CommandOption> GameOptions() {
 int main(int argc, char** argv) {
     Engine::AppInfo app;
     app.program = "jigsaw";
+    app.title = "Jigsaw";
+    app.identifier = "pelko-jigsaw";
     app.options = GameOptions();
     app.registerScenes = [](Engine::SceneManager& scenes) {
         scenes.RegisterScene("Start", [](Engine::Scene&) {});

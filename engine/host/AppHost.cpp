@@ -10,6 +10,7 @@
 #include "engine/input/InputScript.h"
 #include "engine/input/InputScriptRunner.h"
 #include "engine/log/Log.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/CommandLine.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/ScreenCapture.h"
@@ -94,7 +95,8 @@ int AppHost::Run(const Settings& settings, const AppInfo& app) {
     std::unique_ptr<Clock> clock;
     std::unique_ptr<SdlPlatform> window;
     if (!headless) {
-        window = SdlPlatform::Create("Jigsaw", kWindowWidth, kWindowHeight);
+        window =
+            SdlPlatform::Create(app.title.empty() ? app.program : app.title, kWindowWidth, kWindowHeight);
         if (!window) {
             Log::Error("AppHost: no window could be opened; use --headless to run without one");
             return 1;
@@ -103,6 +105,9 @@ int AppHost::Run(const Settings& settings, const AppInfo& app) {
     }
     SDL_Renderer* renderer = window ? window->GetRenderer() : nullptr;
     Runtime runtime(settings, std::move(clock), std::move(window));
+    if (!app.identifier.empty()) {
+        Application::SetIdentifier(app.identifier);
+    }
     if (renderer != nullptr) {
         RenderPipeline& pipeline = RenderPipeline::Get();
         pipeline.SetBackend(SdlRenderBackend::ForRenderer(renderer));

@@ -9,10 +9,13 @@
 
 namespace Engine {
 
-// What a program tells the host before a run: its name in the usage line, the options it reads
-// beyond the host's, its scenes and the first one to load.
+// What a program tells the host before a run: its name in the usage line, its window title, the
+// identifier that names its folders (see Application), the options it reads beyond the host's, its
+// scenes and the first one to load.
 struct AppInfo {
     std::string program;
+    std::string title;
+    std::string identifier;
     std::vector<CommandOption> options;
     std::function<void(SceneManager&)> registerScenes;
     std::string firstScene;

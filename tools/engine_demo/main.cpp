@@ -5,6 +5,7 @@
 int main(int argc, char** argv) {
     Engine::AppInfo app;
     app.program = "engine_demo";
+    app.title = "Engine demo";
     app.registerScenes = [](Engine::SceneManager& scenes) {
         scenes.RegisterScene(EngineDemo::DragDemoScene::kName, EngineDemo::DragDemoScene::Build);
     };
