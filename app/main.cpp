@@ -1,9 +1,49 @@
-// The game's executable: it reads the command line and hands over to the engine host.
+// The game's executable: it names the game's own settings and scenes and hands over to the engine
+// host, which reads the command line.
 #include "engine/host/AppHost.h"
+#include "framework/core/GameSystem.h"
+#include "framework/core/SConfig.h"
+#include "framework/core/SaveFile.h"
+#include "framework/core/StringHelper.h"
+#include "framework/core/XORHelper.h"
+#include "framework/loading/AESCenter.h"
+#include "framework/loading/NetUrlDefine.h"
+
+namespace {
+
+std::vector<Engine::CommandOption> GameOptions() {
+    using Engine::CommandOption;
+    using KavoFramWork::NetUrlDefine;
+    const std::string key = "the built-in key of ";
+    return {
+        CommandOption::Flag(KavoFramWork::GameSystem::kKeepLogSetting,
+                            "keeps the engine log on when the game system starts"),
+        CommandOption::Text(
+            NetUrlDefine::kApiHostSetting, "HOST:PORT",
+            std::string("the content server (default ") + NetUrlDefine::kDefaultApiHost + ")"),
+        CommandOption::Text(NetUrlDefine::kCdnBaseSetting, "HOST:PORT",
+                            std::string("the CDN (default ") + NetUrlDefine::kDefaultCdnBase + ")"),
+        CommandOption::Text(KavoFramWork::SaveFile::kKeySetting, "KEY", key + "the save files"),
+        CommandOption::Text(KavoFramWork::SConfig::kPasswordSetting, "KEY", key + "the security data"),
+        CommandOption::Text(KavoFramWork::StringHelper::kKeySetting, "KEY",
+                            key + "the scrambled names (hex)"),
+        CommandOption::Text(KavoFramWork::XORHelper::kKeySetting, "KEY",
+                            key + "the picture-data files (hex)"),
+        CommandOption::Text(KavoFramWork::AESCenter::kKeySetting, "KEY", key + "the content replies"),
+    };
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-    Engine::Settings settings = Engine::Settings::FromCommandLine(argc, argv);
-    return Engine::AppHost::Run(
-        settings, [](Engine::SceneManager& scenes) { scenes.RegisterScene("Start", [](Engine::Scene&) {}); },
-        "Start");
+    Engine::AppInfo app;
+    app.program = "jigsaw";
+    app.title = "Jigsaw";
+    app.identifier = "pelko-jigsaw";
+    app.options = GameOptions();
+    app.registerScenes = [](Engine::SceneManager& scenes) {
+        scenes.RegisterScene("Start", [](Engine::Scene&) {});
+    };
+    app.firstScene = "Start";
+    return Engine::AppHost::Main(argc, argv, app);
 }

@@ -1,5 +1,8 @@
 #include "engine/host/AppHost.h"
 
+#include <iostream>
+#include <limits>
+
 #include "engine/assets/FileBytes.h"
 #include "engine/core/Runtime.h"
 #include "engine/host/EngineModules.h"
@@ -8,6 +11,7 @@
 #include "engine/input/InputScriptRunner.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/CommandLine.h"
 #include "engine/platform/SafeFile.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/ScreenCapture.h"
@@ -17,10 +21,17 @@
 
 namespace Engine {
 
+namespace {
+
+// A script is a short text; anything near this is not one.
+constexpr std::uintmax_t kScriptLimit = std::uintmax_t{16} << 20;
+
+}  // namespace
+
 bool AppHost::StartScript(const std::string& path, std::unique_ptr<InputScriptRunner>& runner, bool& ok) {
     std::vector<std::uint8_t> bytes;
     std::string error;
-    if (!FileBytes::Read(path, bytes, error)) {
+    if (!FileBytes::Read(path, bytes, error, kScriptLimit)) {
         Log::Error("AppHost: " + error);
         return false;
     }
@@ -41,15 +52,52 @@ bool AppHost::StartScript(const std::string& path, std::unique_ptr<InputScriptRu
     return true;
 }
 
-int AppHost::Run(const Settings& settings, const std::function<void(SceneManager&)>& registerScenes,
-                 const std::string& firstScene) {
+std::vector<CommandOption> AppHost::Options() {
+    using Option = CommandOption;
+    return {
+        Option::Flag("headless", "no window: a virtual clock at 60 frames per second, as fast as it goes"),
+        Option::Number("frames", "N", 0, std::numeric_limits<int>::max(), "ends the run after N frames"),
+        Option::Text("scene", "NAME", "the first scene to load"),
+        Option::Text("screenshot", "FILE", "when the run ends, writes the last frame as a PNG file"),
+        Option::Text("script", "FILE", "plays an input script, then ends the run"),
+        Option::Text("data-dir", "DIR", "the folder of the persistent data"),
+        Option::Text("config-dir", "DIR", "the folder of the preference store"),
+        Option::Text("temp-dir", "DIR", "the temporary folder"),
+        Option::Text("resources-dir", "DIR", "the built-in resources"),
+        Option::Text("font-dir", "DIR", "where the UI finds its TrueType fonts"),
+        Option::Text("ca-bundle", "FILE", "the certificate authorities that HTTPS trusts"),
+        Option::Choice("audio", {"on", "off"}, "off opens no audio device"),
+        Option::Choice("network", {"none", "lan", "carrier"}, "overrides the reachability the game sees"),
+    };
+}
+
+int AppHost::Main(int argc, const char* const* argv, const AppInfo& app) {
+    CommandLine commandLine(app.program);
+    commandLine.Add(Options());
+    commandLine.Add(app.options);
+    CommandLine::Result parsed = commandLine.Parse(argc, argv);
+    switch (parsed.outcome) {
+        case CommandLine::Outcome::Help:
+            std::cout << commandLine.Help();
+            return 0;
+        case CommandLine::Outcome::Error:
+            std::cerr << app.program << ": " << parsed.error << "\n" << commandLine.Usage() << "\n";
+            return kUsageError;
+        case CommandLine::Outcome::Run:
+            break;
+    }
+    return Run(parsed.settings, app);
+}
+
+int AppHost::Run(const Settings& settings, const AppInfo& app) {
     EngineModules::Register();  // before any scene or template is built
     SdlBackends::Install();
     bool headless = settings.GetFlag("headless");
     std::unique_ptr<Clock> clock;
     std::unique_ptr<SdlPlatform> window;
     if (!headless) {
-        window = SdlPlatform::Create("Jigsaw", kWindowWidth, kWindowHeight);
+        window =
+            SdlPlatform::Create(app.title.empty() ? app.program : app.title, kWindowWidth, kWindowHeight);
         if (!window) {
             Log::Error("AppHost: no window could be opened; use --headless to run without one");
             return 1;
@@ -64,6 +112,9 @@ int AppHost::Run(const Settings& settings, const std::function<void(SceneManager
         }
     }
     Runtime runtime(settings, std::move(clock), std::move(window));
+    if (!app.identifier.empty()) {
+        Application::SetIdentifier(app.identifier);
+    }
     // Every folder the game writes is the data folder, one under it, or the config folder.
     SafeFile::RemoveStaleTemporaries(Application::GetPersistentDataPath());
     SafeFile::RemoveStaleTemporaries(Application::GetConfigPath());
@@ -74,8 +125,8 @@ int AppHost::Run(const Settings& settings, const std::function<void(SceneManager
     } else if (pipeline.GetBackend() == nullptr) {
         return 1;  // logged: nothing can be drawn
     }
-    registerScenes(runtime.GetSceneManager());
-    if (!runtime.GetSceneManager().LoadScene(settings.GetString("scene", firstScene))) {
+    app.registerScenes(runtime.GetSceneManager());
+    if (!runtime.GetSceneManager().LoadScene(settings.GetString("scene", app.firstScene))) {
         return 1;
     }
     Input::System();  // input is taken from the first frame on

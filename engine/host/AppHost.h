@@ -1,11 +1,11 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/host/AppInfo.h"
 #include "engine/platform/Settings.h"
-#include "engine/scene/SceneManager.h"
 
 namespace Engine {
 
@@ -21,10 +21,16 @@ class AppHost {
 public:
     static constexpr int kWindowWidth = 540;
     static constexpr int kWindowHeight = 960;
+    static constexpr int kUsageError = 2;
 
+    // Reads the command line against the host's options and the program's, then runs. "--help"
+    // prints the options and answers 0; a wrong command line prints what is wrong and the usage
+    // line and answers kUsageError.
+    static int Main(int argc, const char* const* argv, const AppInfo& app);
     // Registers the scenes, loads the first one and runs until quit; returns the exit code.
-    static int Run(const Settings& settings, const std::function<void(SceneManager&)>& registerScenes,
-                   const std::string& firstScene);
+    static int Run(const Settings& settings, const AppInfo& app);
+    // The options that the host and the engine's modules read.
+    static std::vector<CommandOption> Options();
 
 private:
     // Reads and starts the script; false (logged) when it cannot be read or has wrong lines.

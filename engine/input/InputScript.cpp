@@ -10,6 +10,9 @@ namespace Engine {
 
 namespace {
 
+// Frame counts from here on do not fit an int.
+constexpr float kFramesLimit = 2147483648.0f;
+
 std::string Lower(std::string_view text) {
     std::string result(text);
     for (char& c : result) {
@@ -71,7 +74,7 @@ std::string ParseArguments(const std::vector<std::string>& words, ScriptCommand&
         }
         float value = 0.0f;
         if (count != 1 || !Number(amount, value) || value < 0.0f ||
-            (!seconds && value != std::floor(value))) {
+            (!seconds && (value != std::floor(value) || value >= kFramesLimit))) {
             return "wait needs a whole number of frames or SECONDSs (\"wait 30\", \"wait 1.5s\")";
         }
         command.kind = seconds ? ScriptCommand::Kind::WaitSeconds : ScriptCommand::Kind::WaitFrames;

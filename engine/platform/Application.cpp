@@ -21,6 +21,7 @@ namespace Engine {
 namespace {
 
 struct ApplicationState {
+    std::string identifier = Application::kDefaultIdentifier;
     bool runInBackground = false;
     int vSyncCount = 1;
 };
@@ -60,6 +61,14 @@ RuntimePlatform Application::GetPlatform() {
     return RuntimePlatform::LinuxPlayer;
 }
 
+void Application::SetIdentifier(std::string identifier) {
+    State().identifier = std::move(identifier);
+}
+
+const std::string& Application::GetIdentifier() {
+    return State().identifier;
+}
+
 bool Application::IsMobilePlatform() {
     RuntimePlatform platform = GetPlatform();
     return platform == RuntimePlatform::Android || platform == RuntimePlatform::IPhonePlayer;
@@ -78,7 +87,7 @@ std::string Application::GetPersistentDataPath() {
     if (auto dataDir = DataDirSetting()) {
         return Ensure(*dataDir);
     }
-    return Ensure(HomeFolder("XDG_DATA_HOME", ".local/share") / kIdentifier);
+    return Ensure(HomeFolder("XDG_DATA_HOME", ".local/share") / GetIdentifier());
 }
 
 std::string Application::GetConfigPath() {
@@ -89,7 +98,7 @@ std::string Application::GetConfigPath() {
     if (auto dataDir = DataDirSetting()) {
         return Ensure(*dataDir / "config");
     }
-    return Ensure(HomeFolder("XDG_CONFIG_HOME", ".config") / kIdentifier);
+    return Ensure(HomeFolder("XDG_CONFIG_HOME", ".config") / GetIdentifier());
 }
 
 std::string Application::GetTemporaryCachePath() {
@@ -100,7 +109,7 @@ std::string Application::GetTemporaryCachePath() {
     if (auto dataDir = DataDirSetting()) {
         return Ensure(*dataDir / "tmp");
     }
-    return Ensure(std::filesystem::temp_directory_path() / kIdentifier);
+    return Ensure(std::filesystem::temp_directory_path() / GetIdentifier());
 }
 
 void Application::Quit() {

@@ -11,10 +11,16 @@ enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, R
 // The application as the platform sees it: where it runs, its folders, its version, quit.
 // Folders come from settings: "data-dir" (else $XDG_DATA_HOME or ~/.local/share), "config-dir"
 // (else data-dir/config, or $XDG_CONFIG_HOME or ~/.config) and "temp-dir" (else data-dir/tmp or
-// the system's temporary folder), each with the application's own sub-folder.
+// the system's temporary folder), each of the system's folders with a sub-folder named by the
+// application's identifier.
 class Application {
 public:
-    static constexpr const char* kIdentifier = "pelko-jigsaw";
+    // The identifier of a run whose program set none.
+    static constexpr const char* kDefaultIdentifier = "pelko-engine";
+
+    // The program names its folders at start, before any folder is asked for.
+    static void SetIdentifier(std::string identifier);
+    static const std::string& GetIdentifier();
 
     static RuntimePlatform GetPlatform();
     static bool IsMobilePlatform();

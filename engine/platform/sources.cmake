@@ -1,5 +1,7 @@
 list(APPEND ENGINE_SOURCES
   platform/Application.cpp
+  platform/CommandLine.cpp
+  platform/CommandOption.cpp
   platform/HeadlessPlatform.cpp
   platform/PreferenceStore.cpp
   platform/SafeFile.cpp

@@ -89,6 +89,7 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const std::string& title, int w
 
 SdlPlatform::~SdlPlatform() {
     SDL_DestroyWindow(m_Window);
+    m_WindowWatch.reset();
     SDL_Quit();
 }
 
@@ -101,6 +102,9 @@ void SdlPlatform::PumpEvents(Runtime& runtime) {
             continue;
         } else if (event.type == SDL_WINDOWEVENT) {
             switch (event.window.event) {
+                case SDL_WINDOWEVENT_CLOSE:  // also when SDL is told not to quit on the last window
+                    runtime.RequestQuit();
+                    break;
                 case SDL_WINDOWEVENT_FOCUS_LOST:
                     m_Focused = false;
                     break;
@@ -117,7 +121,12 @@ void SdlPlatform::PumpEvents(Runtime& runtime) {
                     break;
             }
             SetPaused(runtime, !m_Focused || m_Minimised);
+        } else if (event.type == SDL_SYSWMEVENT && m_WindowWatch) {
+            m_WindowWatch->See(event);
         }
+    }
+    if (m_WindowWatch && m_WindowWatch->IsWindowGone()) {
+        runtime.RequestQuit();  // destroyed under us: the run ends as if it was closed
     }
 }
 

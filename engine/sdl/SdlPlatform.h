@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/platform/IPlatform.h"
+#include "engine/sdl/X11WindowWatch.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -28,13 +29,15 @@ public:
     SDL_Window* GetWindow() const { return m_Window; }
 
 private:
-    explicit SdlPlatform(SDL_Window* window) : m_Window(window) {}
+    explicit SdlPlatform(SDL_Window* window)
+        : m_Window(window), m_WindowWatch(X11WindowWatch::Start(window)) {}
     void SetPaused(Runtime& runtime, bool paused);
     // Hands a mouse, wheel, key or finger event to the sink; false for any other event.
     bool DeliverInput(const SDL_Event& event, IInputSink& sink) const;
     Vector2 ToScreen(int x, int y) const;
 
     SDL_Window* m_Window;
+    std::unique_ptr<X11WindowWatch> m_WindowWatch;
     bool m_Focused = true;
     bool m_Minimised = false;
 };

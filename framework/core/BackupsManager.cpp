@@ -66,7 +66,7 @@ bool BackupsManager::_CheckAvailable() {
 
 void BackupsManager::_CreateBackupsDirIfNeed() {
     if (mBackupsDirName.empty()) {
-        std::string product = Engine::Application::kIdentifier;
+        std::string product = Engine::Application::GetIdentifier();
         std::erase(product, ' ');
         mBackupsDirName = SExtensions::Encrypt(product, SConfig::StringEncryptionKey());
     }

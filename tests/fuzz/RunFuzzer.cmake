@@ -12,14 +12,14 @@ if(NOT built EQUAL 0)
 endif()
 file(MAKE_DIRECTORY ${BUILD_DIR}/corpus-${TARGET})
 # A target may bring a dictionary of the tokens its input is made of (TARGET.dict) and seed
-# inputs (seeds-TARGET/, read only: new inputs go to the corpus folder).
+# inputs (seeds/TARGET/, read only: new inputs go to the corpus folder).
 set(dictionary)
 if(EXISTS ${SOURCE_DIR}/../${TARGET}.dict)
   set(dictionary -dict=${SOURCE_DIR}/../${TARGET}.dict)
 endif()
 set(seeds)
-if(IS_DIRECTORY ${SOURCE_DIR}/../seeds-${TARGET})
-  set(seeds ${SOURCE_DIR}/../seeds-${TARGET})
+if(IS_DIRECTORY ${SOURCE_DIR}/../seeds/${TARGET})
+  set(seeds ${SOURCE_DIR}/../seeds/${TARGET})
 endif()
 execute_process(
   COMMAND ${BUILD_DIR}/${TARGET} -max_total_time=${SECONDS} -timeout=5 -rss_limit_mb=1024 -print_final_stats=1

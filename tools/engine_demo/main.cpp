@@ -3,11 +3,12 @@
 #include "tools/engine_demo/DragDemoScene.h"
 
 int main(int argc, char** argv) {
-    Engine::Settings settings = Engine::Settings::FromCommandLine(argc, argv);
-    return Engine::AppHost::Run(
-        settings,
-        [](Engine::SceneManager& scenes) {
-            scenes.RegisterScene(EngineDemo::DragDemoScene::kName, EngineDemo::DragDemoScene::Build);
-        },
-        EngineDemo::DragDemoScene::kName);
+    Engine::AppInfo app;
+    app.program = "engine_demo";
+    app.title = "Engine demo";
+    app.registerScenes = [](Engine::SceneManager& scenes) {
+        scenes.RegisterScene(EngineDemo::DragDemoScene::kName, EngineDemo::DragDemoScene::Build);
+    };
+    app.firstScene = EngineDemo::DragDemoScene::kName;
+    return Engine::AppHost::Main(argc, argv, app);
 }

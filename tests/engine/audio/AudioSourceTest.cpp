@@ -31,7 +31,12 @@ std::vector<std::uint8_t> SineWave(float seconds, int frequency = 22050, float p
         bytes.push_back(static_cast<std::uint8_t>(v));
         bytes.push_back(static_cast<std::uint8_t>(v >> 8));
     };
-    auto text = [&bytes](const char* four) { bytes.insert(bytes.end(), four, four + 4); };
+    // Byte by byte: g++ 12 at -O2 wrongly finds an overflow in a range insert into the vector.
+    auto text = [&bytes](const char* four) {
+        for (int i = 0; i < 4; ++i) {
+            bytes.push_back(static_cast<std::uint8_t>(four[i]));
+        }
+    };
     text("RIFF");
     put32(36 + samples * 2);
     text("WAVE");

@@ -4,18 +4,21 @@
 
 namespace {
 
-TEST(SettingsTest, ParsesValuesFlagsAndWords) {
-    const char* argv[] = {"app",  "--headless", "--frames",    "120", "--data-dir=/tmp/x",
-                          "word", "--bad=",     "--screenshot"};
-    Engine::Settings settings = Engine::Settings::FromCommandLine(8, argv);
+TEST(SettingsTest, ReadsValuesFlagsAndFallbacks) {
+    Engine::Settings settings;
+    settings.Set("headless", "true");
+    settings.Set("frames", "120");
+    settings.Set("data-dir", "/tmp/x");
+    settings.Set("empty", "");
+    settings.Set("off", "false");
     EXPECT_TRUE(settings.GetFlag("headless"));
-    EXPECT_EQ(settings.GetInt("frames", -1), 120);
-    EXPECT_EQ(settings.GetString("data-dir"), "/tmp/x");
-    EXPECT_EQ(settings.GetPositional(), std::vector<std::string>{"word"});
-    EXPECT_EQ(settings.GetString("bad", "unset"), "");
-    EXPECT_TRUE(settings.GetFlag("screenshot"));
+    EXPECT_FALSE(settings.GetFlag("off"));
     EXPECT_FALSE(settings.GetFlag("missing"));
+    EXPECT_EQ(settings.GetInt("frames", -1), 120);
     EXPECT_EQ(settings.GetInt("data-dir", 5), 5);  // not a number
+    EXPECT_EQ(settings.GetString("data-dir"), "/tmp/x");
+    EXPECT_EQ(settings.GetString("empty", "unset"), "");
+    EXPECT_EQ(settings.GetString("missing", "unset"), "unset");
 }
 
 }  // namespace

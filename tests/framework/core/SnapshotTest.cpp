@@ -109,7 +109,8 @@ protected:
     }
     std::string BackupFolder() const {
         return std::string(Folder() / "backups") + "/" +
-               SExtensions::Encrypt(Engine::Application::kIdentifier, SConfig::StringEncryptionKey()) + "/";
+               SExtensions::Encrypt(Engine::Application::GetIdentifier(), SConfig::StringEncryptionKey()) +
+               "/";
     }
 };
 

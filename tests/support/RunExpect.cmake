@@ -1,0 +1,21 @@
+# Runs the command given after "--" and checks its exit code (EXPECT_CODE) and that its output,
+# standard output and error together, matches EXPECT_OUTPUT. A run longer than 30 s fails.
+#   cmake -DEXPECT_CODE=2 -DEXPECT_OUTPUT=regex -P RunExpect.cmake -- program args...
+set(command)
+set(afterSeparator FALSE)
+math(EXPR last "${CMAKE_ARGC} - 1")
+foreach(i RANGE ${last})
+  if(afterSeparator)
+    list(APPEND command "${CMAKE_ARGV${i}}")
+  elseif("${CMAKE_ARGV${i}}" STREQUAL "--")
+    set(afterSeparator TRUE)
+  endif()
+endforeach()
+execute_process(COMMAND ${command} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 30)
+set(output "${out}${err}")
+if(NOT "${code}" STREQUAL "${EXPECT_CODE}")
+  message(FATAL_ERROR "exit code ${code}, expected ${EXPECT_CODE}; output:\n${output}")
+endif()
+if(NOT "${EXPECT_OUTPUT}" STREQUAL "" AND NOT output MATCHES "${EXPECT_OUTPUT}")
+  message(FATAL_ERROR "the output does not match '${EXPECT_OUTPUT}':\n${output}")
+endif()
