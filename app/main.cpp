@@ -40,6 +40,7 @@ int main(int argc, char** argv) {
     app.program = "jigsaw";
     app.title = "Jigsaw";
     app.identifier = "pelko-jigsaw";
+    app.sortingLayers = {"JigsawNormal", "JigsawFront"};
     app.options = GameOptions();
     app.registerScenes = [](Engine::SceneManager& scenes) {
         scenes.RegisterScene("Start", [](Engine::Scene&) {});

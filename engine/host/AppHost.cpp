@@ -15,6 +15,7 @@
 #include "engine/platform/SafeFile.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/ScreenCapture.h"
+#include "engine/render/SortingLayer.h"
 #include "engine/sdl/GlRenderBackend.h"
 #include "engine/sdl/SdlBackends.h"
 #include "engine/sdl/SdlPlatform.h"
@@ -114,6 +115,9 @@ int AppHost::Run(const Settings& settings, const AppInfo& app) {
     Runtime runtime(settings, std::move(clock), std::move(window));
     if (!app.identifier.empty()) {
         Application::SetIdentifier(app.identifier);
+    }
+    for (const std::string& layer : app.sortingLayers) {
+        SortingLayer::Add(layer);
     }
     // Every folder the game writes is the data folder, one under it, or the config folder.
     SafeFile::RemoveStaleTemporaries(Application::GetPersistentDataPath());

@@ -7,7 +7,7 @@ namespace Engine {
 namespace {
 
 std::vector<std::string>& Names() {
-    static std::vector<std::string> names{"Default", "JigsawNormal", "JigsawFront"};
+    static std::vector<std::string> names{"Default"};
     return names;
 }
 

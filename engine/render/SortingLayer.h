@@ -6,8 +6,8 @@
 
 namespace Engine {
 
-// The project's sorting layers, back to front: "Default", "JigsawNormal", "JigsawFront", then
-// the layers added at run time. A renderer on a later layer draws over one on an earlier layer.
+// The sorting layers, back to front: "Default", then the layers a program adds (the game adds
+// its own at start). A renderer on a later layer draws over one on an earlier layer.
 class SortingLayer {
 public:
     // The layer's place in the order (0 is the back); unknown names give the value of "Default".

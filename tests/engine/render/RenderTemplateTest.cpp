@@ -13,6 +13,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderModule.h"
+#include "engine/render/SortingLayer.h"
 #include "tests/engine/assets/ResourceFolder.h"
 #include "tests/engine/render/ImageFiles.h"
 #include "tests/engine/render/RenderFixture.h"
@@ -80,6 +81,7 @@ TEST_F(RenderTemplateTest, SceneOfSpritesCameraAndColliderBuildsDrawsAndPicks) {
 }
 
 TEST_F(RenderTemplateTest, OptionalSettingsReachTheComponents) {
+    SortingLayer::Add("JigsawFront");
     SceneObject* root = Build(R"({"name": "Root", "components": [
       {"type": "Camera", "cullingMask": [0, 5], "clearFlags": "depth", "nearClipPlane": 1, "farClipPlane": 50},
       {"type": "MeshFilter"},

@@ -5,6 +5,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderPipeline.h"
+#include "engine/render/SortingLayer.h"
 #include "engine/render/SpriteAtlas.h"
 #include "tests/engine/render/RenderFixture.h"
 #include "tests/support/LogCapture.h"
@@ -17,6 +18,7 @@ using namespace RenderTestSupport;
 class SceneRenderTest : public RenderFixture {};
 
 TEST_F(SceneRenderTest, SortingLayersBeatOrdersAndEqualSlotsDrawInEnableOrder) {
+    SortingLayer::Add("JigsawFront");
     MakeCamera();
     MakeSprite(Solid(40, 40, kBlue), {0, 0, 0}, "Default", 100);
     MakeSprite(Solid(20, 20, kRed), {0, 0, 0}, "JigsawFront", -5);

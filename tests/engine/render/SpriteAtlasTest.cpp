@@ -82,6 +82,9 @@ TEST_F(SpriteAtlasTest, MaterialCopiesAndShaderNames) {
 }
 
 TEST_F(SpriteAtlasTest, SortingLayersOrderAndGrow) {
+    EXPECT_EQ(SortingLayer::GetNames(), std::vector<std::string>{"Default"});  // the game adds its own
+    SortingLayer::Add("JigsawNormal");
+    SortingLayer::Add("JigsawFront");
     EXPECT_LT(SortingLayer::GetLayerValueFromName("Default"),
               SortingLayer::GetLayerValueFromName("JigsawNormal"));
     EXPECT_LT(SortingLayer::GetLayerValueFromName("JigsawNormal"),
