@@ -18,6 +18,8 @@ namespace {
 
 constexpr int kPadding = 1;
 constexpr int kMaxAtlas = 4096;
+// Families such as Lato name their upright file "Name-Regular" and the others "Name-Bold", ...
+constexpr const char* kRegularSuffix = "-Regular";
 
 Font::RasterizerFactory& Factory() {
     static Font::RasterizerFactory factory;
@@ -97,6 +99,9 @@ std::string Font::StyledPath(FontStyle style) const {
     }
     std::filesystem::path path(m_Path);
     std::string stem = path.stem().string();
+    if (stem.ends_with(kRegularSuffix)) {
+        stem.resize(stem.size() - std::string_view(kRegularSuffix).size());
+    }
     std::vector<std::string> suffixes;
     if (style == FontStyle::Bold) {
         suffixes = {"-Bold"};

@@ -35,14 +35,14 @@ struct GlyphImage {
 };
 
 // A TrueType font read by the installed rasteriser at any size and style (bold and italic come from
-// the family's own files when they lie beside the regular one, else from the rasteriser's synthetic
-// styles).
+// the family's own files when they lie beside the regular one, "Name-Bold.ttf" beside "Name.ttf" or
+// "Name-Regular.ttf", else from the rasteriser's synthetic styles).
 // Measurements use the size in UI units, so they do not depend on the window. Rendered glyphs
 // share one atlas texture that grows as needed; its generation changes when glyph UVs move.
 class Font final : public Asset {
 public:
-    static constexpr const char* kDefaultDir = "/usr/share/fonts/truetype/dejavu";
-    static constexpr const char* kDefaultFile = "DejaVuSans.ttf";
+    static constexpr const char* kDefaultDir = "/usr/share/fonts/truetype/lato";
+    static constexpr const char* kDefaultFile = "Lato-Regular.ttf";
 
     // Makes the rasteriser a font reads with; null when it cannot.
     using RasterizerFactory = std::function<std::unique_ptr<IFontRasterizer>()>;
@@ -61,7 +61,7 @@ public:
     static Font* FromBytes(std::string name, std::vector<std::uint8_t> bytes);
     // Lets the resources load ".ttf" and ".otf" files as fonts.
     static void RegisterLoader();
-    // The run's default font: DejaVu Sans in the "font-dir" setting or the system folder.
+    // The run's default font: Lato in the "font-dir" setting or the system folder.
     static Font* GetDefault();
 
     const std::string& GetPath() const { return m_Path; }

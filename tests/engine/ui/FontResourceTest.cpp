@@ -30,7 +30,7 @@ protected:
 
 TEST_F(FontResourceTest, LoadsAFontFromResourcesAndRefusesOtherBytes) {
     std::string bytes = SystemFont();
-    ASSERT_FALSE(bytes.empty()) << "the DejaVu font is installed by scripts/setup";
+    ASSERT_FALSE(bytes.empty()) << "the default font is installed by scripts/setup";
     m_Folder.Write("Fonts/Body.ttf", bytes);
     m_Folder.Write("Fonts/Broken.ttf", "not a font");
 

@@ -44,8 +44,13 @@ protected:
 TEST_F(TextTest, DefaultFontLoadsFromTheSystemFolder) {
     Font* font = Font::GetDefault();
     ASSERT_NE(font, nullptr);
-    EXPECT_NE(font->GetPath().find("DejaVuSans.ttf"), std::string::npos);
+    EXPECT_NE(font->GetPath().find("Lato-Regular.ttf"), std::string::npos);
     EXPECT_GT(font->GetLineHeight(FontStyle::Normal, 40), 40.0f);
+    // Bold comes from the family's own file beside the regular one, not from a synthetic style.
+    Font* boldFile = Font::Load(std::string(Font::kDefaultDir) + "/Lato-Bold.ttf");
+    ASSERT_NE(boldFile, nullptr);
+    EXPECT_EQ(font->GetGlyph(FontStyle::Bold, 40, U'W').advance,
+              boldFile->GetGlyph(FontStyle::Normal, 40, U'W').advance);
 }
 
 TEST_F(TextTest, MissingFontFileIsRefused) {
