@@ -25,6 +25,9 @@ class RenderTemplateTypes {
 public:
     // Registers the four component types with TemplateRegistry (again replaces them).
     static void Register();
+    // A sprite setting: a resource path of an image, or {"atlas": path, "name": sprite}; null
+    // (the build failed) when it names nothing.
+    static Sprite* LoadSprite(const nlohmann::json& value, TemplateContext& context);
 
 private:
     static bool LoadRenderer(Renderer& renderer, const nlohmann::json& settings, TemplateContext& context,
@@ -32,7 +35,6 @@ private:
     static void CloneRenderer(const Renderer& source, Renderer& copy);
     static bool LoadSpriteRenderer(SpriteRenderer& renderer, const nlohmann::json& settings,
                                    TemplateContext& context);
-    static Sprite* LoadSprite(const nlohmann::json& value, TemplateContext& context);
     static bool LoadMeshRenderer(MeshRenderer& renderer, const nlohmann::json& settings,
                                  TemplateContext& context);
     static bool LoadCamera(Camera& camera, const nlohmann::json& settings, TemplateContext& context);

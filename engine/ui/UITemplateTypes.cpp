@@ -8,6 +8,7 @@
 #include "engine/assets/TemplateValues.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/RenderTemplateTypes.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Button.h"
@@ -233,7 +234,7 @@ void UITemplateTypes::RegisterGraphics() {
         "Image",
         [](Image& image, const Json& s, TemplateContext& context) {
             if (s.contains("sprite")) {
-                Sprite* sprite = context.LoadAsset<Sprite>(s["sprite"]);
+                Sprite* sprite = RenderTemplateTypes::LoadSprite(s["sprite"], context);
                 if (sprite == nullptr) {
                     return false;
                 }

@@ -10,7 +10,8 @@ namespace Engine {
 //   CanvasScaler: scaleMode, referenceResolution, match, scaleFactor;
 //   CanvasGroup: alpha, interactable, blocksRaycasts, ignoreParentGroups;
 //   graphics (Image, RawImage, Text): color, raycastTarget, shader;
-//   Image: sprite, imageType, fillMethod, fillAmount, fillOrigin, fillClockwise, fillCenter,
+//   Image: sprite (an image's path, or {"atlas": path, "name": sprite}), imageType, fillMethod, fillAmount,
+//   fillOrigin, fillClockwise, fillCenter,
 //     preserveAspect; RawImage: texture, uvRect [x, y, w, h];
 //   Text: text, fontSize, fontStyle, alignment, horizontalOverflow, verticalOverflow, lineSpacing,
 //     richText, bestFit, minSize, maxSize;

@@ -2,12 +2,15 @@
 
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Template.h"
+#include "engine/render/ImageCodec.h"
+#include "engine/render/RenderModule.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UITemplateTypes.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "tests/engine/assets/ResourceFolder.h"
 #include "tests/engine/ui/UIFixture.h"
 #include "tests/support/LogCapture.h"
 
@@ -73,6 +76,31 @@ TEST_F(UITemplateTest, BuildsRectsAndComponentsFromJson) {
     EXPECT_EQ(copy->FindChild("Content/Check")->GetComponent<Toggle>()->GetGraphic(),
               copy->FindChild("Content/Check/Mark")->GetComponent<Image>());
     EXPECT_EQ(static_cast<RectTransform*>(copy->GetTransform())->GetSizeDelta(), (Vector2{-100, -200}));
+}
+
+TEST_F(UITemplateTest, ImagesTakeAtlasSpritesWithTheirBorders) {
+    RegisterRenderModule();  // sprite atlases load as resources
+    TestSupport::ResourceFolder folder;
+    std::vector<Color32> pixels(16 * 8, kGreen);
+    std::vector<std::uint8_t> png = ImageCodec::EncodePng(pixels.data(), 16, 8);
+    folder.Write("UI/Panels.png", std::string(png.begin(), png.end()));
+    folder.Write("UI/Panels.atlas.json", R"({"sprites": [
+        {"name": "card", "x": 8, "y": 0, "w": 8, "h": 8, "border": [2, 2, 2, 2]}]})");
+    Template* document = Template::FromJson("Card", R"({"name": "Card", "rect": {"sizeDelta": [100, 60]},
+      "components": [{"type": "Image", "sprite": {"atlas": "UI/Panels", "name": "card"}, "imageType": "sliced"}]})");
+    ASSERT_NE(document, nullptr);
+    SceneObject* card = document->Instantiate();
+    ASSERT_NE(card, nullptr);
+    const Sprite* sprite = card->GetComponent<Image>()->GetSprite();
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->GetRect().x, 8.0f);
+    EXPECT_EQ(sprite->GetBorder(), (Vector4{2, 2, 2, 2}));
+
+    TestSupport::LogCapture log;
+    Template* missing = Template::FromJson("Missing", R"({"rect": {},
+      "components": [{"type": "Image", "sprite": {"atlas": "UI/Panels", "name": "nope"}}]})");
+    EXPECT_TRUE(missing == nullptr || missing->Instantiate() == nullptr);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "has no sprite 'nope'"));
 }
 
 TEST_F(UITemplateTest, BadSettingsFailTheBuild) {
