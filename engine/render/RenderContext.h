@@ -62,6 +62,8 @@ public:
 
 private:
     bool IsClipped(const std::array<Vector3, 4>& targetCorners) const;
+    // True when the vertices lie wholly outside the target or the clip.
+    bool IsOutside(std::span<const BackendVertex> vertices) const;
     void DrawSliced(const Sprite& sprite, const Matrix4x4& localToWorld, Color color,
                     const Material* material, Vector2 size);
 
