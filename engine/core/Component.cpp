@@ -46,6 +46,10 @@ void Component::RunDisable() {
 }
 
 void Component::RunDestroyHooks() {
+    if (m_DestroyHooksRan) {
+        return;  // its own destroy is under way, and a hook destroyed the object too
+    }
+    m_DestroyHooksRan = true;
     RunDisable();
     if (m_Awoken) {
         Guard("OnDestroy", [&] { OnDestroy(); });
@@ -62,8 +66,11 @@ void Component::DestroyNow() {
         return;
     }
     MarkDestroying();
+    Ref<Component> self(this);  // a hook may destroy the object, and this component with it
     RunDestroyHooks();
-    m_SceneObject->RemoveComponent(this);  // frees this component
+    if (self) {
+        m_SceneObject->RemoveComponent(this);  // frees this component
+    }
 }
 
 }  // namespace Engine

@@ -50,6 +50,7 @@ private:
 
     SceneObject* m_SceneObject = nullptr;
     bool m_Awoken = false;
+    bool m_DestroyHooksRan = false;
     bool m_EnableRaised = false;
 };
 

@@ -333,32 +333,41 @@ void SceneObject::DestroyNow() {
         return;
     }
     m_TearingDown = true;
+    Ref<SceneObject> self(this);  // a hook may destroy an ancestor, and this object with it
     std::vector<Ref<SceneObject>> subtree;
     CollectActivationSubtree(subtree, true);
+    // Objects below that tear down themselves already (their hook destroyed this one) are freed
+    // with it, without their hooks a second time.
+    std::erase_if(subtree,
+                  [this](const Ref<SceneObject>& ref) { return ref.Get() != this && ref->m_TearingDown; });
     for (const auto& ref : subtree) {
         ref->MarkDestroying();
     }
+    // Hooks can free objects of the subtree: each step asks its handle again.
     for (const auto& ref : subtree) {
-        SceneObject* object = ref.Get();
-        for (std::size_t i = 0; object != nullptr && i < object->m_Components.size(); ++i) {
-            if (auto* behaviour = dynamic_cast<Behaviour*>(object->m_Components[i].get())) {
+        for (std::size_t i = 0; ref && i < ref->m_Components.size(); ++i) {
+            if (auto* behaviour = dynamic_cast<Behaviour*>(ref->m_Components[i].get())) {
                 behaviour->StopAllRoutines();
             }
-            object->m_Components[i]->RunDisable();
+            if (ref) {
+                ref->m_Components[i]->RunDisable();
+            }
         }
     }
     for (const auto& ref : subtree) {
-        SceneObject* object = ref.Get();
-        for (std::size_t i = 0; object != nullptr && i < object->m_Components.size(); ++i) {
-            object->m_Components[i]->RunDestroyHooks();
+        for (std::size_t i = 0; ref && i < ref->m_Components.size(); ++i) {
+            ref->m_Components[i]->RunDestroyHooks();
         }
-        if (object != nullptr) {
-            object->m_ActiveInHierarchy = false;
+        if (ref) {
+            ref->m_ActiveInHierarchy = false;
         }
     }
+    if (!self) {
+        return;  // freed by the teardown of an ancestor that a hook destroyed
+    }
     if (m_Parent != nullptr || m_Scene != nullptr) {
-        std::unique_ptr<SceneObject> self = DetachFromOwner();
-        self.reset();  // frees this object and its subtree
+        std::unique_ptr<SceneObject> owned = DetachFromOwner();
+        owned.reset();  // frees this object and its subtree
     }
 }
 

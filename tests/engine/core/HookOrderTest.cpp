@@ -187,6 +187,62 @@ TEST_F(HookOrderTest, AnObjectMovedWhileItIsFreedLeavesTheScenesWhole) {
     EXPECT_EQ(GetRuntime().GetSceneManager().GetKeptScene().GetRootCount(), 0u);
 }
 
+// Runs an action in its OnDestroy and counts how often that hook ran.
+class DestroysOnDestroy : public Behaviour {
+public:
+    std::function<void()> action;
+    int* destroyed = nullptr;
+
+protected:
+    void OnDestroy() override {
+        ++*destroyed;
+        if (action) {
+            action();
+        }
+    }
+};
+
+// A teardown hook that destroys its own object, or an ancestor of it, at once: each object is
+// freed once and every OnDestroy runs once.
+TEST_F(HookOrderTest, OnDestroyThatDestroysItsObjectOrParentAtOnceEndsCleanly) {
+    struct Case {
+        const char* name;
+        bool destroyComponentOnly;
+        bool destroyParent;
+    };
+    for (Case c : {Case{"object destroys its parent", false, true},
+                   Case{"component destroys its object", true, false}}) {
+        SCOPED_TRACE(c.name);
+        int parentHooks = 0;
+        int childHooks = 0;
+        SceneObject* parent = SceneObject::Create("parent");
+        parent->AddComponent<DestroysOnDestroy>()->destroyed = &parentHooks;
+        SceneObject* child = SceneObject::Create("child");
+        child->SetParent(parent);
+        auto* hook = child->AddComponent<DestroysOnDestroy>();
+        hook->destroyed = &childHooks;
+        Ref<SceneObject> parentRef(parent);
+        Ref<SceneObject> childRef(child);
+        hook->action = [&] {
+            Engine::Object::DestroyImmediate(c.destroyParent ? parentRef.Get() : childRef.Get());
+        };
+        Step();
+        if (c.destroyComponentOnly) {
+            Engine::Object::DestroyImmediate(hook);
+            EXPECT_EQ(childRef, nullptr);
+            EXPECT_NE(parentRef, nullptr);
+            Engine::Object::DestroyImmediate(parent);
+        } else {
+            Engine::Object::DestroyImmediate(child);
+            EXPECT_EQ(parentRef, nullptr);
+            EXPECT_EQ(parentHooks, 1);
+        }
+        EXPECT_EQ(childRef, nullptr);
+        EXPECT_EQ(childHooks, 1);
+        Step();
+    }
+}
+
 class Failing : public Behaviour {
 protected:
     void Update() override { throw std::runtime_error("boom"); }
