@@ -61,7 +61,8 @@ std::optional<PictureFile::Contents> PictureFile::ReadPayload(const Bytes& paylo
 
 Bytes PictureFile::Pack(const std::string& header, const Bytes& image, std::uint8_t containerKey,
                         const Bytes& outerKey) {
-    Bytes file = KavoFramWork::AssetbundleDataParser::EncodeBundleBytes(PackPayload(header, image), containerKey);
+    Bytes file =
+        KavoFramWork::AssetbundleDataParser::EncodeBundleBytes(PackPayload(header, image), containerKey);
     return KavoFramWork::XORHelper::DoXOR(file, outerKey);
 }
 

@@ -73,16 +73,20 @@ Engine::DecodedImage ArtSource::Render(const ArtSpec& spec, int size) {
         return PatternPainter::Quilt(size, seed, palette);
     }
     if (spec.kind == "glass_landscape") {
-        return MosaicPainter::StainedGlass(size, seed, palette, LandscapePainter::Paint(kMotifSize, seed + 1, palette));
+        return MosaicPainter::StainedGlass(size, seed, palette,
+                                           LandscapePainter::Paint(kMotifSize, seed + 1, palette));
     }
     if (spec.kind == "glass_ribbons") {
-        return MosaicPainter::StainedGlass(size, seed, palette, PatternPainter::Ribbons(kMotifSize, seed + 1, palette));
+        return MosaicPainter::StainedGlass(size, seed, palette,
+                                           PatternPainter::Ribbons(kMotifSize, seed + 1, palette));
     }
     if (spec.kind == "hex_kaleidoscope") {
-        return MosaicPainter::Hexagons(size, seed, palette, PatternPainter::Kaleidoscope(kMotifSize, seed + 1, palette));
+        return MosaicPainter::Hexagons(size, seed, palette,
+                                       PatternPainter::Kaleidoscope(kMotifSize, seed + 1, palette));
     }
     if (spec.kind == "hex_landscape") {
-        return MosaicPainter::Hexagons(size, seed, palette, LandscapePainter::Paint(kMotifSize, seed + 1, palette));
+        return MosaicPainter::Hexagons(size, seed, palette,
+                                       LandscapePainter::Paint(kMotifSize, seed + 1, palette));
     }
     return LandscapePainter::Paint(size, seed, palette);
 }

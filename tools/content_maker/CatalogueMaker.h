@@ -19,16 +19,16 @@ struct MakerOptions {
     std::filesystem::path out;
     std::filesystem::path photoRoot = "/usr/share";
     bool photos = true;
-    int size = 2048;       // pictures are size x size
-    int thumbSize = 480;   // the gallery cell
+    int size = 2048;      // pictures are size x size
+    int thumbSize = 480;  // the gallery cell
     int minimumPictures = 60;
     int gallerySingles = 44;
     int groups = 2;
     int groupSize = 3;
-    int themes = 6;        // at most 6
+    int themes = 6;  // at most 6
     int themeSize = 6;
-    int dailyDays = 90;    // daily pictures up to the anchor date
-    int futureDays = 2;    // gallery and daily entries dated after the anchor
+    int dailyDays = 90;               // daily pictures up to the anchor date
+    int futureDays = 2;               // gallery and daily entries dated after the anchor
     std::string anchor = "20250601";  // the server moves it to its own today
     int galleryPageSize = 12;
     int themePageSize = 4;
@@ -112,7 +112,7 @@ private:
     std::vector<Source> m_Sources;
     std::vector<ThemePlan> m_Themes;
     std::vector<GalleryItem> m_Gallery;
-    std::vector<std::pair<std::size_t, int>> m_Daily;  // source, day
+    std::vector<std::pair<std::size_t, int>> m_Daily;                // source, day
     std::map<std::size_t, std::pair<Placed, Placed>> m_ThemeCovers;  // by theme: list, detail
     std::vector<std::pair<int, Placed>> m_Categories;                // class id, image
     std::vector<BannerPlan> m_Banners;

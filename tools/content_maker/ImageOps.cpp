@@ -31,8 +31,8 @@ Engine::DecodedImage ImageOps::Resize(const Engine::DecodedImage& image, int wid
     Engine::DecodedImage out = Blank(width, height);
     const auto* in = reinterpret_cast<const unsigned char*>(image.pixels.data());
     auto* to = reinterpret_cast<unsigned char*>(out.pixels.data());
-    stbir_resize_uint8_generic(in, image.width, image.height, 0, to, width, height, 0, 4, 3, 0, STBIR_EDGE_CLAMP,
-                               STBIR_FILTER_MITCHELL, STBIR_COLORSPACE_SRGB, nullptr);
+    stbir_resize_uint8_generic(in, image.width, image.height, 0, to, width, height, 0, 4, 3, 0,
+                               STBIR_EDGE_CLAMP, STBIR_FILTER_MITCHELL, STBIR_COLORSPACE_SRGB, nullptr);
     return out;
 }
 

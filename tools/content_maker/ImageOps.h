@@ -14,8 +14,8 @@ public:
     static Engine::DecodedImage Resize(const Engine::DecodedImage& image, int width, int height);
     // The largest part of the image with the aspect of the size, placed by focus (0 left or top,
     // 0.5 centred, 1 right or bottom), scaled to the size.
-    static Engine::DecodedImage Cover(const Engine::DecodedImage& image, int width, int height, float focusX = 0.5f,
-                                      float focusY = 0.5f);
+    static Engine::DecodedImage Cover(const Engine::DecodedImage& image, int width, int height,
+                                      float focusX = 0.5f, float focusY = 0.5f);
 };
 
 }  // namespace ContentTools

@@ -31,7 +31,7 @@ struct Scene {
     Rgb skyTop, skyHorizon, sun, water;
     Rgb layerColour[kLayers];
     std::vector<float> ridges[kLayers];  // per column, in picture heights from the top
-    float snowLine[kLayers] = {};         // ridges above it carry snow
+    float snowLine[kLayers] = {};        // ridges above it carry snow
 };
 
 Scene MakeScene(int size, std::mt19937& random, const Palette& palette, const Noise& noise) {
@@ -70,7 +70,8 @@ Scene MakeScene(int size, std::mt19937& random, const Palette& palette, const No
         auto [low, high] = std::minmax_element(scene.ridges[i].begin(), scene.ridges[i].end());
         scene.snowLine[i] = *low + 0.35f * (*high - *low);
         Rgb own = palette.At(0.1f + 0.75f * (1.0f - depth) * unit(random) + 0.1f * depth);
-        own = Rgb::Mix(own, palette[static_cast<std::size_t>(i)], 0.35f).Scaled(0.55f + 0.35f * (1.0f - depth));
+        own =
+            Rgb::Mix(own, palette[static_cast<std::size_t>(i)], 0.35f).Scaled(0.55f + 0.35f * (1.0f - depth));
         scene.layerColour[i] = Rgb::Mix(own, scene.skyHorizon, 0.7f * (1.0f - depth));
     }
     scene.waterLine = scene.lake ? scene.horizon + (1.0f - scene.horizon) * 0.36f : 2.0f;
@@ -94,7 +95,8 @@ Rgb Sky(const Scene& scene, const Noise& noise, float u, float v, int x, int y) 
         colour = Rgb::Mix(colour, scene.skyHorizon, 0.35f * band * noise.Fbm(u * 12, v * 12, 4));
     }
     float cloud = noise.Fbm(u * 3.0f + 40.0f, v * 9.0f, 6);
-    float density = SmoothStep(0.48f, 0.72f, cloud) * SmoothStep(scene.horizon + 0.02f, scene.horizon * 0.35f, v);
+    float density =
+        SmoothStep(0.48f, 0.72f, cloud) * SmoothStep(scene.horizon + 0.02f, scene.horizon * 0.35f, v);
     float lit = noise.Fbm(u * 3.0f + 40.0f, v * 9.0f - 0.35f, 6);
     Rgb cloudColour = Rgb::Mix(scene.skyHorizon.Scaled(0.75f), scene.sun, SmoothStep(0.45f, 0.7f, lit));
     colour = Rgb::Mix(colour, cloudColour, 0.85f * density);
@@ -161,7 +163,8 @@ void PaintTrees(Engine::DecodedImage& image, const Scene& scene, std::mt19937& r
     }
 }
 
-void PaintFlowers(Engine::DecodedImage& image, const Scene& scene, const Noise& noise, const Palette& palette) {
+void PaintFlowers(Engine::DecodedImage& image, const Scene& scene, const Noise& noise,
+                  const Palette& palette) {
     const int size = scene.size;
     const int cell = std::max(6, size / 170);
     const int radius = std::max(1, cell / 3);

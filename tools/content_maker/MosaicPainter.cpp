@@ -25,8 +25,8 @@ Rgb Sample(const Engine::DecodedImage& motif, float u, float v) {
 }
 
 // A piece's colour: the motif's, pulled a little towards the palette and varied per piece.
-Rgb PieceColour(const Engine::DecodedImage& motif, const Palette& palette, const Noise& noise, float u, float v,
-                int idX, int idY) {
+Rgb PieceColour(const Engine::DecodedImage& motif, const Palette& palette, const Noise& noise, float u,
+                float v, int idX, int idY) {
     Rgb base = Sample(motif, u, v);
     Rgb tint = palette.Cycle(noise.Hash(idX + 400, idY) * 0.999f);
     return Rgb::Mix(base, tint, 0.18f).Scaled(0.82f + 0.3f * noise.Hash(idX, idY + 800));
@@ -75,7 +75,8 @@ Engine::DecodedImage MosaicPainter::StainedGlass(int size, std::uint32_t seed, c
             float border = (second - best) * 0.5f;
             Rgb glass = PieceColour(motif, palette, noise, bestSx / static_cast<float>(cells),
                                     bestSy / static_cast<float>(cells), bestX, bestY);
-            float light = 1.15f - 0.35f * std::min(best, 1.0f) + 0.2f * (noise.Fbm(gx * 3.0f, gy * 3.0f, 4) - 0.5f);
+            float light =
+                1.15f - 0.35f * std::min(best, 1.0f) + 0.2f * (noise.Fbm(gx * 3.0f, gy * 3.0f, 4) - 0.5f);
             Rgb colour = glass.Scaled(light);
             float edge = SmoothStep(lead + pixel, lead, border);
             colour = Rgb::Mix(colour, Rgb{0.07f, 0.06f, 0.07f}, edge);

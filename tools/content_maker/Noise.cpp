@@ -17,7 +17,8 @@ float Lerp(float a, float b, float t) {
 }  // namespace
 
 float Noise::Hash(int x, int y) const {
-    std::uint32_t h = m_Seed ^ (static_cast<std::uint32_t>(x) * 0x8da6b343u) ^ (static_cast<std::uint32_t>(y) * 0xd8163841u);
+    std::uint32_t h = m_Seed ^ (static_cast<std::uint32_t>(x) * 0x8da6b343u) ^
+                      (static_cast<std::uint32_t>(y) * 0xd8163841u);
     h ^= h >> 15;
     h *= 0x2c1b3c6du;
     h ^= h >> 12;

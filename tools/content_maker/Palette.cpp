@@ -22,8 +22,8 @@ Palette Make(const char* name, std::initializer_list<std::uint32_t> hex) {
 }  // namespace
 
 Rgb Rgb::Hex(std::uint32_t value) {
-    return {static_cast<float>((value >> 16) & 0xFF) / 255.0f, static_cast<float>((value >> 8) & 0xFF) / 255.0f,
-            static_cast<float>(value & 0xFF) / 255.0f};
+    return {static_cast<float>((value >> 16) & 0xFF) / 255.0f,
+            static_cast<float>((value >> 8) & 0xFF) / 255.0f, static_cast<float>(value & 0xFF) / 255.0f};
 }
 
 Rgb Rgb::Mix(const Rgb& a, const Rgb& b, float t) {

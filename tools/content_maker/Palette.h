@@ -24,7 +24,8 @@ struct Rgb {
 // A named set of colours that go together, sampled smoothly along its length.
 class Palette {
 public:
-    Palette(std::string name, std::vector<Rgb> colours) : m_Name(std::move(name)), m_Colours(std::move(colours)) {}
+    Palette(std::string name, std::vector<Rgb> colours)
+        : m_Name(std::move(name)), m_Colours(std::move(colours)) {}
 
     // The built-in palettes, colourful and distinct from one another.
     static const std::vector<Palette>& All();

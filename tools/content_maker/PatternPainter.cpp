@@ -143,8 +143,8 @@ Engine::DecodedImage PatternPainter::Quilt(int size, std::uint32_t seed, const P
         float fabric = 0.88f + 0.12f * noise.Fbm(u * 150.0f, v * 150.0f, 2);
         float stitch = std::min(std::min(lx, 1.0f - lx), std::min(ly, 1.0f - ly));
         colour = colour.Scaled(fabric * (stitch < seam ? 0.55f : 1.0f));
-        bool dash = stitch > seam && stitch < seam * 1.8f &&
-                    static_cast<int>((lx + ly) * cells * 12.0f) % 2 == 0;
+        bool dash =
+            stitch > seam && stitch < seam * 1.8f && static_cast<int>((lx + ly) * cells * 12.0f) % 2 == 0;
         return dash ? Rgb::Mix(colour, Rgb{0.98f, 0.96f, 0.9f}, 0.7f) : colour;
     });
 }

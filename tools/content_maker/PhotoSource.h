@@ -12,8 +12,8 @@ namespace ContentTools {
 // A freely licensed photograph or painting from a Debian wallpaper package, with its credit as
 // the package's copyright file (or the wallpaper's own metadata) gives it.
 struct PhotoSpec {
-    std::string name;   // the picture name in the catalogue
-    std::string file;   // under the photo root (normally /usr/share)
+    std::string name;  // the picture name in the catalogue
+    std::string file;  // under the photo root (normally /usr/share)
     std::string title;
     std::string author;
     std::string licence;

@@ -92,8 +92,8 @@ JsonData ReplyRecords::ThemeCardItem(const ThemeEntry& theme) {
     return json;
 }
 
-JsonData ReplyRecords::Banner(int id, const std::string& type, const std::string& action, const std::string& picId,
-                              const AssetRef& image) {
+JsonData ReplyRecords::Banner(int id, const std::string& type, const std::string& action,
+                              const std::string& picId, const AssetRef& image) {
     JsonData json;
     json["id"] = id;
     json["action"] = action;

@@ -40,7 +40,8 @@ bool ContentServer::Start() {
     m_Api = std::make_unique<httplib::SSLServer>(m_Options.certFile.c_str(), m_Options.keyFile.c_str());
     m_Cdn = std::make_unique<httplib::Server>();
     if (!m_Api->is_valid()) {
-        Engine::Log::Error("content_server: the certificate " + m_Options.certFile + " or its key is unusable");
+        Engine::Log::Error("content_server: the certificate " + m_Options.certFile +
+                           " or its key is unusable");
         return false;
     }
     AddApiRoutes();
@@ -50,9 +51,10 @@ bool ContentServer::Start() {
         Stop();
         return false;
     }
-    Engine::Log::Info("content_server: " + std::to_string(m_Catalogue->Gallery().size()) + " gallery items, " +
-                      std::to_string(m_Catalogue->FileCount()) + " files; API https://" + m_Options.host + ":" +
-                      std::to_string(m_ApiPort) + ", CDN http://" + m_Options.host + ":" + std::to_string(m_CdnPort));
+    Engine::Log::Info("content_server: " + std::to_string(m_Catalogue->Gallery().size()) +
+                      " gallery items, " + std::to_string(m_Catalogue->FileCount()) + " files; API https://" +
+                      m_Options.host + ":" + std::to_string(m_ApiPort) + ", CDN http://" + m_Options.host +
+                      ":" + std::to_string(m_CdnPort));
     return true;
 }
 
@@ -68,7 +70,8 @@ bool ContentServer::Listen(httplib::Server& server, int port, int& bound, std::t
     server.set_logger([this](const httplib::Request& request, const httplib::Response& response) {
         Log(request, response);
     });
-    bound = port == 0 ? server.bind_to_any_port(m_Options.host) : (server.bind_to_port(m_Options.host, port) ? port : -1);
+    bound = port == 0 ? server.bind_to_any_port(m_Options.host)
+                      : (server.bind_to_port(m_Options.host, port) ? port : -1);
     if (bound <= 0) {
         Engine::Log::Error("content_server: cannot listen on " + m_Options.host + ":" + std::to_string(port));
         return false;
@@ -88,7 +91,8 @@ void ContentServer::Stop() {
         m_Stopping = true;
     }
     m_Wake.notify_all();
-    for (auto [server, thread] : {std::pair{m_Api.get(), &m_ApiThread}, std::pair{m_Cdn.get(), &m_CdnThread}}) {
+    for (auto [server, thread] :
+         {std::pair{m_Api.get(), &m_ApiThread}, std::pair{m_Cdn.get(), &m_CdnThread}}) {
         if (thread->joinable()) {
             server->stop();
             thread->join();
@@ -118,15 +122,17 @@ void ContentServer::WaitForStop() {
 
 void ContentServer::Log(const httplib::Request& request, const httplib::Response& response) {
     ++m_Requests;
-    std::string size = response.body.empty() ? response.get_header_value("Content-Length") : std::to_string(response.body.size());
+    std::string size = response.body.empty() ? response.get_header_value("Content-Length")
+                                             : std::to_string(response.body.size());
     Engine::Log::Info("content_server: " + request.method + " " + request.path + " " +
                       std::to_string(response.status) + " " + (size.empty() ? "0" : size) + " bytes");
 }
 
 void ContentServer::AddApiRoutes() {
-    m_Api->Post(R"(/lumo/([A-Za-z0-9_]+))", [this](const httplib::Request& request, httplib::Response& response) {
-        AnswerMethod(request, response);
-    });
+    m_Api->Post(R"(/lumo/([A-Za-z0-9_]+))",
+                [this](const httplib::Request& request, httplib::Response& response) {
+                    AnswerMethod(request, response);
+                });
 }
 
 void ContentServer::AddCdnRoutes() {
@@ -137,7 +143,8 @@ void ContentServer::AddCdnRoutes() {
 
 void ContentServer::AnswerMethod(const httplib::Request& request, httplib::Response& response) {
     HostileModes hostile = Hostile();
-    std::optional<KavoFramWork::JsonData> reply = m_Replies->Reply(request.matches[1].str(), request.params, hostile);
+    std::optional<KavoFramWork::JsonData> reply =
+        m_Replies->Reply(request.matches[1].str(), request.params, hostile);
     if (!reply) {
         response.status = 404;
         response.set_content("unknown method", "text/plain");
@@ -179,8 +186,8 @@ void ContentServer::AnswerFile(const httplib::Request& request, httplib::Respons
     Send(response, std::move(body), FileType(path), true, hostile);
 }
 
-void ContentServer::Send(httplib::Response& response, std::shared_ptr<const std::string> body, const char* type,
-                         bool file, const HostileModes& hostile) {
+void ContentServer::Send(httplib::Response& response, std::shared_ptr<const std::string> body,
+                         const char* type, bool file, const HostileModes& hostile) {
     if (hostile.slowMs > 0 && !WaitFor(std::chrono::milliseconds(hostile.slowMs))) {
         response.status = 503;
         return;
@@ -190,7 +197,8 @@ void ContentServer::Send(httplib::Response& response, std::shared_ptr<const std:
     std::size_t sent = cut ? body->size() / 2 : body->size();
     bool hold = hostile.stall;
     response.set_content_provider(
-        body->size(), type, [this, body, sent, hold](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+        body->size(), type,
+        [this, body, sent, hold](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
             if (offset < sent) {
                 return sink.write(body->data() + offset, std::min(length, sent - offset));
             }

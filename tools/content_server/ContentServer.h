@@ -62,8 +62,8 @@ private:
     void AnswerMethod(const httplib::Request& request, httplib::Response& response);
     void AnswerFile(const httplib::Request& request, httplib::Response& response);
     // Sends the body with the transport-level hostile modes applied.
-    void Send(httplib::Response& response, std::shared_ptr<const std::string> body, const char* type, bool file,
-              const HostileModes& hostile);
+    void Send(httplib::Response& response, std::shared_ptr<const std::string> body, const char* type,
+              bool file, const HostileModes& hostile);
     bool Listen(httplib::Server& server, int port, int& bound, std::thread& thread);
     HostileModes Hostile() const;
     bool WaitFor(std::chrono::milliseconds duration);  // false when the server stops meanwhile

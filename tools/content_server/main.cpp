@@ -73,8 +73,9 @@ int main(int argc, char** argv) {
     Engine::Settings settings = Engine::Settings::FromCommandLine(argc, argv);
     std::optional<ServerOptions> options = ReadOptions(settings);
     if (!options) {
-        std::fprintf(stderr, "usage: content_server --catalogue DIR --cert FILE --key FILE [options]; "
-                             "see tools/content_server/main.cpp\n");
+        std::fprintf(stderr,
+                     "usage: content_server --catalogue DIR --cert FILE --key FILE [options]; "
+                     "see tools/content_server/main.cpp\n");
         return 2;
     }
     // The signals are taken by sigwait below; every thread started from here on blocks them.
@@ -95,7 +96,8 @@ int main(int argc, char** argv) {
     }
     int received = 0;
     sigwait(&signals, &received);
-    Engine::Log::Info(std::string("content_server: ") + (received == SIGINT ? "SIGINT" : "SIGTERM") + ", stopping");
+    Engine::Log::Info(std::string("content_server: ") + (received == SIGINT ? "SIGINT" : "SIGTERM") +
+                      ", stopping");
     server.Stop();
     Engine::Log::Info("content_server: stopped after " + std::to_string(server.RequestCount()) + " requests");
     return 0;
