@@ -104,7 +104,7 @@ void RunLoad(benchmark::State& state, int count, const std::function<bool(int cl
         state.counters["requests_per_s"] = count / seconds;
         state.counters["p50_ms"] = all[all.size() / 2];
         state.counters["p99_ms"] = all[std::min(all.size() - 1, all.size() * 99 / 100)];
-        state.counters["failed"] = failed;
+        state.counters["failed"] = failed.load();
     }
 }
 

@@ -387,9 +387,13 @@ JsonData CatalogueMaker::GroupConfig() const {
         for (const Category& category : kCategories) {
             name = category.id == classId ? category.name : name;
         }
-        list += (list.empty() ? "" : ",") + std::to_string(classId);
-        names +=
-            (names.empty() ? "" : "|") + std::string(name) + "," + std::to_string(classId) + "," + image.url;
+        // Appended piece by piece: g++ 12 at -O3 warns falsely about "a" + std::string&&.
+        if (!list.empty()) {
+            list += ',';
+            names += '|';
+        }
+        list += std::to_string(classId);
+        names += std::string(name) + "," + std::to_string(classId) + "," + image.url;
     }
     JsonData config;
     config["set_func_category_list"] = list;

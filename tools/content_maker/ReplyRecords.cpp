@@ -20,7 +20,10 @@ JsonData Asset(const AssetRef& asset) {
 std::string ReplyRecords::ClassText(const std::vector<int>& classIds) {
     std::string text;
     for (int id : classIds) {
-        text += (text.empty() ? "" : ",") + std::to_string(id);
+        if (!text.empty()) {
+            text += ',';
+        }
+        text += std::to_string(id);
     }
     return text;
 }
