@@ -9,9 +9,15 @@ Bytes XORHelper::Key() {
 }
 
 Bytes& XORHelper::DoXOR(Bytes& bytes) {
-    Bytes key = Key();
+    return DoXOR(bytes, Key());
+}
+
+Bytes& XORHelper::DoXOR(Bytes& bytes, const Bytes& key) {
+    if (key.empty()) {
+        return bytes;
+    }
     for (std::size_t i = 0; i < bytes.size(); ++i) {
-        bytes[i] ^= key[i % 2];
+        bytes[i] ^= key[i % key.size()];
     }
     return bytes;
 }

@@ -14,6 +14,9 @@ public:
     // XORs even bytes with the first key byte and odd bytes with the second, in place; applying
     // it twice restores the input. Returns the same array.
     static Bytes& DoXOR(Bytes& bytes);
+    // The same with a key of its own (repeated; none changes nothing), for tools that run without
+    // the engine's settings.
+    static Bytes& DoXOR(Bytes& bytes, const Bytes& key);
     // The 2-byte key in use.
     static Bytes Key();
 };

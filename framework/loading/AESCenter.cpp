@@ -24,6 +24,14 @@ std::string AESCenter::Key() {
 }
 
 std::optional<std::string> AESCenter::Decrypt(const std::string& combined) {
+    return Decrypt(combined, Key());
+}
+
+std::optional<std::string> AESCenter::Encrypt(const std::string& plainText) {
+    return Encrypt(plainText, Key());
+}
+
+std::optional<std::string> AESCenter::Decrypt(const std::string& combined, const std::string& key) {
     std::optional<Bytes> bytes = Base64::Decode(combined);
     if (!bytes) {
         Engine::Log::Warning("AESCenter: Decrypt(): the reply is not Base64");
@@ -35,7 +43,7 @@ std::optional<std::string> AESCenter::Decrypt(const std::string& combined) {
     }
     Bytes iv(bytes->begin(), bytes->begin() + kIvSize);
     Bytes cipher(bytes->begin() + kIvSize, bytes->end());
-    std::optional<Bytes> plain = AesCbc::Decrypt(ToBytes(Key()), iv, cipher);
+    std::optional<Bytes> plain = AesCbc::Decrypt(ToBytes(key), iv, cipher);
     if (!plain) {
         Engine::Log::Warning("AESCenter: Decrypt(): the reply does not decrypt under the reply key");
         return std::nullopt;
@@ -44,13 +52,13 @@ std::optional<std::string> AESCenter::Decrypt(const std::string& combined) {
     return std::string(plain->begin() + static_cast<std::ptrdiff_t>(skip), plain->end());
 }
 
-std::optional<std::string> AESCenter::Encrypt(const std::string& plainText) {
+std::optional<std::string> AESCenter::Encrypt(const std::string& plainText, const std::string& key) {
     Bytes iv(kIvSize);
     if (RAND_bytes(iv.data(), static_cast<int>(iv.size())) != 1) {
         Engine::Log::Error("AESCenter: Encrypt(): no random IV");
         return std::nullopt;
     }
-    std::optional<Bytes> cipher = AesCbc::Encrypt(ToBytes(Key()), iv, ToBytes(plainText));
+    std::optional<Bytes> cipher = AesCbc::Encrypt(ToBytes(key), iv, ToBytes(plainText));
     if (!cipher) {
         Engine::Log::Warning("AESCenter: Encrypt(): the reply key has a wrong length");
         return std::nullopt;

@@ -18,6 +18,10 @@ public:
     static std::optional<std::string> Decrypt(const std::string& combined);
     // A reply body with a fresh random IV; none when the key has a wrong length.
     static std::optional<std::string> Encrypt(const std::string& plainText);
+    // The same two under a key of their own (the content server's side, which runs without the
+    // engine's settings).
+    static std::optional<std::string> Decrypt(const std::string& combined, const std::string& key);
+    static std::optional<std::string> Encrypt(const std::string& plainText, const std::string& key);
 
 private:
     static std::string Key();

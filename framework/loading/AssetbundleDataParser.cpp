@@ -69,6 +69,10 @@ std::optional<Bytes> AssetbundleDataParser::DecodeBundleBytes(const Bytes& bytes
 Bytes AssetbundleDataParser::EncodeBundleBytes(const Bytes& bytes) {
     static thread_local std::mt19937 random{std::random_device{}()};
     auto key = static_cast<std::uint8_t>(std::uniform_int_distribution<int>(0, 255)(random));
+    return EncodeBundleBytes(bytes, key);
+}
+
+Bytes AssetbundleDataParser::EncodeBundleBytes(const Bytes& bytes, std::uint8_t key) {
     Bytes container{0, key};
     auto length = static_cast<std::uint32_t>(bytes.size());
     for (int i = 0; i < 4; ++i) {

@@ -21,6 +21,8 @@ public:
     static std::optional<Bytes> DecodeBundleBytes(const Bytes& bytes);
     // A new container around the bytes: flags 1, a random key, no outer layer.
     static Bytes EncodeBundleBytes(const Bytes& bytes);
+    // The same with the key given, so that the same bytes always give the same container.
+    static Bytes EncodeBundleBytes(const Bytes& bytes, std::uint8_t key);
     // True when the bytes, with the outer layer removed in place, hold a header whose length
     // fits; the array is changed.
     static bool CheckBundle(Bytes& bytes);

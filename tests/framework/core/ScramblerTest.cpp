@@ -63,6 +63,10 @@ TEST(ScramblerTest, ByteXorIsItsOwnInverse) {
     Bytes copy = data;
     XORHelper::DoXOR(XORHelper::DoXOR(copy));
     EXPECT_EQ(copy, data);
+
+    Bytes keyed = {1, 2, 3};
+    EXPECT_EQ(XORHelper::DoXOR(keyed, Bytes{0xF0, 0x0F}), (Bytes{0xF1, 0x0D, 0xF3}));
+    EXPECT_EQ(XORHelper::DoXOR(keyed, Bytes{}), (Bytes{0xF1, 0x0D, 0xF3})) << "no key changes nothing";
 }
 
 class KeySettingTest : public TestSupport::EngineFixture {};

@@ -62,4 +62,15 @@ TEST_F(AESCenterTest, DamagedRepliesAndBadKeysAnswerNoneWithoutTheKeyInTheLog) {
     EXPECT_EQ(AESCenter::Decrypt(*AESCenter::Encrypt("256-bit key")), "256-bit key");
 }
 
+TEST_F(AESCenterTest, AKeyGivenByTheCallerStandsInForTheSetting) {
+    const std::string key = "0123456789abcdef0123456789abcdef";
+    std::optional<std::string> body = AESCenter::Encrypt("served reply", key);
+    ASSERT_TRUE(body);
+    EXPECT_EQ(AESCenter::Decrypt(*body, key), "served reply");
+    EXPECT_FALSE(AESCenter::Decrypt(*body)) << "the setting's key is another one";
+    GetRuntime().GetSettings().Set(AESCenter::kKeySetting, key);
+    EXPECT_EQ(AESCenter::Decrypt(*body), "served reply");
+    EXPECT_FALSE(AESCenter::Encrypt("x", "short"));
+}
+
 }  // namespace

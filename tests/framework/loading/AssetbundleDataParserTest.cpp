@@ -85,6 +85,15 @@ TEST(AssetbundleDataParserTest, RejectsLengthsBeyondTheBytesPresent) {
     }
 }
 
+TEST(AssetbundleDataParserTest, AGivenKeyMakesTheSameContainerEveryTime) {
+    const Bytes payload{1, 2, 3, 4};
+    Bytes first = AssetbundleDataParser::EncodeBundleBytes(payload, 0x5A);
+    EXPECT_EQ(first, AssetbundleDataParser::EncodeBundleBytes(payload, 0x5A));
+    EXPECT_EQ(first[1], 0x5A);
+    EXPECT_NE(first, AssetbundleDataParser::EncodeBundleBytes(payload, 0x5B));
+    EXPECT_EQ(AssetbundleDataParser::DecodeBundleBytes(Layered(first)), payload);
+}
+
 TEST(AssetbundleDataParserTest, EncoderWritesFlagKeyAndMaskedLength) {
     Bytes container = AssetbundleDataParser::EncodeBundleBytes({10, 20});
     ASSERT_EQ(container.size(), 8u);
