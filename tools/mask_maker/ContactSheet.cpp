@@ -97,12 +97,16 @@ void ContactSheet::DrawTiles(const MaskSetFile& set, int side, int innerSize,
 }
 
 void ContactSheet::DrawImage(const Engine::DecodedImage& image, const Frame& frame) {
+    DrawImage(image, frame, {0, 0, image.width, image.height});
+}
+
+void ContactSheet::DrawImage(const Engine::DecodedImage& image, const Frame& frame, const Frame& part) {
     for (int row = 0; row < frame.height; ++row) {
-        int fromY = row * image.height / frame.height;
-        int toY = std::max(fromY + 1, (row + 1) * image.height / frame.height);
+        int fromY = part.top + row * part.height / frame.height;
+        int toY = std::max(fromY + 1, part.top + (row + 1) * part.height / frame.height);
         for (int column = 0; column < frame.width; ++column) {
-            int fromX = column * image.width / frame.width;
-            int toX = std::max(fromX + 1, (column + 1) * image.width / frame.width);
+            int fromX = part.left + column * part.width / frame.width;
+            int toX = std::max(fromX + 1, part.left + (column + 1) * part.width / frame.width);
             double r = 0, g = 0, b = 0;
             for (int y = fromY; y < toY; ++y) {
                 for (int x = fromX; x < toX; ++x) {

@@ -33,6 +33,8 @@ public:
                    const TileLayout& layout);
     // The image scaled to fill the frame (averaged over the pixels each sheet pixel covers).
     void DrawImage(const Engine::DecodedImage& image, const Frame& frame);
+    // A part of the image (pixels from its top-left) scaled into the frame.
+    void DrawImage(const Engine::DecodedImage& image, const Frame& frame, const Frame& part);
     void FillFrame(const Frame& frame, Engine::Color32 colour, float opacity);
     std::vector<std::uint8_t> EncodePng() const {
         return Engine::ImageCodec::EncodePng(m_Pixels.data(), m_Width, m_Height);
