@@ -48,8 +48,12 @@ MaskAtlas MaskAtlas::Make(const JigsawCut& cut, int cellSize, int innerSize, con
                            {"w", cellSize},
                            {"h", cellSize}});
     }
-    atlas.m_SpriteList =
-        nlohmann::ordered_json{{"pixelsPerUnit", cellSize}, {"sprites", sprites}}.dump(1) + "\n";
+    // One sprite a line keeps the file small and readable.
+    std::string list = "{\"pixelsPerUnit\": " + std::to_string(cellSize) + ", \"sprites\": [\n";
+    for (std::size_t i = 0; i < sprites.size(); ++i) {
+        list += "  " + sprites[i].dump() + (i + 1 < sprites.size() ? ",\n" : "\n");
+    }
+    atlas.m_SpriteList = list + "]}\n";
     return atlas;
 }
 

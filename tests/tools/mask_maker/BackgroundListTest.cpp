@@ -59,7 +59,8 @@ TEST(BackgroundListTest, ListsTheSelectorCouldNotUseAreRefused) {
 // Every material paints a full image of the asked size, the same for the same seed.
 TEST(BackgroundListTest, EveryMaterialPaintsTheSameTextureForItsSeed) {
     for (const char* material : {"paper", "linen", "wood", "stone"}) {
-        std::optional<BackgroundList> list = BackgroundList::Parse(List(kPlain + "," + Texture(1, "T", material)));
+        std::optional<BackgroundList> list =
+            BackgroundList::Parse(List(kPlain + "," + Texture(1, "T", material)));
         ASSERT_TRUE(list) << material;
         const BackgroundList::Entry& entry = *list->FindTexture("T");
         std::optional<Engine::DecodedImage> first = MaskMaker::BackgroundPainter::Paint(entry, 64, 96);

@@ -34,13 +34,15 @@ TEST_F(BuiltResources, EveryBackgroundAppliesAndTheDarkOnesAskForTheDarkSkin) {
         std::string what = "background " + std::to_string(i);
         EXPECT_EQ(config["index"], static_cast<int>(i)) << what << ": the selector applies its position";
         ASSERT_TRUE(MaskMaker::Tone::FromHtml(config["innerBgColorStr"].get<std::string>())) << what;
-        std::optional<MaskMaker::Tone> colour = MaskMaker::Tone::FromHtml(config["ColorStr"].get<std::string>());
+        std::optional<MaskMaker::Tone> colour =
+            MaskMaker::Tone::FromHtml(config["ColorStr"].get<std::string>());
         ASSERT_TRUE(colour) << what;
         double luminance = colour->Luminance();
         if (config["pureColor"].get<bool>()) {
             ++plain;
         } else {
-            const TextAsset* bytes = Resources::Load<TextAsset>("Vardune/Bgs/" + config["TextureName"].get<std::string>());
+            const TextAsset* bytes =
+                Resources::Load<TextAsset>("Vardune/Bgs/" + config["TextureName"].get<std::string>());
             ASSERT_NE(bytes, nullptr) << what;
             std::optional<DecodedImage> image = ImageCodec::Decode(bytes->GetBytes());
             ASSERT_TRUE(image) << what;
