@@ -1,11 +1,11 @@
 // The game's executable: it names the game's own settings and scenes and hands over to the engine
 // host, which reads the command line.
 #include "engine/host/AppHost.h"
-#include "framework/core/GameSystem.h"
-#include "framework/core/SConfig.h"
-#include "framework/core/SaveFile.h"
-#include "framework/core/StringHelper.h"
-#include "framework/core/XORHelper.h"
+#include "framework/core/crypto/SConfig.h"
+#include "framework/core/crypto/StringHelper.h"
+#include "framework/core/crypto/XORHelper.h"
+#include "framework/core/kernel/GameSystem.h"
+#include "framework/core/persistence/SaveFile.h"
 #include "framework/loading/AESCenter.h"
 #include "framework/loading/NetUrlDefine.h"
 

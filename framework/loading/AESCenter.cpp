@@ -3,9 +3,9 @@
 #include <openssl/rand.h>
 
 #include "engine/log/Log.h"
-#include "framework/core/AesCbc.h"
-#include "framework/core/Base64.h"
-#include "framework/core/KeySettings.h"
+#include "framework/core/crypto/AesCbc.h"
+#include "framework/core/crypto/Base64.h"
+#include "framework/core/crypto/KeySettings.h"
 
 namespace KavoFramWork {
 

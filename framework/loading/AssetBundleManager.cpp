@@ -6,7 +6,7 @@
 #include <fmt/format.h>
 
 #include "engine/routine/YieldInstruction.h"
-#include "framework/core/Debuger.h"
+#include "framework/core/tools/Debuger.h"
 #include "framework/loading/AssetConfigTools.h"
 #include "framework/loading/ResourceDefine.h"
 

@@ -10,7 +10,7 @@
 #include "engine/assets/AssetBundleManifest.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
-#include "framework/core/SceneSingleton.h"
+#include "framework/core/kernel/SceneSingleton.h"
 #include "framework/loading/AssetConfig.h"
 
 namespace KavoFramWork {

@@ -12,7 +12,7 @@
 #include "engine/core/Asset.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
-#include "framework/core/RoutineController.h"
+#include "framework/core/kernel/RoutineController.h"
 
 namespace KavoFramWork {
 

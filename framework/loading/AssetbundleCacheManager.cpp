@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "framework/core/ClassPool_List.h"
+#include "framework/core/pools/ClassPool_List.h"
 
 namespace KavoFramWork {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/routine/Routine.h"
-#include "framework/core/SceneSingleton.h"
+#include "framework/core/kernel/SceneSingleton.h"
 #include "framework/loading/AssetbundleCache.h"
 
 namespace KavoFramWork {

@@ -4,7 +4,7 @@
 #include <random>
 
 #include "engine/log/Log.h"
-#include "framework/core/XORHelper.h"
+#include "framework/core/crypto/XORHelper.h"
 
 namespace KavoFramWork {
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "framework/core/Bytes.h"
+#include "framework/core/crypto/Bytes.h"
 
 namespace KavoFramWork {
 

@@ -11,8 +11,8 @@
 #include "engine/math/Mathf.h"
 #include "engine/platform/Application.h"
 #include "engine/time/Time.h"
-#include "framework/core/Delegate.h"
-#include "framework/core/FileUtil.h"
+#include "framework/core/kernel/Delegate.h"
+#include "framework/core/persistence/FileUtil.h"
 #include "framework/loading/FilePathType.h"
 #include "framework/loading/LoadPriority.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/core/Singleton.h"
+#include "framework/core/kernel/Singleton.h"
 #include "framework/loading/INetLoadDecoder.h"
 
 namespace KavoFramWork {

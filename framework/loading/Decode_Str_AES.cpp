@@ -1,6 +1,6 @@
 #include "framework/loading/Decode_Str_AES.h"
 
-#include "framework/core/SaveFile.h"
+#include "framework/core/persistence/SaveFile.h"
 
 namespace KavoFramWork {
 

@@ -1,7 +1,7 @@
 #include "framework/loading/Decode_Str_Base64.h"
 
 #include "engine/log/Log.h"
-#include "framework/core/Base64.h"
+#include "framework/core/crypto/Base64.h"
 
 namespace KavoFramWork {
 

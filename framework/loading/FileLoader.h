@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/core/CustomQueue.h"
-#include "framework/core/SceneSingleton.h"
+#include "framework/core/kernel/CustomQueue.h"
+#include "framework/core/kernel/SceneSingleton.h"
 #include "framework/loading/FileLoadRequest.h"
 #include "framework/loading/TextureLoadRequest.h"
 

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "engine/net/WebForm.h"
-#include "framework/core/RoutineController.h"
+#include "framework/core/kernel/RoutineController.h"
 
 namespace KavoFramWork {
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "framework/core/Bytes.h"
+#include "framework/core/crypto/Bytes.h"
 
 namespace KavoFramWork {
 

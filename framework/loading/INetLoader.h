@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/routine/Routine.h"
-#include "framework/core/Bytes.h"
+#include "framework/core/crypto/Bytes.h"
 #include "framework/loading/NetFileType.h"
 
 namespace KavoFramWork {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "framework/core/GamePrefs.h"
-#include "framework/core/JsonHelper.h"
 #include "framework/core/events/GameResponse.h"
+#include "framework/core/persistence/GamePrefs.h"
+#include "framework/core/persistence/JsonHelper.h"
 #include "framework/loading/NetLoadCallbackDefine.h"
 
 namespace KavoFramWork {

@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "framework/core/JsonRecord.h"
-#include "framework/core/SceneSingleton.h"
+#include "framework/core/kernel/SceneSingleton.h"
+#include "framework/core/persistence/JsonRecord.h"
 #include "framework/loading/NetLoadFailedArgs.h"
 #include "framework/loading/NetLoadSuccessArgs.h"
 

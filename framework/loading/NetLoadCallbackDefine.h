@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/core/Action.h"
+#include "framework/core/kernel/Action.h"
 #include "framework/loading/NetLoadFailedArgs.h"
 #include "framework/loading/NetLoadSuccessArgs.h"
 

@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "framework/core/CustomQueue.h"
-#include "framework/core/SceneSingleton.h"
+#include "framework/core/kernel/CustomQueue.h"
+#include "framework/core/kernel/SceneSingleton.h"
 #include "framework/loading/INetLoader.h"
 #include "framework/loading/LoadPriority.h"
 #include "framework/loading/NetLoadRequest.h"

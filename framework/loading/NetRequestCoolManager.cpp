@@ -1,6 +1,6 @@
 #include "framework/loading/NetRequestCoolManager.h"
 
-#include "framework/core/StaticTool.h"
+#include "framework/core/tools/StaticTool.h"
 
 namespace KavoFramWork {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/routine/Routine.h"
-#include "framework/core/SceneSingleton.h"
+#include "framework/core/kernel/SceneSingleton.h"
 #include "framework/loading/MethodInfo.h"
 
 namespace KavoFramWork {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "framework/core/Bytes.h"
+#include "framework/core/crypto/Bytes.h"
 
 namespace KavoFramWork {
 

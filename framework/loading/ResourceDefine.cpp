@@ -1,7 +1,7 @@
 #include "framework/loading/ResourceDefine.h"
 
 #include "engine/platform/Application.h"
-#include "framework/core/FileUtil.h"
+#include "framework/core/persistence/FileUtil.h"
 
 namespace KavoFramWork {
 

@@ -8,7 +8,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Ref.h"
-#include "framework/core/SceneSingleton.h"
+#include "framework/core/kernel/SceneSingleton.h"
 #include "framework/loading/AssetBundleManager.h"
 #include "framework/loading/AssetConfigTools.h"
 #include "framework/loading/AssetLoadInfo.h"

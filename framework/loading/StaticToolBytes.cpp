@@ -1,5 +1,5 @@
 // The byte-codec front ends of StaticTool live with the codec, which the core cannot reach.
-#include "framework/core/StaticTool.h"
+#include "framework/core/tools/StaticTool.h"
 #include "framework/loading/Decode_Bytes.h"
 
 namespace KavoFramWork {

@@ -18,12 +18,12 @@
 #include <vector>
 
 #include "engine/log/Log.h"
-#include "framework/core/BaseSaveData.h"
-#include "framework/core/JsonHelper.h"
-#include "framework/core/MultipleInt.h"
-#include "framework/core/SaveFile.h"
-#include "framework/core/StringEncrypt.h"
-#include "framework/core/StringHelper.h"
+#include "framework/core/crypto/StringEncrypt.h"
+#include "framework/core/crypto/StringHelper.h"
+#include "framework/core/persistence/BaseSaveData.h"
+#include "framework/core/persistence/JsonHelper.h"
+#include "framework/core/persistence/MultipleInt.h"
+#include "framework/core/persistence/SaveFile.h"
 
 namespace {
 

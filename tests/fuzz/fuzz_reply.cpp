@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/log/Log.h"
-#include "framework/core/Base64.h"
+#include "framework/core/crypto/Base64.h"
 #include "framework/loading/AESCenter.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {

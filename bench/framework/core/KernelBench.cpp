@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "engine/core/Runtime.h"
-#include "framework/core/Action.h"
-#include "framework/core/CEventManager.h"
-#include "framework/core/MainLoop.h"
+#include "framework/core/events/CEventManager.h"
 #include "framework/core/events/DeletePictureArgs.h"
+#include "framework/core/kernel/Action.h"
+#include "framework/core/kernel/MainLoop.h"
 
 namespace {
 

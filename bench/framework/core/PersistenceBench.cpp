@@ -4,11 +4,11 @@
 #include <string>
 
 #include "engine/core/Runtime.h"
-#include "framework/core/BaseSaveData.h"
-#include "framework/core/FileWriter.h"
-#include "framework/core/SaveFile.h"
-#include "framework/core/SerializeCenter.h"
-#include "framework/core/StringHelper.h"
+#include "framework/core/crypto/StringHelper.h"
+#include "framework/core/persistence/BaseSaveData.h"
+#include "framework/core/persistence/FileWriter.h"
+#include "framework/core/persistence/SaveFile.h"
+#include "framework/core/persistence/SerializeCenter.h"
 #include "tests/support/TempFolder.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
-#include "framework/core/CanvasMetrics.h"
-#include "framework/core/StaticTool.h"
+#include "framework/core/tools/CanvasMetrics.h"
+#include "framework/core/tools/StaticTool.h"
 #include "tests/support/TempFolder.h"
 
 namespace {

@@ -1,1 +1,2 @@
-pelko_add_bench(framework_core_kernel_bench SOURCES KernelBench.cpp LIBRARIES framework_core)
+pelko_add_bench(framework_core_kernel_bench SOURCES KernelBench.cpp
+  LIBRARIES framework_core_kernel framework_core_events)

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/Runtime.h"
-#include "framework/core/XORHelper.h"
+#include "framework/core/crypto/XORHelper.h"
 #include "framework/loading/AssetbundleDataParser.h"
 #include "framework/loading/NetLoader.h"
 #include "tests/support/LocalServer.h"

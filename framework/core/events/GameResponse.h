@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "framework/core/Action.h"
 #include "framework/core/events/BuiltInBannerConfigChangeArgs.h"
 #include "framework/core/events/DailyRewardStatusChangedArgs.h"
 #include "framework/core/events/DataInitFinishArgs.h"
@@ -40,6 +39,7 @@
 #include "framework/core/events/UpdateNetTimeArgs.h"
 #include "framework/core/events/UserClickNavigateArgs.h"
 #include "framework/core/events/VipLevelChangedArgs.h"
+#include "framework/core/kernel/Action.h"
 
 namespace KestinGame {
 

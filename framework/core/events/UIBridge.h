@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "framework/core/Action.h"
 #include "framework/core/events/AdVideoUIStatusChangedArgs.h"
 #include "framework/core/events/GameLoadingFinishArgs.h"
 #include "framework/core/events/GameLoadingStartArgs.h"
@@ -18,6 +17,7 @@
 #include "framework/core/events/SpecialJigsawFinishViewExitArgs.h"
 #include "framework/core/events/SpecialJigsawGameViewExitArgs.h"
 #include "framework/core/events/UISkinChangedArgs.h"
+#include "framework/core/kernel/Action.h"
 
 namespace KestinGame {
 

@@ -1,4 +1,4 @@
-#include "framework/core/Action.h"
+#include "framework/core/kernel/Action.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "framework/core/BezierLineDemo.h"
+#include "framework/core/tools/BezierLineDemo.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

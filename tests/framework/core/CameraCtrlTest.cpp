@@ -1,4 +1,4 @@
-#include "framework/core/CCameraCtrl_Orth.h"
+#include "framework/core/tools/CCameraCtrl_Orth.h"
 
 #include <gtest/gtest.h>
 

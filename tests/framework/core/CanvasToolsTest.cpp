@@ -13,9 +13,9 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
-#include "framework/core/CanvasMetrics.h"
-#include "framework/core/GameUtil.h"
-#include "framework/core/StaticTool.h"
+#include "framework/core/tools/CanvasMetrics.h"
+#include "framework/core/tools/GameUtil.h"
+#include "framework/core/tools/StaticTool.h"
 #include "tests/support/EngineFixture.h"
 
 namespace KavoFramWork {

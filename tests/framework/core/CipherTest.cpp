@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "framework/core/AesEncryption.h"
-#include "framework/core/Base64.h"
-#include "framework/core/SExtensions.h"
-#include "framework/core/StringEncrypt.h"
+#include "framework/core/crypto/AesEncryption.h"
+#include "framework/core/crypto/Base64.h"
+#include "framework/core/crypto/SExtensions.h"
+#include "framework/core/crypto/StringEncrypt.h"
 #include "tests/support/LogCapture.h"
 
 namespace {

@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "engine/time/Time.h"
-#include "framework/core/CEventManager.h"
-#include "framework/core/GamePrefs.h"
-#include "framework/core/LocalTime.h"
-#include "framework/core/TimeCenter.h"
-#include "framework/core/TimeManager.h"
-#include "framework/core/TrellTools.h"
+#include "framework/core/events/CEventManager.h"
 #include "framework/core/events/GameResponse.h"
+#include "framework/core/persistence/GamePrefs.h"
+#include "framework/core/persistence/LocalTime.h"
+#include "framework/core/persistence/TimeCenter.h"
+#include "framework/core/persistence/TrellTools.h"
+#include "framework/core/tools/TimeManager.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

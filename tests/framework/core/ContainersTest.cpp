@@ -5,13 +5,13 @@
 #include <utility>
 #include <vector>
 
-#include "framework/core/CBaseState.h"
-#include "framework/core/ClassPool_Dictionary.h"
-#include "framework/core/ClassPool_List.h"
-#include "framework/core/CustomQueue.h"
-#include "framework/core/HashSetPool.h"
-#include "framework/core/MaxHeap.h"
-#include "framework/core/MyLoopQueue.h"
+#include "framework/core/kernel/CBaseState.h"
+#include "framework/core/kernel/CustomQueue.h"
+#include "framework/core/kernel/MaxHeap.h"
+#include "framework/core/kernel/MyLoopQueue.h"
+#include "framework/core/pools/ClassPool_Dictionary.h"
+#include "framework/core/pools/ClassPool_List.h"
+#include "framework/core/pools/HashSetPool.h"
 #include "tests/support/LogCapture.h"
 
 namespace {

@@ -6,15 +6,15 @@
 #include <vector>
 
 #include "engine/platform/PreferenceStore.h"
-#include "framework/core/BaseDataProxy.h"
-#include "framework/core/DataSaver.h"
-#include "framework/core/EnumTraits.h"
-#include "framework/core/FileWriter.h"
-#include "framework/core/GamePrefs.h"
-#include "framework/core/GameSystem.h"
-#include "framework/core/StringHelper.h"
-#include "framework/core/TrellTools.h"
+#include "framework/core/crypto/StringHelper.h"
 #include "framework/core/events/GameResponse.h"
+#include "framework/core/kernel/EnumTraits.h"
+#include "framework/core/kernel/GameSystem.h"
+#include "framework/core/persistence/BaseDataProxy.h"
+#include "framework/core/persistence/DataSaver.h"
+#include "framework/core/persistence/FileWriter.h"
+#include "framework/core/persistence/GamePrefs.h"
+#include "framework/core/persistence/TrellTools.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/LogCapture.h"
 

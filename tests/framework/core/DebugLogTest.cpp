@@ -5,9 +5,9 @@
 
 #include "engine/math/Random.h"
 #include "engine/platform/Application.h"
-#include "framework/core/Debuger.h"
-#include "framework/core/ExceptionHunter.h"
-#include "framework/core/ExceptionLogParser.h"
+#include "framework/core/tools/Debuger.h"
+#include "framework/core/tools/ExceptionHunter.h"
+#include "framework/core/tools/ExceptionLogParser.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/LogCapture.h"
 

@@ -1,12 +1,12 @@
-#include "framework/core/CEventManager.h"
+#include "framework/core/events/CEventManager.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "framework/core/EventHandlerCtrl.h"
-#include "framework/core/StaticTool.h"
+#include "framework/core/events/EventHandlerCtrl.h"
+#include "framework/core/tools/StaticTool.h"
 #include "tests/framework/core/SingletonTestAccess.h"
 
 namespace {

@@ -4,9 +4,9 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/math/Random.h"
-#include "framework/core/BaseExtensions.h"
-#include "framework/core/BitField.h"
-#include "framework/core/ListExtensions.h"
+#include "framework/core/tools/BaseExtensions.h"
+#include "framework/core/tools/BitField.h"
+#include "framework/core/tools/ListExtensions.h"
 #include "tests/support/EngineFixture.h"
 
 namespace KavoFramWork {

@@ -4,12 +4,12 @@
 #include <fstream>
 
 #include "engine/core/SceneObject.h"
-#include "framework/core/Base64.h"
-#include "framework/core/CompressionHelper.h"
-#include "framework/core/FileAssistant.h"
-#include "framework/core/FileOption.h"
-#include "framework/core/FileUtil.h"
-#include "framework/core/StringHelper.h"
+#include "framework/core/crypto/Base64.h"
+#include "framework/core/crypto/CompressionHelper.h"
+#include "framework/core/crypto/StringHelper.h"
+#include "framework/core/persistence/FileAssistant.h"
+#include "framework/core/persistence/FileOption.h"
+#include "framework/core/persistence/FileUtil.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

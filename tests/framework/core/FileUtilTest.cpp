@@ -10,9 +10,9 @@
 
 #include "engine/platform/PreferenceStore.h"
 #include "engine/render/Texture2D.h"
-#include "framework/core/EncodingUtil.h"
-#include "framework/core/FileUtil.h"
-#include "framework/core/StringHelper.h"
+#include "framework/core/crypto/EncodingUtil.h"
+#include "framework/core/crypto/StringHelper.h"
+#include "framework/core/persistence/FileUtil.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/LogCapture.h"
 

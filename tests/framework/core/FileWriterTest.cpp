@@ -7,9 +7,9 @@
 #include <thread>
 #include <vector>
 
-#include "framework/core/FileUtil.h"
-#include "framework/core/FileWriter.h"
-#include "framework/core/MainLoop.h"
+#include "framework/core/kernel/MainLoop.h"
+#include "framework/core/persistence/FileUtil.h"
+#include "framework/core/persistence/FileWriter.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

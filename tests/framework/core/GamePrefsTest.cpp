@@ -4,8 +4,8 @@
 #include <thread>
 
 #include "engine/platform/PreferenceStore.h"
-#include "framework/core/GamePrefs.h"
-#include "framework/core/TrellTools.h"
+#include "framework/core/persistence/GamePrefs.h"
+#include "framework/core/persistence/TrellTools.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

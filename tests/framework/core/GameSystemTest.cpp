@@ -1,4 +1,4 @@
-#include "framework/core/GameSystem.h"
+#include "framework/core/kernel/GameSystem.h"
 
 #include <gtest/gtest.h>
 

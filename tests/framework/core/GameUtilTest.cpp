@@ -2,7 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/math/Random.h"
-#include "framework/core/GameUtil.h"
+#include "framework/core/tools/GameUtil.h"
 #include "tests/support/EngineFixture.h"
 
 namespace KavoFramWork {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "framework/core/GamePrefs.h"
-#include "framework/core/GameVersion.h"
-#include "framework/core/TrellTools.h"
+#include "framework/core/persistence/GamePrefs.h"
+#include "framework/core/persistence/GameVersion.h"
+#include "framework/core/persistence/TrellTools.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/LogCapture.h"
 

@@ -3,10 +3,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "framework/core/CRC32Helper.h"
-#include "framework/core/CompressionHelper.h"
-#include "framework/core/MD5Helper.h"
-#include "framework/core/ZipHelper.h"
+#include "framework/core/crypto/CRC32Helper.h"
+#include "framework/core/crypto/CompressionHelper.h"
+#include "framework/core/crypto/MD5Helper.h"
+#include "framework/core/crypto/ZipHelper.h"
 #include "tests/support/TempFolder.h"
 
 namespace {

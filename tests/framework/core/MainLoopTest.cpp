@@ -1,4 +1,4 @@
-#include "framework/core/MainLoop.h"
+#include "framework/core/kernel/MainLoop.h"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +10,10 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/platform/ThreadPool.h"
-#include "framework/core/BaseTaskManager.h"
-#include "framework/core/GenericTask.h"
-#include "framework/core/TaskExtension.h"
-#include "framework/core/TaskHelper.h"
+#include "framework/core/kernel/BaseTaskManager.h"
+#include "framework/core/kernel/GenericTask.h"
+#include "framework/core/kernel/TaskExtension.h"
+#include "framework/core/kernel/TaskHelper.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/LogCapture.h"
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "framework/core/ColorTools.h"
-#include "framework/core/MathUtil.h"
-#include "framework/core/StaticTool.h"
+#include "framework/core/tools/ColorTools.h"
+#include "framework/core/tools/MathUtil.h"
+#include "framework/core/tools/StaticTool.h"
 
 namespace {
 

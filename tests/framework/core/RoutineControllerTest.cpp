@@ -1,4 +1,4 @@
-#include "framework/core/RoutineController.h"
+#include "framework/core/kernel/RoutineController.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/time/Time.h"
-#include "framework/core/RoutineInfo.h"
+#include "framework/core/kernel/RoutineInfo.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

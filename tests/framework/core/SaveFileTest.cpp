@@ -12,11 +12,11 @@
 #include <random>
 
 #include "engine/platform/SafeFile.h"
-#include "framework/core/BaseDataProxy.h"
-#include "framework/core/FileUtil.h"
-#include "framework/core/SaveFile.h"
-#include "framework/core/StringHelper.h"
-#include "framework/core/TrellTools.h"
+#include "framework/core/crypto/StringHelper.h"
+#include "framework/core/persistence/BaseDataProxy.h"
+#include "framework/core/persistence/FileUtil.h"
+#include "framework/core/persistence/SaveFile.h"
+#include "framework/core/persistence/TrellTools.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/LogCapture.h"
 

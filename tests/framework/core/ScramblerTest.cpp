@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "framework/core/Base64.h"
-#include "framework/core/StringHelper.h"
-#include "framework/core/XORHelper.h"
+#include "framework/core/crypto/Base64.h"
+#include "framework/core/crypto/StringHelper.h"
+#include "framework/core/crypto/XORHelper.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

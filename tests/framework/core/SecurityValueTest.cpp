@@ -3,8 +3,8 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
-#include "framework/core/MultipleInt.h"
-#include "framework/core/SInt.h"
+#include "framework/core/crypto/SInt.h"
+#include "framework/core/persistence/MultipleInt.h"
 #include "tests/support/LogCapture.h"
 
 namespace {

@@ -6,9 +6,9 @@
 
 #include "engine/core/FindObjects.h"
 #include "engine/core/SceneObject.h"
-#include "framework/core/IocHelper.h"
-#include "framework/core/SceneSingleton.h"
-#include "framework/core/Singleton.h"
+#include "framework/core/kernel/IocHelper.h"
+#include "framework/core/kernel/SceneSingleton.h"
+#include "framework/core/kernel/Singleton.h"
 #include "tests/framework/core/SingletonTestAccess.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/LogCapture.h"

@@ -5,12 +5,12 @@
 #include <map>
 #include <thread>
 
-#include "framework/core/BackupsManager.h"
-#include "framework/core/FileUtil.h"
-#include "framework/core/JsonRecord.h"
-#include "framework/core/SConfig.h"
-#include "framework/core/SExtensions.h"
-#include "framework/core/SerializeCenter.h"
+#include "framework/core/crypto/SConfig.h"
+#include "framework/core/crypto/SExtensions.h"
+#include "framework/core/persistence/BackupsManager.h"
+#include "framework/core/persistence/FileUtil.h"
+#include "framework/core/persistence/JsonRecord.h"
+#include "framework/core/persistence/SerializeCenter.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/LogCapture.h"
 

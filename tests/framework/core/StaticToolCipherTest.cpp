@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "framework/core/StaticTool.h"
+#include "framework/core/tools/StaticTool.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/LogCapture.h"
 

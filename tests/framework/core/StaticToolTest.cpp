@@ -4,7 +4,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
-#include "framework/core/StaticTool.h"
+#include "framework/core/tools/StaticTool.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/LogCapture.h"
 

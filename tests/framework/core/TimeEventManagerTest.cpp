@@ -1,11 +1,11 @@
-#include "framework/core/TimeEventManager.h"
+#include "framework/core/events/TimeEventManager.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "engine/time/Time.h"
-#include "framework/core/CEventManager.h"
+#include "framework/core/events/CEventManager.h"
 #include "framework/core/events/GameResponse.h"
 #include "tests/framework/core/SingletonTestAccess.h"
 #include "tests/support/EngineFixture.h"

@@ -12,10 +12,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "framework/core/BaseExtension.h"
-#include "framework/core/BaseExtensions.h"
-#include "framework/core/GameUtil.h"
-#include "framework/core/LocalizationAgent.h"
+#include "framework/core/tools/BaseExtension.h"
+#include "framework/core/tools/BaseExtensions.h"
+#include "framework/core/tools/GameUtil.h"
+#include "framework/core/tools/LocalizationAgent.h"
 #include "tests/support/EngineFixture.h"
 
 namespace KavoFramWork {

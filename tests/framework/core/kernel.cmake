@@ -1,3 +1,4 @@
+# Kernel, events and pools; the bus test reads payloads with StaticTool::Translate (tools).
 pelko_add_tests(framework_core_kernel_tests
   SOURCES
     ActionTest.cpp
@@ -9,6 +10,4 @@ pelko_add_tests(framework_core_kernel_tests
     TimeEventManagerTest.cpp
     GameSystemTest.cpp
     ContainersTest.cpp
-    MathAndColourTest.cpp
-    CameraCtrlTest.cpp
-  LIBRARIES framework_core)
+  LIBRARIES framework_core_kernel framework_core_events framework_core_pools framework_core_tools)

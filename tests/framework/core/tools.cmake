@@ -8,4 +8,7 @@ pelko_add_tests(framework_tools_tests
     ${CMAKE_CURRENT_LIST_DIR}/UIExtensionsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/StaticToolCipherTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/BezierLineDemoTest.cpp
-  LIBRARIES framework_core)
+    ${CMAKE_CURRENT_LIST_DIR}/MathAndColourTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/CameraCtrlTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ClockTest.cpp
+  LIBRARIES framework_core_tools engine_ui engine_input)

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "framework/core/Base64.h"
+#include "framework/core/crypto/Base64.h"
 #include "framework/loading/AESCenter.h"
 #include "framework/loading/StringExtension.h"
 #include "tests/support/EngineFixture.h"

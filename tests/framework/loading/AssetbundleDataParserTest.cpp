@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "framework/core/XORHelper.h"
+#include "framework/core/crypto/XORHelper.h"
 #include "framework/loading/AssetbundleDataParser.h"
 #include "tests/support/LogCapture.h"
 

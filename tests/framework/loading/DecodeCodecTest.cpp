@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "framework/core/Bytes.h"
-#include "framework/core/StaticTool.h"
+#include "framework/core/crypto/Bytes.h"
+#include "framework/core/tools/StaticTool.h"
 #include "framework/loading/DataDecodeAgent.h"
 #include "framework/loading/Decode_Bytes.h"
 #include "framework/loading/Decode_Bytes_AB.h"

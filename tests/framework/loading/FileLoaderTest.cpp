@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/render/Texture2D.h"
-#include "framework/core/FileUtil.h"
+#include "framework/core/persistence/FileUtil.h"
 #include "framework/loading/FileLoader.h"
 #include "tests/support/EngineFixture.h"
 

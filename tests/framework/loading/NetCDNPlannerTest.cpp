@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
-#include "framework/core/GamePrefs.h"
-#include "framework/core/TrellTools.h"
 #include "framework/core/events/GameResponse.h"
+#include "framework/core/persistence/GamePrefs.h"
+#include "framework/core/persistence/TrellTools.h"
 #include "framework/loading/NetCDNPlanner.h"
 #include "framework/loading/NetLoadCallbackDefine.h"
 #include "tests/support/EngineFixture.h"

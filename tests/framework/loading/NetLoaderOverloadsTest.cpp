@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "framework/core/RoutineController.h"
+#include "framework/core/kernel/RoutineController.h"
 #include "framework/loading/NetLoadFakeDelayWait.h"
 #include "framework/loading/NetLoader.h"
 #include "tests/support/EngineFixture.h"

@@ -1,2 +1,0 @@
-find_package(fmt REQUIRED)
-target_link_libraries(framework_core PUBLIC fmt::fmt engine_render)

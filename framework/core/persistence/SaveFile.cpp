@@ -1,0 +1,63 @@
+#include "framework/core/persistence/SaveFile.h"
+
+#include "engine/log/Log.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/SafeFile.h"
+#include "framework/core/crypto/KeySettings.h"
+#include "framework/core/crypto/StringEncrypt.h"
+#include "framework/core/crypto/StringHelper.h"
+#include "framework/core/persistence/FileUtil.h"
+
+namespace KavoFramWork {
+
+std::string SaveFile::FrameworkKey() {
+    return KeySettings::GetText(kKeySetting, kDefaultKey);
+}
+
+std::string SaveFile::EncryptAES(const std::string& text) {
+    return StringEncrypt::Encrypt(text, FrameworkKey());
+}
+
+std::optional<std::string> SaveFile::DecryptAES(const std::string& text) {
+    return StringEncrypt::Decrypt(text, FrameworkKey());
+}
+
+std::string SaveFile::PlayerSaveFolder() {
+    return Engine::Application::GetPersistentDataPath() + "/" + StringHelper::Encrypt("PlayerSave");
+}
+
+std::string SaveFile::GetPlayerSavePath(const std::string& saveName) {
+    return PlayerSaveFolder() + "/" + StringHelper::Encrypt(saveName) + ".pr";
+}
+
+bool SaveFile::WriteRecordText(const std::string& path, const std::string& json,
+                               const std::string& password) {
+    return FileUtil::WriteAllText(path, StringEncrypt::Encrypt(json, password));
+}
+
+std::optional<std::string> SaveFile::ReadRecordText(const std::string& path, const std::string& password) {
+    if (!FileUtil::Exists(path)) {
+        return std::nullopt;
+    }
+    std::optional<std::string> encrypted = FileUtil::ReadAllText(path);
+    if (!encrypted) {
+        MoveAside(path, "it cannot be read or unscrambled");
+        return std::nullopt;
+    }
+    if (encrypted->empty()) {
+        return std::nullopt;
+    }
+    std::optional<std::string> json = StringEncrypt::Decrypt(*encrypted, password);
+    if (!json) {
+        MoveAside(path, "it does not decrypt");
+    }
+    return json;
+}
+
+void SaveFile::MoveAside(const std::string& path, const std::string& reason) {
+    std::string aside = Engine::SafeFile::MoveAside(path);
+    FileUtil::ClearMD5(path);
+    Engine::Log::Warning("SaveFile: " + path + " is damaged (" + reason + "); moved aside to " + aside);
+}
+
+}  // namespace KavoFramWork
