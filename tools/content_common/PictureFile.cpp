@@ -1,6 +1,6 @@
 #include "tools/content_common/PictureFile.h"
 
-#include "framework/core/XORHelper.h"
+#include "framework/core/crypto/XORHelper.h"
 #include "framework/loading/AssetbundleDataParser.h"
 
 namespace ContentTools {

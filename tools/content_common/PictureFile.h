@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "framework/core/Bytes.h"
+#include "framework/core/crypto/Bytes.h"
 
 namespace ContentTools {
 

@@ -8,8 +8,8 @@
 #include <thread>
 
 #include "engine/log/Log.h"
-#include "framework/core/MD5Helper.h"
-#include "framework/core/XORHelper.h"
+#include "framework/core/crypto/MD5Helper.h"
+#include "framework/core/crypto/XORHelper.h"
 #include "tools/content_common/CatalogueDate.h"
 #include "tools/content_common/CatalogueLayout.h"
 #include "tools/content_common/PictureFile.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/render/ImageCodec.h"
-#include "framework/core/JsonHelper.h"
+#include "framework/core/persistence/JsonHelper.h"
 #include "tools/content_maker/ReplyRecords.h"
 
 namespace ContentTools {

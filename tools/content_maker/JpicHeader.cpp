@@ -5,7 +5,7 @@
 #include <random>
 #include <vector>
 
-#include "framework/core/JsonHelper.h"
+#include "framework/core/persistence/JsonHelper.h"
 
 namespace ContentTools {
 

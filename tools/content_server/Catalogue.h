@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/core/JsonHelper.h"
+#include "framework/core/persistence/JsonHelper.h"
 
 namespace ContentTools {
 

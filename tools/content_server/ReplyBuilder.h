@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "framework/core/JsonHelper.h"
+#include "framework/core/persistence/JsonHelper.h"
 #include "tools/content_server/Catalogue.h"
 #include "tools/content_server/HostileModes.h"
 

@@ -5,7 +5,7 @@
 #include <set>
 
 #include "engine/render/ImageCodec.h"
-#include "framework/core/MD5Helper.h"
+#include "framework/core/crypto/MD5Helper.h"
 #include "tests/support/TempFolder.h"
 #include "tests/tools/content/ContentFixture.h"
 #include "tools/content_common/CatalogueLayout.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/core/JsonHelper.h"
+#include "framework/core/persistence/JsonHelper.h"
 #include "framework/loading/NetLoader.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TempFolder.h"

@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "engine/render/ImageCodec.h"
-#include "framework/core/MD5Helper.h"
+#include "framework/core/crypto/MD5Helper.h"
 #include "framework/loading/AESCenter.h"
 #include "framework/loading/StringExtension.h"
 #include "tests/tools/content/ContentFixture.h"

@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "framework/core/MD5Helper.h"
+#include "framework/core/crypto/MD5Helper.h"
 #include "tests/tools/content/ContentFixture.h"
 #include "tools/content_common/CatalogueDate.h"
 #include "tools/content_common/SafeName.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "framework/core/XORHelper.h"
+#include "framework/core/crypto/XORHelper.h"
 #include "tools/content_common/PictureFile.h"
 #include "tools/content_common/SafeName.h"
 
