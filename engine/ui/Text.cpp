@@ -7,8 +7,17 @@
 namespace Engine {
 
 void Text::Changed() {
+    m_Measures = Measures{};
     SetVerticesDirty();
     SetLayoutDirty();
+}
+
+Text::Measures& Text::MeasuresFor(const Font* font) const {
+    if (m_Measures.font != font) {
+        m_Measures = Measures{};
+        m_Measures.font = font;
+    }
+    return m_Measures;
 }
 
 void Text::SetText(std::string text) {
@@ -90,14 +99,24 @@ const Texture* Text::GetMainTexture() const {
 }
 
 float Text::GetPreferredWidth() const {
-    return TextGenerator::GetPreferredWidth(m_Text, GetGenerationSettings());
+    TextGenerationSettings settings = GetGenerationSettings();
+    Measures& measures = MeasuresFor(settings.font);
+    if (!measures.width) {
+        measures.width = TextGenerator::GetPreferredWidth(m_Text, settings);
+    }
+    return *measures.width;
 }
 
 float Text::GetPreferredHeight() const {
     TextGenerationSettings settings = GetGenerationSettings();
     float width =
         settings.horizontalOverflow == HorizontalWrapMode::Wrap ? GetRectTransform().GetRect().width : -1.0f;
-    return TextGenerator::GetPreferredHeight(m_Text, settings, width);
+    Measures& measures = MeasuresFor(settings.font);
+    if (!measures.height || measures.heightAtWidth != width) {
+        measures.height = TextGenerator::GetPreferredHeight(m_Text, settings, width);
+        measures.heightAtWidth = width;
+    }
+    return *measures.height;
 }
 
 bool Text::IsMeshStale() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/core/Ref.h"
@@ -54,12 +55,23 @@ protected:
     bool IsMeshStale() const override;
 
 private:
+    // Measured sizes, kept until the text, a setting or the font changes (layout asks often).
+    struct Measures {
+        const Font* font = nullptr;
+        std::optional<float> width;
+        float heightAtWidth = 0;
+        std::optional<float> height;
+    };
+
     void Changed();
+    // The measures of the current font; cleared when the font is another.
+    Measures& MeasuresFor(const Font* font) const;
 
     std::string m_Text;
     Ref<Font> m_Font;
     TextGenerationSettings m_Settings;
     int m_BuiltGeneration = -1;
+    mutable Measures m_Measures;
 };
 
 }  // namespace Engine

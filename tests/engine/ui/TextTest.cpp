@@ -94,6 +94,22 @@ TEST_F(TextTest, PreferredSizeDoesNotDependOnTheScreen) {
     EXPECT_NEAR(text->GetPreferredWidth(), 2 * width, width * 0.03f);
 }
 
+// Layout asks for the sizes often; they follow every change of the text, its settings and its width.
+TEST_F(TextTest, PreferredSizesFollowTheTextItsSettingsAndItsWidth) {
+    Text* text = MakeText("Tiles", {1000, 100});
+    float shortWidth = text->GetPreferredWidth();
+    text->SetText("Tiles fit together on the board");
+    EXPECT_GT(text->GetPreferredWidth(), 2 * shortWidth);
+    float oneLine = text->GetPreferredHeight();
+    text->GetRectTransform().SetSizeWithCurrentAnchors(RectAxis::Horizontal, 200);
+    EXPECT_GT(text->GetPreferredHeight(), 2 * oneLine);  // wraps at the narrower width
+    float wrapped = text->GetPreferredHeight();
+    text->SetFontSize(20);
+    EXPECT_LT(text->GetPreferredHeight(), wrapped);
+    text->SetHorizontalOverflow(HorizontalWrapMode::Overflow);
+    EXPECT_LT(text->GetPreferredHeight(), oneLine);  // one line at the smaller size
+}
+
 TEST_F(TextTest, RichTextTagsStyleWithoutShowing) {
     struct Case {
         std::string tagged;
