@@ -36,8 +36,8 @@ constexpr int kMotifSize = 160;
 
 }  // namespace
 
-std::vector<ArtSpec> ArtSource::List(int count) {
-    std::vector<ArtSpec> list;
+std::vector<ArtRecipe> ArtSource::List(int count) {
+    std::vector<ArtRecipe> list;
     std::map<std::string, int> perKind;
     const std::size_t palettes = Palette::All().size();
     for (int i = 0; i < count; ++i) {
@@ -45,46 +45,47 @@ std::vector<ArtSpec> ArtSource::List(int count) {
         int number = ++perKind[kind.id];
         char suffix[16];
         std::snprintf(suffix, sizeof(suffix), "%02d", number);
-        ArtSpec spec;
-        spec.name = std::string("art_") + kind.id + "_" + suffix;
-        spec.title = std::string(kind.title) + " " + suffix;
-        spec.kind = kind.id;
-        spec.palette = (static_cast<std::size_t>(i) * 7 + static_cast<std::size_t>(i) / palettes) % palettes;
-        spec.seed = 0x9E3779B9u * static_cast<std::uint32_t>(i + 1) + 12345u;
-        spec.classIds = kind.classIds;
-        list.push_back(std::move(spec));
+        ArtRecipe recipe;
+        recipe.name = std::string("art_") + kind.id + "_" + suffix;
+        recipe.title = std::string(kind.title) + " " + suffix;
+        recipe.kind = kind.id;
+        recipe.palette =
+            (static_cast<std::size_t>(i) * 7 + static_cast<std::size_t>(i) / palettes) % palettes;
+        recipe.seed = 0x9E3779B9u * static_cast<std::uint32_t>(i + 1) + 12345u;
+        recipe.classIds = kind.classIds;
+        list.push_back(std::move(recipe));
     }
     return list;
 }
 
-Engine::DecodedImage ArtSource::Render(const ArtSpec& spec, int size) {
-    const Palette& palette = Palette::All()[spec.palette % Palette::All().size()];
-    const std::uint32_t seed = spec.seed;
-    if (spec.kind == "kaleidoscope") {
+Engine::DecodedImage ArtSource::Render(const ArtRecipe& recipe, int size) {
+    const Palette& palette = Palette::All()[recipe.palette % Palette::All().size()];
+    const std::uint32_t seed = recipe.seed;
+    if (recipe.kind == "kaleidoscope") {
         return PatternPainter::Kaleidoscope(size, seed, palette);
     }
-    if (spec.kind == "truchet") {
+    if (recipe.kind == "truchet") {
         return PatternPainter::Truchet(size, seed, palette);
     }
-    if (spec.kind == "ribbons") {
+    if (recipe.kind == "ribbons") {
         return PatternPainter::Ribbons(size, seed, palette);
     }
-    if (spec.kind == "quilt") {
+    if (recipe.kind == "quilt") {
         return PatternPainter::Quilt(size, seed, palette);
     }
-    if (spec.kind == "glass_landscape") {
+    if (recipe.kind == "glass_landscape") {
         return MosaicPainter::StainedGlass(size, seed, palette,
                                            LandscapePainter::Paint(kMotifSize, seed + 1, palette));
     }
-    if (spec.kind == "glass_ribbons") {
+    if (recipe.kind == "glass_ribbons") {
         return MosaicPainter::StainedGlass(size, seed, palette,
                                            PatternPainter::Ribbons(kMotifSize, seed + 1, palette));
     }
-    if (spec.kind == "hex_kaleidoscope") {
+    if (recipe.kind == "hex_kaleidoscope") {
         return MosaicPainter::Hexagons(size, seed, palette,
                                        PatternPainter::Kaleidoscope(kMotifSize, seed + 1, palette));
     }
-    if (spec.kind == "hex_landscape") {
+    if (recipe.kind == "hex_landscape") {
         return MosaicPainter::Hexagons(size, seed, palette,
                                        LandscapePainter::Paint(kMotifSize, seed + 1, palette));
     }

@@ -9,7 +9,7 @@
 namespace ContentTools {
 
 // One generated picture: which painter, palette and seed make it.
-struct ArtSpec {
+struct ArtRecipe {
     std::string name;
     std::string title;
     std::string kind;
@@ -23,8 +23,8 @@ struct ArtSpec {
 class ArtSource {
 public:
     // The first count pictures of the fixed sequence.
-    static std::vector<ArtSpec> List(int count);
-    static Engine::DecodedImage Render(const ArtSpec& spec, int size);
+    static std::vector<ArtRecipe> List(int count);
+    static Engine::DecodedImage Render(const ArtRecipe& recipe, int size);
 };
 
 }  // namespace ContentTools

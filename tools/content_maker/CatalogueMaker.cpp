@@ -152,7 +152,7 @@ void CatalogueMaker::CollectSources() {
         }
     }
     int generated = needed - static_cast<int>(m_Sources.size());
-    for (const ArtSpec& art : ArtSource::List(std::max(0, generated))) {
+    for (const ArtRecipe& art : ArtSource::List(std::max(0, generated))) {
         m_Sources.push_back(
             {art.name,
              art.title,

@@ -103,10 +103,10 @@ const std::vector<PhotoSpec>& PhotoSource::Curated() {
 
 std::vector<PhotoSpec> PhotoSource::Available(const std::filesystem::path& root) {
     std::vector<PhotoSpec> found;
-    for (const PhotoSpec& spec : Curated()) {
+    for (const PhotoSpec& recipe : Curated()) {
         std::error_code error;
-        if (std::filesystem::is_regular_file(root / spec.file, error)) {
-            found.push_back(spec);
+        if (std::filesystem::is_regular_file(root / recipe.file, error)) {
+            found.push_back(recipe);
         }
     }
     return found;
