@@ -164,4 +164,38 @@ TEST_F(PopManagerTest, ActionsRunInALinkWindow) {
     EXPECT_EQ(Shows(), (Lines{"NormalA:show"}));
 }
 
+// A show whose hooks hide another window raises the popup check inside the queue's own pass; the
+// scene still shows one queued window at a time.
+TEST_F(PopManagerTest, AHideDuringAQueuedShowDoesNotShowASecondWindow) {
+    Manager().ShowWindow<NormalB>(false);
+    Pop().SetActive(PopWindowScene::Menu, true);
+    Pop().AddWindow<HidingWindow>(nullptr, 0, PopWindowScene::Menu);
+    Pop().AddWindow<NormalA>(nullptr, 0, PopWindowScene::Menu);
+    Step();
+    EXPECT_EQ(Shows(), (Lines{"NormalB:show", "HidingWindow:show"}));
+    EXPECT_EQ(Pop().PopWindowCount(PopWindowScene::Menu), 1);
+}
+
+// An action may call its finish at once; the link window hides and the queue goes on.
+TEST_F(PopManagerTest, AnActionMayFinishAtOnce) {
+    Pop().SetActive(PopWindowScene::Menu, true);
+    int runs = 0;
+    std::string seen;
+    // The action reads what it holds after its finish has hidden the window.
+    const std::string label(64, 'a');
+    Pop().AddAction(
+        [&runs, &seen, label](std::function<void()> done) {
+            done();
+            ++runs;
+            seen = label;
+        },
+        WindowPriority::Normal, PopWindowScene::Menu);
+    Pop().AddWindow<NormalA>(nullptr, 0, PopWindowScene::Menu);
+    Step(2);
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(seen, label);
+    EXPECT_FALSE(Manager().IsWindowShown<ActionLinkWindow>());
+    EXPECT_EQ(Shows(), (Lines{"NormalA:show"}));
+}
+
 }  // namespace

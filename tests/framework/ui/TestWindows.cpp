@@ -5,6 +5,7 @@
 #include "engine/assets/CloneContext.h"
 #include "engine/assets/TemplateContext.h"
 #include "engine/assets/TemplateRegistry.h"
+#include "framework/ui/UIManager.h"
 #include "framework/ui/UIResPathAttribute.h"
 
 namespace WindowTestSupport {
@@ -20,8 +21,13 @@ constexpr const char* kPlain = "UI/Prefabs/Test/Plain";
     UIResPath<FixedWindow>(kPlain) && UIResPath<NotTopWindow>(kPlain) && UIResPath<BlackMaskWindow>(kPlain) &&
     UIResPath<ClearMaskWindow>(kPlain) && UIResPath<PresetBgWindow>("UI/Prefabs/Test/PresetBg") &&
     UIResPath<NoCanvasWindow>("UI/Prefabs/Test/NoCanvas") && UIResPath<AnimatedWindow>(kPlain) &&
-    UIResPath<AnimatedPopup>(kPlain) && UIResPath<KeptWindow>(kPlain);
+    UIResPath<AnimatedPopup>(kPlain) && UIResPath<KeptWindow>(kPlain) && UIResPath<HidingWindow>(kPlain);
 }  // namespace
+
+void HidingWindow::OnBeforeShow(const UIWindowContextPtr& showData) {
+    SimpleWindow::OnBeforeShow(showData);
+    KavoFramWork::UIManager::Instance()->HideWindow<NormalB>(false);
+}
 
 void RegisterTestTypes() {
     Engine::TemplateRegistry::RegisterComponent<TestListener>(

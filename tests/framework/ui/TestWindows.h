@@ -159,6 +159,11 @@ struct PresetBgWindow final : SimpleWindow<UIWindowType::Normal, UIWindowBgMaskM
 struct NoCanvasWindow final : SimpleWindow<UIWindowType::Normal, UIWindowBgMaskMode::Normal> {};
 struct AnimatedWindow final : ManualAnimatedWindow<UIWindowType::Normal> {};
 struct AnimatedPopup final : ManualAnimatedWindow<UIWindowType::Popup> {};
+// Hides NormalB as it shows (a hide raises the popup check while the show runs).
+class HidingWindow final : public SimpleWindow<UIWindowType::Normal> {
+protected:
+    void OnBeforeShow(const UIWindowContextPtr& showData) override;
+};
 // No template path is declared for it.
 struct NoPathWindow final : SimpleWindow<UIWindowType::Normal> {};
 

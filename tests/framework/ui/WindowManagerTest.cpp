@@ -216,4 +216,14 @@ TEST_F(WindowManagerTest, NoUIRootIsAnError) {
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "UIManager : Can not find UIRoot!"));
 }
 
+// A shown window destroyed outside the manager counts as missing: the next show makes a new one.
+TEST_F(WindowManagerTest, AWindowDestroyedElsewhereIsMadeAgain) {
+    NormalA* first = Manager().ShowWindow<NormalA>(false);
+    Engine::Object::DestroyImmediate(first->GetSceneObject());
+    NormalA* second = Manager().ShowWindow<NormalA>(false);
+    ASSERT_NE(second, nullptr);
+    EXPECT_TRUE(Manager().IsWindowShown<NormalA>());
+    EXPECT_EQ(Journal::Count("NormalA:show"), 2);
+}
+
 }  // namespace
