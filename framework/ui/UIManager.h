@@ -4,7 +4,6 @@
 #include <functional>
 #include <map>
 #include <optional>
-#include <type_traits>
 #include <vector>
 
 #include "engine/core/Ref.h"

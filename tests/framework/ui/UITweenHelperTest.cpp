@@ -170,12 +170,19 @@ TEST_F(UITweenHelperTest, PopViews) {
 TEST_F(UITweenHelperTest, FlyPaths) {
     iconRect->SetAnchoredPosition({0, 0});
     bool onParabola = true;
-    UITweenHelper::DoAnchorPathToTargetPos(iconRect, {300, 200}, Ease::Linear, [] {});
-    for (int i = 0; i < 80; ++i) {
+    bool landed = false;
+    const float begin = Engine::Time::UnscaledTime();
+    float took = -1.0f;
+    UITweenHelper::DoAnchorPathToTargetPos(iconRect, {300, 200}, Ease::Linear, [&] {
+        landed = true;
+        took = Engine::Time::UnscaledTime() - begin;
+    });
+    for (int i = 0; i < 120 && !landed; ++i) {
         Step();
         Vector2 at = iconRect->GetAnchoredPosition();
         onParabola = onParabola && std::abs(at.y - 200.0f / (300.0f * 300.0f) * at.x * at.x) < 0.5f;
     }
+    EXPECT_TOOK(took, 1.1f);
     EXPECT_TRUE(onParabola);
     EXPECT_EQ(iconRect->GetAnchoredPosition(), (Vector2{300, 200}));
     EXPECT_NEAR(iconRect->GetLocalScale().x, 0.8f, 1e-4f);
