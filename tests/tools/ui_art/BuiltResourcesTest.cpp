@@ -16,6 +16,9 @@
 #include "engine/render/RenderModule.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/ui/UIModule.h"
+#include "framework/ui/UIAdaptor.h"
+#include "framework/ui/UICamera.h"
+#include "framework/ui/UIFrameworkModule.h"
 #include "tests/engine/ui/UIFixture.h"
 #include "tests/support/LogCapture.h"
 
@@ -31,6 +34,7 @@ protected:
         RegisterRenderModule();
         RegisterUIModule();
         RegisterAudioModule();
+        KavoFramWork::RegisterUIFrameworkModule();
     }
     BuiltResourcesTest() { GetRuntime().GetService<ResourceStore>().SetRoot(PELKO_BUILT_RESOURCES_DIR); }
 
@@ -77,7 +81,8 @@ TEST_F(BuiltResourcesTest, EverySoundDecodes) {
     EXPECT_EQ(Resources::LoadAll<AudioClip>("Sound").size(), std::size(names));
 }
 
-// The UI root: a root canvas drawn by the UI camera, scaled against the phone design size.
+// The UI root: a root canvas drawn by the UI camera, scaled against the phone design size, with the
+// framework's UI camera component and the adaptor that matches the scaler to the screen's aspect.
 TEST_F(BuiltResourcesTest, UIRootHasItsCanvasScalerAndCamera) {
     const Template* document = Resources::Load<Template>("UI/Prefabs/UI Root");
     ASSERT_NE(document, nullptr);
@@ -88,6 +93,7 @@ TEST_F(BuiltResourcesTest, UIRootHasItsCanvasScalerAndCamera) {
     auto* camera = cameraObject->GetComponent<Camera>();
     ASSERT_NE(camera, nullptr);
     EXPECT_EQ(camera->GetCullingMask(), 1 << UISystem::kUILayer);
+    EXPECT_NE(cameraObject->GetComponent<KavoFramWork::UICamera>(), nullptr);
     auto* canvas = root->FindChild("Canvas")->GetComponent<Canvas>();
     ASSERT_NE(canvas, nullptr);
     EXPECT_EQ(canvas->GetRenderMode(), RenderMode::ScreenSpaceCamera);
@@ -95,12 +101,13 @@ TEST_F(BuiltResourcesTest, UIRootHasItsCanvasScalerAndCamera) {
     auto* scaler = canvas->GetComponent<CanvasScaler>();
     ASSERT_NE(scaler, nullptr);
     EXPECT_EQ(scaler->GetReferenceResolution(), CanvasScaler::kPhoneReference);
+    EXPECT_NE(canvas->GetComponent<KavoFramWork::UIAdaptor>(), nullptr);
 
     SetScreen(1080, 1920);
     Step();
     EXPECT_EQ(canvas->GetRectTransform().GetRect().Size(), (Vector2{1080, 1920}));
-    // A tablet screen (4:5) matched by height gives the tablet design canvas.
-    scaler->SetMatchWidthOrHeight(1.0f);
+    // A tablet screen (4:5) is wider than the design: the adaptor matches its height, which gives the
+    // tablet design canvas.
     SetScreen(1200, 1500);
     Step();
     Vector2 tablet = canvas->GetRectTransform().GetRect().Size();
