@@ -6,6 +6,7 @@ list(APPEND FRAMEWORK_LOADING_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/SafeFileName.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TableMD5.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TextureCache.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TextureHelper.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TextureLoadAgent.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TextureLoadAgentManager.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TextureLoadManager.cpp
