@@ -23,8 +23,6 @@ public:
     // The same for the agents the predicate accepts (all of them for a null one).
     void RemoveAllTextures(const Predicate& predicate);
 
-    std::size_t Count() const { return m_AgentSet.size(); }
-
 private:
     std::unordered_map<const TextureLoadAgent*, Engine::Ref<TextureLoadAgent>> m_AgentSet;
 };

@@ -112,6 +112,9 @@ void TextureLoadManager::LoadPicture(const std::string& picNameID, PicTextureTyp
             _LoadNetImageIcon(picNameID, sType, priority, onFinish, callbackID);
             return;
         default:
+            // Paint_Ori is read from its file by its users, never loaded here; a request for it
+            // (or for an unknown variant) fails rather than leaving its caller waiting.
+            Answer(onFinish, nullptr, LoadResultType::Failed, callbackID);
             return;
     }
 }

@@ -33,7 +33,7 @@ public:
     // Where the loader finds picture records, MD5 tables and paths; held weakly.
     static void SetDataSource(std::weak_ptr<IPicTextureDataSource> source);
 
-    // Routes a request by variant; Paint_Ori and values outside the enumeration get no answer.
+    // Routes a request by variant; Paint_Ori and values outside the enumeration answer Failed.
     void LoadPicture(const std::string& picNameID, PicTextureType tType, PicAspectType aType,
                      PicSourceType sType, LoadPriority priority, bool recoverFromNetIfNotExist,
                      const FinishCallback& onFinish, int callbackID);

@@ -7,6 +7,7 @@
 #include "framework/loading/FileLoader.h"
 #include "framework/loading/NetLoader.h"
 #include "tests/framework/loading/PicTextureFixture.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -66,6 +67,7 @@ protected:
 // two variants and now and then into a third as the first one's, superseding loads, showing,
 // clearing and destroying images on the way; then lets everything go: no texture is left behind.
 TEST_F(TextureLeakTest, LoadingAndReleasingEveryVariantLeavesNoTexture) {
+    TestSupport::LogCapture log;  // the refused variants and aborted loads warn by the hundred
     for (int i = 0; i < kPictures; ++i) {
         Prepare(i);
     }

@@ -7,6 +7,7 @@
 #include "framework/core/FileUtil.h"
 #include "framework/loading/ITextureSizeAdaptor.h"
 #include "framework/loading/TextureLoadAgent.h"
+#include "framework/loading/TextureLoadAgentManager.h"
 #include "tests/framework/loading/PicTextureFixture.h"
 #include "tests/support/LogCapture.h"
 
@@ -73,9 +74,11 @@ TEST_F(TextureLoadTest, AMemoryHitAnswersInsideTheCall) {
 
 TEST_F(TextureLoadTest, AFileHitIsReadThroughTheFileLoaderWithoutADownload) {
     std::vector<Answer> answers;
-    Bytes bytes = AddPicture("p1");
+    AddPicture("p1");
     source->localThumbMD5["p1"] = source->netThumbMD5["p1"];
-    FileUtil::WriteAllBytes(ThumbPath("p1"), bytes);
+    std::vector<Engine::Color32> pixels(64, Engine::Color32{1, 2, 3, 255});
+    // A JPEG under the ".png" name: the reader goes by the bytes.
+    FileUtil::WriteAllBytes(ThumbPath("p1"), Engine::ImageCodec::EncodeJpeg(pixels.data(), 8, 8, 90));
     Load(NewImage(), "p1", answers);
     EXPECT_TRUE(answers.empty()) << "the file is read on a later frame";
     ASSERT_TRUE(StepUntil([&] { return !answers.empty(); }));
@@ -121,8 +124,8 @@ TEST_F(TextureLoadTest, TheMD5TablesDecideBetweenFileAndDownload) {
     }
 }
 
-// A wrong MD5, a body cut short, a stall and a 404 each end in one failure; nothing is cached,
-// written or recorded.
+// A wrong MD5, a body cut short, a stall, a 404 and an image too large to decode each end in one
+// failure for each of two callers; nothing is cached, written or recorded.
 TEST_F(TextureLoadTest, EveryBadDownloadEndsInOneFailureWithNoFileAndNoRecord) {
     struct Case {
         const char* id;
@@ -134,6 +137,7 @@ TEST_F(TextureLoadTest, EveryBadDownloadEndsInOneFailureWithNoFileAndNoRecord) {
         {"wrongmd5", Serve::Whole, true, LoadResultType::Failed},
         {"cutshort", Serve::CutShort, false, LoadResultType::Failed},
         {"gone", Serve::NotFound, false, LoadResultType::Failed},
+        {"huge", Serve::Whole, false, LoadResultType::Failed},
         {"stall", Serve::Stall, false, LoadResultType::Failed_NetLoadingTimeout},
     };
     for (const Case& c : cases) {
@@ -142,20 +146,30 @@ TEST_F(TextureLoadTest, EveryBadDownloadEndsInOneFailureWithNoFileAndNoRecord) {
         if (c.wrongMD5) {
             source->netThumbMD5[c.id] = "0123456789abcdef0123456789abcdef";
         }
+        if (c.id == std::string("huge")) {  // 4097 x 1: wider than any image that is decoded
+            std::vector<Engine::Color32> row(4097);
+            Bytes huge = Engine::ImageCodec::EncodePng(row.data(), 4097, 1);
+            Put("thumbs/huge.png", huge);
+            source->netThumbMD5["huge"] = *MD5Helper::ComputeMD5FromBytes(huge);
+        }
         std::vector<Answer> answers;
         Load(NewImage(c.id), c.id, answers);
+        Load(NewImage(c.id), c.id, answers);  // a second caller of the shared download
         if (c.how == Serve::Stall) {
             // The stall runs out its game-time limits, and those of its retries.
-            for (int frame = 0; frame < 60 * 120 && answers.empty(); ++frame) {
+            for (int frame = 0; frame < 60 * 120 && answers.size() < 2; ++frame) {
                 Step();
             }
         } else {
-            StepUntil([&] { return !answers.empty(); });
+            StepUntil([&] { return answers.size() == 2; });
         }
         Step(5);
-        ASSERT_EQ(answers.size(), 1u);
-        EXPECT_EQ(answers[0].info.loadResultType, c.result);
-        EXPECT_FALSE(answers[0].texture);
+        ASSERT_EQ(answers.size(), 2u) << "one answer for each caller";
+        for (const Answer& answer : answers) {
+            EXPECT_EQ(answer.info.loadResultType, c.result);
+            EXPECT_FALSE(answer.texture);
+        }
+        EXPECT_EQ(Requests(std::string("thumbs/") + c.id + ".png"), c.how == Serve::Stall ? 6 : 1);
         EXPECT_EQ(cache->GetTextureCache(c.id), nullptr);
         EXPECT_FALSE(FileUtil::Exists(ThumbPath(c.id)));
         EXPECT_FALSE(source->localThumbMD5.contains(c.id));
@@ -261,6 +275,24 @@ TEST_F(TextureLoadTest, ClearingTheImageReleasesTheTextureWhichGoesAfterItsDelay
     EXPECT_EQ(cache->GetTextureCache("p1"), nullptr);
 }
 
+TEST_F(TextureLoadTest, RemovingAllTexturesClearsTheImagesThePredicateAccepts) {
+    std::vector<Answer> first;
+    std::vector<Answer> second;
+    Engine::RawImage* a = Downloaded("a", first);
+    Engine::RawImage* b = Downloaded("b", second);
+    CacheExtension::SetTexture(a, first[0].texture.Get());
+    CacheExtension::SetTexture(b, second[0].texture.Get());
+    TextureLoadAgentManager::Instance()->RemoveAllTextures(
+        [](const TextureLoadAgent& agent) { return agent.currentPicNameID() == "a"; });
+    EXPECT_EQ(a->GetTexture(), nullptr);
+    EXPECT_EQ(RefCount("a"), 0);
+    EXPECT_EQ(b->GetTexture(), second[0].texture.Get());
+    EXPECT_EQ(RefCount("b"), 1);
+    TextureLoadAgentManager::Instance()->RemoveAllTextures();
+    EXPECT_EQ(b->GetTexture(), nullptr);
+    EXPECT_EQ(RefCount("b"), 0);
+}
+
 TEST_F(TextureLoadTest, DestroyingTheImageReleasesWhatItsAgentHeld) {
     std::vector<Answer> answers;
     Engine::RawImage* image = Downloaded("p1", answers);
@@ -269,7 +301,7 @@ TEST_F(TextureLoadTest, DestroyingTheImageReleasesWhatItsAgentHeld) {
     EXPECT_EQ(RefCount("p1"), 0);
 }
 
-TEST_F(TextureLoadTest, EmptyIdsUnsafeIdsAndPaintOriFollowTheirOwnRules) {
+TEST_F(TextureLoadTest, EmptyIdsUnsafeIdsPaintOriAndUnknownVariantsFollowTheirOwnRules) {
     std::vector<Answer> empty;
     Load(NewImage(), "", empty);
     ASSERT_EQ(empty.size(), 1u) << "an empty id answers at once";
@@ -287,13 +319,19 @@ TEST_F(TextureLoadTest, EmptyIdsUnsafeIdsAndPaintOriFollowTheirOwnRules) {
     EXPECT_FALSE(FileUtil::Exists(Folder() / "data/escape.png"))
         << "an id that may not name a file gets none";
 
-    std::vector<Answer> ori;
+    // Paint_Ori is read from its file, never through the loader: it answers Failed at once, and so
+    // does a value outside the enumeration.
     AddPicture("p1");
-    Engine::RawImage* image = NewImage();
-    Load(image, "p1", ori, PicTextureType::Paint_Ori);
-    StepUntil([] { return false; }, std::chrono::seconds(1));
-    EXPECT_TRUE(ori.empty()) << "Paint_Ori is never answered";
-    EXPECT_TRUE(AgentOf(image)->IsLoading());
+    for (auto type : {PicTextureType::Paint_Ori, static_cast<PicTextureType>(42)}) {
+        std::vector<Answer> answers;
+        Engine::RawImage* image = NewImage();
+        Load(image, "p1", answers, type);
+        ASSERT_EQ(answers.size(), 1u);
+        EXPECT_EQ(answers[0].info.loadResultType, LoadResultType::Failed);
+        EXPECT_EQ(answers[0].info.picTexType, type);
+        EXPECT_FALSE(AgentOf(image)->IsLoading());
+    }
+    Step(5);
     EXPECT_EQ(Requests("thumbs/p1.png"), 0);
 }
 
