@@ -234,6 +234,7 @@ Engine::Routine FileLoader::LoadTextureWeb(std::shared_ptr<TextureLoadRequest> r
     bool failed = web->IsDone() && !web->IsSuccess();
     if (request->isAbort()) {
         *error = failed ? web->GetError() : std::string("Request aborted");
+        Engine::Object::Destroy(web->GetTextureResult().Get());  // decoded in the frame of the abort
     } else if (!failed) {
         *texture = web->GetTextureResult();
     } else {

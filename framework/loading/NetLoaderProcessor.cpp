@@ -138,6 +138,7 @@ Engine::Routine NetLoaderProcessor::_DoLoad(std::shared_ptr<NetLoaderProcessor> 
     auto working = std::make_shared<std::string>();
     if (request->isAbort()) {
         *working = NetUrlDefine::AbortStr;
+        Engine::Object::Destroy(web->GetTextureResult().Get());  // decoded in the frame of the abort
     } else if (web->IsSuccess()) {
         ReadResults(*request, *web, *results);
         if (IsBundleType(request->loadType())) {

@@ -82,7 +82,7 @@ TEST_F(SpriteAtlasTest, MaterialCopiesAndShaderNames) {
 }
 
 TEST_F(SpriteAtlasTest, SortingLayersOrderAndGrow) {
-    EXPECT_EQ(SortingLayer::GetNames(), std::vector<std::string>{"Default"});  // the game adds its own
+    EXPECT_EQ(SortingLayer::GetNames().front(), "Default");  // the game adds its own at start
     SortingLayer::Add("JigsawNormal");
     SortingLayer::Add("JigsawFront");
     EXPECT_LT(SortingLayer::GetLayerValueFromName("Default"),

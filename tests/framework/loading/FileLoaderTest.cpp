@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Asset.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/SceneObject.h"
 #include "engine/render/Texture2D.h"
 #include "framework/core/persistence/FileUtil.h"
 #include "framework/loading/FileLoader.h"
@@ -118,6 +121,40 @@ TEST_F(FileLoaderTest, AbortsSilenceOnlyRequestsThatEveryCallerLetGo) {
     std::sort(ids.begin(), ids.end());
     EXPECT_EQ(ids, (std::vector<int>{1, 2, 4, 5}));
     EXPECT_FALSE(gone->isDone()) << "skipped when its turn came";
+}
+
+// Runs an action in the Update of the frame in which a new asset appeared (after the web
+// requests were pumped, before the loaders' routines run).
+class OnNewAsset final : public Engine::Behaviour {
+public:
+    std::function<void()> action;
+    std::size_t baseline = 0;
+
+protected:
+    void Update() override {
+        if (action && Engine::Runtime::Current().GetService<Engine::AssetStore>().GetCount() > baseline) {
+            std::exchange(action, nullptr)();
+        }
+    }
+};
+
+TEST_F(FileLoaderTest, ATextureDecodedInTheFrameItsLoadIsAbortedIsDestroyed) {
+    std::string path = WritePicture("late.png");
+    std::size_t assets = GetRuntime().GetService<Engine::AssetStore>().GetCount();
+    auto* trigger = Engine::SceneObject::Create("trigger")->AddComponent<OnNewAsset>();
+    trigger->baseline = assets;
+    bool aborted = false;
+    trigger->action = [&] {
+        loader->AbortLoadRequest(path);
+        aborted = true;
+    };
+    std::vector<std::pair<std::shared_ptr<TextureLoadRequest>, int>> finished;
+    loader->LoadTexture(path, FilePathType::url_Persistent_full, LoadPriority::Normal, true, false,
+                        Collect(finished), {}, 1);
+    ASSERT_TRUE(StepUntil([&] { return aborted && loader->GetRunningTextures().empty(); }));
+    Step(2);
+    EXPECT_TRUE(finished.empty());
+    EXPECT_EQ(GetRuntime().GetService<Engine::AssetStore>().GetCount(), assets);
 }
 
 TEST_F(FileLoaderTest, MissingFilesFinishWithTheEngineErrorAndBytesArrive) {

@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Asset.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/ImageCodec.h"
 #include "framework/loading/AESCenter.h"
 #include "framework/loading/NetLoadCallbackDefine.h"
 #include "framework/loading/NetLoader.h"
@@ -44,6 +48,11 @@ protected:
             http.Get("/reply/encrypted", [this](const httplib::Request&, httplib::Response& response) {
                 response.set_header("is-encryption", "true");
                 response.set_content(encrypted, "text/plain");
+            });
+            http.Get("/picture.png", [](const httplib::Request&, httplib::Response& response) {
+                std::vector<Engine::Color32> pixels(16, Engine::Color32{9, 8, 7, 255});
+                std::vector<std::uint8_t> png = Engine::ImageCodec::EncodePng(pixels.data(), 4, 4);
+                response.set_content(std::string(png.begin(), png.end()), "image/png");
             });
             http.Get("/reply/damaged", [](const httplib::Request&, httplib::Response& response) {
                 response.set_header("is-encryption", "true");
@@ -377,6 +386,40 @@ TEST_F(NetLoaderTest, UrlBuildersWarnWithTheirOwnTexts) {
         EXPECT_EQ(log.Entries()[0].text, test.warning);
     }
     NetUrlDefine::SetAssetUrlSource({});
+}
+
+// Runs an action in the Update of the frame in which a new asset appeared (after the web
+// requests were pumped, before the download runners resume).
+class OnNewAsset final : public Engine::Behaviour {
+public:
+    std::function<void()> action;
+    std::size_t baseline = 0;
+
+protected:
+    void Update() override {
+        if (action && Engine::Runtime::Current().GetService<Engine::AssetStore>().GetCount() > baseline) {
+            std::exchange(action, nullptr)();
+        }
+    }
+};
+
+TEST_F(NetLoaderTest, ATextureDecodedInTheFrameItsDownloadIsAbortedIsDestroyed) {
+    std::size_t assets = GetRuntime().GetService<Engine::AssetStore>().GetCount();
+    auto* trigger = Engine::SceneObject::Create("trigger")->AddComponent<OnNewAsset>();
+    trigger->baseline = assets;
+    NetUrl url = Cdn("/picture.png");
+    bool aborted = false;
+    trigger->action = [&] {
+        loader->AbortNetLoadRequest(url);
+        aborted = true;
+    };
+    std::vector<Finished> finished;
+    loader->LoadTexture(url, LoadPriority::Normal, false, Collect(finished));
+    ASSERT_TRUE(StepUntil([&] { return !finished.empty(); }));
+    EXPECT_TRUE(aborted);
+    EXPECT_EQ(finished[0].request->error(), NetUrlDefine::AbortStr);
+    Step(2);
+    EXPECT_EQ(GetRuntime().GetService<Engine::AssetStore>().GetCount(), assets);
 }
 
 }  // namespace

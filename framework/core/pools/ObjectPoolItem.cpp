@@ -1,0 +1,13 @@
+#include "framework/core/pools/ObjectPoolItem.h"
+
+namespace KavoFramWork {
+
+void ObjectPoolItem::OnGet() {
+    GetSceneObject()->SetActive(true);
+}
+
+void ObjectPoolItem::OnRelease() {
+    GetSceneObject()->SetActive(false);
+}
+
+}  // namespace KavoFramWork
