@@ -81,18 +81,16 @@ TEST_F(SpriteAtlasTest, MaterialCopiesAndShaderNames) {
     EXPECT_EQ(Material::Create("No/Such/Shader"), nullptr);
 }
 
+// Layers are added in front of those there (the game adds its own at start), once each.
 TEST_F(SpriteAtlasTest, SortingLayersOrderAndGrow) {
-    EXPECT_EQ(SortingLayer::GetNames().front(), "Default");  // the game adds its own at start
-    SortingLayer::Add("JigsawNormal");
-    SortingLayer::Add("JigsawFront");
-    EXPECT_LT(SortingLayer::GetLayerValueFromName("Default"),
-              SortingLayer::GetLayerValueFromName("JigsawNormal"));
-    EXPECT_LT(SortingLayer::GetLayerValueFromName("JigsawNormal"),
-              SortingLayer::GetLayerValueFromName("JigsawFront"));
+    EXPECT_EQ(SortingLayer::GetNames().front(), "Default");
+    int back = SortingLayer::Add("TestBack");
+    int front = SortingLayer::Add("TestFront");
+    EXPECT_LT(SortingLayer::GetLayerValueFromName("Default"), back);
+    EXPECT_LT(back, front);
     EXPECT_EQ(SortingLayer::GetLayerValueFromName("Unknown"), SortingLayer::GetLayerValueFromName("Default"));
-    int overlay = SortingLayer::Add("TestOverlay");
-    EXPECT_GT(overlay, SortingLayer::GetLayerValueFromName("JigsawFront"));
-    EXPECT_EQ(SortingLayer::Add("TestOverlay"), overlay);
+    EXPECT_EQ(SortingLayer::Add("TestBack"), back);
+    EXPECT_TRUE(SortingLayer::Exists("TestFront"));
 }
 
 }  // namespace
