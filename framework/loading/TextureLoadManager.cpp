@@ -272,31 +272,47 @@ void TextureLoadManager::_LoadImageIconFromNet(const std::string& picNameID, Pic
     loader->LoadTexture(url, priority, false, onDownload, {}, callbackID);
 }
 
+void TextureLoadManager::WarnDownloadError(const NetLoadRequest& request, const std::string& subject) {
+    if (!request.isAbort()) {
+        Engine::Log::Warning(fmt::format("{0}, url = {1}, error = {2}", subject,
+                                         request.url() ? request.url()->GetCurrentUrl() : "",
+                                         request.error()));
+    }
+}
+
+bool TextureLoadManager::AnswerUnlessFirstDownload(const NetLoadRequest& request,
+                                                   const std::string& errorSubject, const std::string& key,
+                                                   PicTextureType tType, PicAspectType aType,
+                                                   int callbackIndex, const FinishCallback& onFinish,
+                                                   int callbackID) {
+    if (!request.error().empty()) {
+        WarnDownloadError(request, errorSubject);
+        Answer(onFinish, nullptr, FailureOf(request), callbackID);
+        return true;
+    }
+    if (request.bytes().empty() || request.texture() == nullptr) {
+        Answer(onFinish, nullptr, LoadResultType::Failed, callbackID);
+        return true;
+    }
+    if (callbackIndex != 0) {
+        // A later caller of a shared download: the first one cached it, unless it was refused.
+        auto entry = CachedEntry(key, tType, aType);
+        Answer(onFinish, entry, entry ? LoadResultType::Success : LoadResultType::Failed, callbackID);
+        return true;
+    }
+    return false;
+}
+
 void TextureLoadManager::OnPictureDownloaded(const std::string& picNameID, PicTextureType tType,
                                              PicAspectType aType, const FinishCallback& onFinish,
                                              const std::shared_ptr<NetLoadRequest>& request,
                                              int callbackIndex, int callbackID) {
-    if (!request->error().empty()) {
-        if (!request->isAbort()) {
-            Engine::Log::Warning(fmt::format(
-                "DataManager: _LoadImageIconFromNet(): NetLoad error! picNameID = {0}, url = {1}, error = "
-                "{2}",
-                picNameID, request->url() ? request->url()->GetCurrentUrl() : "", request->error()));
-        }
-        Answer(onFinish, nullptr, FailureOf(*request), callbackID);
+    if (AnswerUnlessFirstDownload(
+            *request, "DataManager: _LoadImageIconFromNet(): NetLoad error! picNameID = " + picNameID,
+            picNameID, tType, aType, callbackIndex, onFinish, callbackID)) {
         return;
     }
     Engine::Texture2D* texture = request->texture();
-    if (request->bytes().empty() || texture == nullptr) {
-        Answer(onFinish, nullptr, LoadResultType::Failed, callbackID);
-        return;
-    }
-    if (callbackIndex != 0) {
-        // A later caller of a shared download: the first one cached it, unless it was refused.
-        auto entry = CachedEntry(picNameID, tType, aType);
-        Answer(onFinish, entry, entry ? LoadResultType::Success : LoadResultType::Failed, callbackID);
-        return;
-    }
     auto source = Source();
     bool isColorPic = tType == PicTextureType::Paint_Low;
     if (!PassesMD5Check(*request,
@@ -391,25 +407,13 @@ void TextureLoadManager::OnIconDownloaded(const std::string& imageNameID, PicSou
                                           const FinishCallback& onFinish,
                                           const std::shared_ptr<NetLoadRequest>& request, int callbackIndex,
                                           int callbackID) {
-    if (!request->error().empty()) {
-        if (!request->isAbort()) {
-            Engine::Log::Warning(fmt::format(
-                "DataManager: LoadNetImageIcon(): NetLoad error! imageNameID = {0}, url = {1}, error = {2}",
-                imageNameID, request->url() ? request->url()->GetCurrentUrl() : "", request->error()));
-        }
-        Answer(onFinish, nullptr, FailureOf(*request), callbackID);
+    if (AnswerUnlessFirstDownload(
+            *request, "DataManager: LoadNetImageIcon(): NetLoad error! imageNameID = " + imageNameID,
+            imageNameID, PicTextureType::NetImageIcon, PicAspectType::Normal, callbackIndex, onFinish,
+            callbackID)) {
         return;
     }
     Engine::Texture2D* texture = request->texture();
-    if (request->bytes().empty() || texture == nullptr) {
-        Answer(onFinish, nullptr, LoadResultType::Failed, callbackID);
-        return;
-    }
-    if (callbackIndex != 0) {
-        auto entry = CachedEntry(imageNameID, PicTextureType::NetImageIcon, PicAspectType::Normal);
-        Answer(onFinish, entry, entry ? LoadResultType::Success : LoadResultType::Failed, callbackID);
-        return;
-    }
     auto source = Source();
     bool tracked = sType != PicSourceType::ExistNotUpdated && source;
     if (tracked && !PassesMD5Check(*request, source->GetNetUiImageMD5(imageNameID))) {
@@ -531,12 +535,9 @@ void TextureLoadManager::OnBackgroundDownloaded(const std::string& picNameID,
                                                 int callbackIndex) {
     bool present = false;
     if (!request->error().empty()) {
-        if (!request->isAbort()) {
-            Engine::Log::Warning(fmt::format(
-                "DataManager: LoadImageIconFromNetInBackground(): NetLoad error! picNameID = {0}, url = {1}, "
-                "error = {2}",
-                picNameID, request->url() ? request->url()->GetCurrentUrl() : "", request->error()));
-        }
+        WarnDownloadError(
+            *request,
+            "DataManager: LoadImageIconFromNetInBackground(): NetLoad error! picNameID = " + picNameID);
     } else if (!request->bytes().empty()) {
         auto source = Source();
         present =

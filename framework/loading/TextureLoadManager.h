@@ -116,6 +116,14 @@ private:
                           const std::shared_ptr<NetLoadRequest>& request, int callbackIndex, int callbackID);
     void OnBackgroundDownloaded(const std::string& picNameID, const std::function<void(bool)>& onFinish,
                                 const std::shared_ptr<NetLoadRequest>& request, int callbackIndex);
+    // Logs a download's error (an abort is not one) after its subject ("DataManager: ...(): NetLoad
+    // error! picNameID = ...").
+    static void WarnDownloadError(const NetLoadRequest& request, const std::string& subject);
+    // Answers a download that failed, brought no texture, or is a later caller's of a shared one
+    // (the first caller cached it under the key); true when it answered.
+    bool AnswerUnlessFirstDownload(const NetLoadRequest& request, const std::string& errorSubject,
+                                   const std::string& key, PicTextureType tType, PicAspectType aType,
+                                   int callbackIndex, const FinishCallback& onFinish, int callbackID);
 };
 
 }  // namespace KavoFramWork
