@@ -80,27 +80,23 @@ Engine::Vector2 UIManager::GetCanvasDesignResolution() const {
 
 void UIManager::UICameraShark(IEventData* data) {
     (void)data;
-    Engine::ShakeOptions options;
-    options.strength = {0.0f, 20.0f, 0.0f};
-    options.vibrato = 10;
-    options.randomness = 90.0f;
-    options.snapping = false;
-    options.fadeOut = true;
-    if (Engine::Transform* root = GetTargetWindowRoot(UIWindowType::Normal)) {
-        Engine::Tweens::ShakePosition(root, 0.35f, options);
-    }
+    ShakeNormalRoot({0.0f, 20.0f, 0.0f}, 0.35f);
 }
 
 void UIManager::UICameraShark_Bomb(IEventData* data) {
     (void)data;
+    ShakeNormalRoot({10.0f, 10.0f, 10.0f}, 0.8f);
+}
+
+void UIManager::ShakeNormalRoot(Engine::Vector3 strength, float duration) {
     Engine::ShakeOptions options;
-    options.strength = {10.0f, 10.0f, 10.0f};
+    options.strength = strength;
     options.vibrato = 10;
     options.randomness = 90.0f;
     options.snapping = false;
     options.fadeOut = true;
     if (Engine::Transform* root = GetTargetWindowRoot(UIWindowType::Normal)) {
-        Engine::Tweens::ShakePosition(root, 0.8f, options);
+        Engine::Tweens::ShakePosition(root, duration, options);
     }
 }
 

@@ -121,6 +121,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Shakes the Normal layer's root (the two camera shakes differ in strength and length).
+    void ShakeNormalRoot(Engine::Vector3 strength, float duration);
     void HideWindowOf(BaseWindow* window, bool animate, std::function<void()> onComplete,
                       UIWindowContextPtr hideData);
     void InitUIRoot();
