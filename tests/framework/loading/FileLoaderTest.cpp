@@ -13,6 +13,7 @@
 #include "framework/core/persistence/FileUtil.h"
 #include "framework/loading/FileLoader.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/OnNewAsset.h"
 
 namespace {
 
@@ -123,20 +124,7 @@ TEST_F(FileLoaderTest, AbortsSilenceOnlyRequestsThatEveryCallerLetGo) {
     EXPECT_FALSE(gone->isDone()) << "skipped when its turn came";
 }
 
-// Runs an action in the Update of the frame in which a new asset appeared (after the web
-// requests were pumped, before the loaders' routines run).
-class OnNewAsset final : public Engine::Behaviour {
-public:
-    std::function<void()> action;
-    std::size_t baseline = 0;
-
-protected:
-    void Update() override {
-        if (action && Engine::Runtime::Current().GetService<Engine::AssetStore>().GetCount() > baseline) {
-            std::exchange(action, nullptr)();
-        }
-    }
-};
+using TestSupport::OnNewAsset;
 
 TEST_F(FileLoaderTest, ATextureDecodedInTheFrameItsLoadIsAbortedIsDestroyed) {
     std::string path = WritePicture("late.png");

@@ -20,6 +20,7 @@
 #include "tests/support/EngineFixture.h"
 #include "tests/support/LocalServer.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/OnNewAsset.h"
 
 namespace {
 
@@ -388,20 +389,7 @@ TEST_F(NetLoaderTest, UrlBuildersWarnWithTheirOwnTexts) {
     NetUrlDefine::SetAssetUrlSource({});
 }
 
-// Runs an action in the Update of the frame in which a new asset appeared (after the web
-// requests were pumped, before the download runners resume).
-class OnNewAsset final : public Engine::Behaviour {
-public:
-    std::function<void()> action;
-    std::size_t baseline = 0;
-
-protected:
-    void Update() override {
-        if (action && Engine::Runtime::Current().GetService<Engine::AssetStore>().GetCount() > baseline) {
-            std::exchange(action, nullptr)();
-        }
-    }
-};
+using TestSupport::OnNewAsset;
 
 TEST_F(NetLoaderTest, ATextureDecodedInTheFrameItsDownloadIsAbortedIsDestroyed) {
     std::size_t assets = GetRuntime().GetService<Engine::AssetStore>().GetCount();
