@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <memory>
 
 #include "engine/core/Runtime.h"
@@ -30,6 +32,18 @@ protected:
     Engine::VirtualClock& GetClock() { return *m_Clock; }
     Engine::HeadlessPlatform& GetPlatform() { return *m_Platform; }
     void Step(int frames = 1) { m_Runtime->StepFrames(frames); }
+    // Steps frames until the condition holds, bounded in real time, for work that real I/O
+    // finishes (files, the network); game time moves with the frames only when asked.
+    bool StepUntilInRealTime(const std::function<bool()>& condition, std::chrono::seconds bound,
+                             bool runGameTime) {
+        auto limit = std::chrono::steady_clock::now() + bound;
+        m_Clock->SetStep(runGameTime ? Engine::VirtualClock::kDefaultStep : 0.0);
+        while (!condition() && std::chrono::steady_clock::now() < limit) {
+            Step();
+        }
+        m_Clock->SetStep(Engine::VirtualClock::kDefaultStep);
+        return condition();
+    }
     const TempFolder& Folder() const { return m_Folder; }
 
 private:

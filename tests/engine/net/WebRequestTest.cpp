@@ -70,11 +70,7 @@ protected:
         return request.IsDone();
     }
     bool StepUntil(const std::function<bool()>& condition) {
-        auto limit = Clock::now() + std::chrono::seconds(10);
-        while (!condition() && Clock::now() < limit) {
-            Step();
-        }
-        return condition();
+        return StepUntilInRealTime(condition, std::chrono::seconds(10), true);
     }
     std::shared_ptr<WebRequest> Run(std::shared_ptr<WebRequest> request) {
         EXPECT_TRUE(request->Send());

@@ -33,11 +33,7 @@ protected:
         return path;
     }
     bool StepUntil(const std::function<bool()>& condition) {
-        auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!condition() && std::chrono::steady_clock::now() < limit) {
-            Step();
-        }
-        return condition();
+        return StepUntilInRealTime(condition, std::chrono::seconds(10), true);
     }
     TextureLoadRequest::FinishCallback Collect(
         std::vector<std::pair<std::shared_ptr<TextureLoadRequest>, int>>& into) {

@@ -83,11 +83,7 @@ protected:
     }
     bool StepUntil(const std::function<bool()>& condition,
                    std::chrono::seconds bound = std::chrono::seconds(15)) {
-        auto limit = std::chrono::steady_clock::now() + bound;
-        while (!condition() && std::chrono::steady_clock::now() < limit) {
-            Step();
-        }
-        return condition();
+        return StepUntilInRealTime(condition, bound, true);
     }
 
     std::atomic<int> lateCalls{0};

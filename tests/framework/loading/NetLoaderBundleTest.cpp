@@ -70,11 +70,7 @@ protected:
             [&into](const std::shared_ptr<NetLoadRequest>& r, int, int) { into.push_back(r); });
     }
     bool StepUntil(const std::function<bool()>& condition) {
-        auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!condition() && std::chrono::steady_clock::now() < limit) {
-            Step();
-        }
-        return condition();
+        return StepUntilInRealTime(condition, std::chrono::seconds(10), true);
     }
 
     LocalServer server;

@@ -75,13 +75,7 @@ protected:
     // time stands still meanwhile, so only the test's own Step(n) runs the game-time limits out.
     bool StepUntil(const std::function<bool()>& condition,
                    std::chrono::seconds bound = std::chrono::seconds(10)) {
-        auto limit = std::chrono::steady_clock::now() + bound;
-        GetClock().SetStep(0.0);
-        while (!condition() && std::chrono::steady_clock::now() < limit) {
-            Step();
-        }
-        GetClock().SetStep(Engine::VirtualClock::kDefaultStep);
-        return condition();
+        return StepUntilInRealTime(condition, bound, false);
     }
     // Fills the five Normal runners with stalled downloads.
     void OccupyNormalRunners() {

@@ -16,8 +16,8 @@
 #include "engine/render/ImageCodec.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
-#include "framework/core/persistence/FileUtil.h"
 #include "framework/core/crypto/MD5Helper.h"
+#include "framework/core/persistence/FileUtil.h"
 #include "framework/loading/CacheExtension.h"
 #include "framework/loading/DataCacheManager.h"
 #include "framework/loading/NetUrlDefine.h"
@@ -111,13 +111,7 @@ protected:
     // network is real).
     bool StepUntil(const std::function<bool()>& condition,
                    std::chrono::seconds bound = std::chrono::seconds(10)) {
-        auto limit = std::chrono::steady_clock::now() + bound;
-        GetClock().SetStep(0.0);
-        while (!condition() && std::chrono::steady_clock::now() < limit) {
-            Step();
-        }
-        GetClock().SetStep(Engine::VirtualClock::kDefaultStep);
-        return condition();
+        return StepUntilInRealTime(condition, bound, false);
     }
     // Steps frames of game time.
     void StepSeconds(float seconds) { Step(static_cast<int>(seconds * 60.0f + 0.5f)); }

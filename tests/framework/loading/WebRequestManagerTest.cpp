@@ -47,11 +47,7 @@ protected:
         };
     }
     bool StepUntil(const std::function<bool()>& condition) {
-        auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-        while (!condition() && std::chrono::steady_clock::now() < limit) {
-            Step();
-        }
-        return condition();
+        return StepUntilInRealTime(condition, std::chrono::seconds(15), true);
     }
     int Count(const TestSupport::LogCapture& log, const std::string& text) {
         int count = 0;

@@ -81,17 +81,6 @@ bool ContentServerFixture::StartServer() {
     return true;
 }
 
-bool ContentServerFixture::StepUntil(const std::function<bool()>& condition, std::chrono::seconds bound,
-                                     bool runGameTime) {
-    auto limit = std::chrono::steady_clock::now() + bound;
-    GetClock().SetStep(runGameTime ? Engine::VirtualClock::kDefaultStep : 0.0);
-    while (!condition() && std::chrono::steady_clock::now() < limit) {
-        Step();
-    }
-    GetClock().SetStep(Engine::VirtualClock::kDefaultStep);
-    return condition();
-}
-
 std::string ContentServerFixture::Body(const NetLoadRequest& request) {
     return std::string(request.bytes().begin(), request.bytes().end());
 }

@@ -56,7 +56,9 @@ protected:
     // Steps frames until the condition holds or the real-time bound passes; game time stands
     // still unless asked to run, so that only a test that wants them runs time limits out.
     bool StepUntil(const std::function<bool()>& condition,
-                   std::chrono::seconds bound = std::chrono::seconds(20), bool runGameTime = false);
+                   std::chrono::seconds bound = std::chrono::seconds(20), bool runGameTime = false) {
+        return StepUntilInRealTime(condition, bound, runGameTime);
+    }
 
     static std::string Body(const KavoFramWork::NetLoadRequest& request);
 
