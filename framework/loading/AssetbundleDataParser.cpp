@@ -68,7 +68,8 @@ std::optional<Bytes> AssetbundleDataParser::DecodeBundleBytes(const Bytes& bytes
 
 Bytes AssetbundleDataParser::EncodeBundleBytes(const Bytes& bytes) {
     static thread_local std::mt19937 random{std::random_device{}()};
-    auto key = static_cast<std::uint8_t>(std::uniform_int_distribution<int>(0, 255)(random));
+    // Never zero: a zero key would leave the payload in the clear.
+    auto key = static_cast<std::uint8_t>(std::uniform_int_distribution<int>(1, 255)(random));
     return EncodeBundleBytes(bytes, key);
 }
 
