@@ -155,6 +155,16 @@ TEST_F(PageViewTest, SwipesOutOfRangeAndASinglePageTurnNothing) {
     EXPECT_EQ(changes, 0);
 }
 
+TEST_F(PageViewTest, ADragBegunDuringAPageChangeIsIgnoredAlsoWhenItEndsAfterIt) {
+    Open(5);
+    m_Pages->ScrollToItem(1, nullptr);
+    DragBy({-100, 0}, 30);  // begins at once, ends after the 0.3 s change
+    Step(60);
+    EXPECT_EQ(m_Pages->mainItem()->dataIndex(), 1);
+    EXPECT_EQ(m_Finished, (std::vector<int>{1}));
+    EXPECT_EQ(Content(), (Vector2{-1080, 0}));
+}
+
 TEST_F(PageViewTest, AChangeOverSeveralPagesAnimatesOnePageWidth) {
     Open(7);
     int finished = 0;
