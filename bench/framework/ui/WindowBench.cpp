@@ -7,13 +7,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "bench/framework/ui/HeadlessRun.h"
 #include "engine/assets/ResourceStore.h"
 #include "engine/core/Runtime.h"
-#include "engine/platform/HeadlessPlatform.h"
-#include "engine/platform/Settings.h"
 #include "engine/render/RenderModule.h"
 #include "engine/render/RenderPipeline.h"
-#include "engine/time/Clock.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UIModule.h"
 #include "framework/ui/BaseWindow.h"
@@ -94,12 +92,7 @@ public:
             std::filesystem::copy_file(std::string(PELKO_SOURCE_RESOURCES_DIR) + "/" + file, m_Folder / file);
         }
         std::ofstream(m_Folder / "UI/Prefabs/Bench/Window.template") << WindowTemplate().dump();
-        Engine::Settings settings;
-        settings.Set("data-dir", (m_Folder.Path() / "data").string());
-        auto platform = std::make_unique<Engine::HeadlessPlatform>();
-        platform->SetWindowSize(1080, 1920);
-        m_Runtime = std::make_unique<Engine::Runtime>(settings, std::make_unique<Engine::VirtualClock>(),
-                                                      std::move(platform));
+        m_Runtime = BenchSupport::MakeHeadlessRun(m_Folder.Path());
         m_Runtime->GetService<Engine::ResourceStore>().SetRoot(m_Folder.Path().string());
         Manager();
         m_Runtime->StepFrames(1);
