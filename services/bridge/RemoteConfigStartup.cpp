@@ -15,15 +15,18 @@ Engine::Routine RemoteConfigStartup::Run() {
         RemoteConfigWrapper::OnRemoteConfigReady.Subscribe([ready] { *ready = true; });
     RemoteConfigWrapper::Instance();
     const float deadline = Engine::Time::RealtimeSinceStartup() + kTimeoutSeconds;
-    co_await Engine::WaitUntil{
+    // Waits are named: g++ 12 destroys a temporary in a co_await operand twice.
+    Engine::WaitUntil readyOrLate{
         [ready, deadline] { return *ready || Engine::Time::RealtimeSinceStartup() >= deadline; }};
+    co_await std::move(readyOrLate);
     Engine::Log::Info(*ready ? "RemoteConfigStartup: enter success" : "RemoteConfigStartup: enter timeout");
     subscription.Unsubscribe();
     auto finished = std::make_shared<bool>(false);
     if (Trell::Jigsaw::JigsawConfig* config = Trell::Jigsaw::JigsawConfig::Instance()) {
         config->InitData([finished] { *finished = true; });
     }
-    co_await Engine::WaitUntil{[finished] { return *finished; }};
+    Engine::WaitUntil valuesRead{[finished] { return *finished; }};
+    co_await std::move(valuesRead);
 }
 
 }  // namespace KestinGame

@@ -42,6 +42,13 @@ SDKManager* CreateBridge() {
     return made;
 }
 
+// Runs a copy of the callback, which may replace the stored one while it runs.
+void RunCallback(const std::function<void()>& callback) {
+    if (std::function<void()> copy = callback) {
+        copy();
+    }
+}
+
 std::string Text(const std::optional<std::string>& text) {
     return text.value_or(std::string());
 }
@@ -67,8 +74,7 @@ SDKManager* SDKManager::Instance() {
 
 bool SDKManager::ReceiveMessage(const std::string& objectName, const std::string& method,
                                 const std::optional<std::string>& text) {
-    SDKManagerRunState* state = RunState();
-    SDKManager* bridge = state != nullptr ? state->instance.Get() : nullptr;
+    SDKManager* bridge = Instance();
     if (bridge == nullptr || bridge->GetSceneObject()->GetName() != objectName) {
         Engine::Log::Warning("SDKManager: no bridge object " + objectName + " for " + method);
         return false;
@@ -227,9 +233,7 @@ bool SDKManager::ShowOrHideBannerAD(bool flag, SDKDefine::SDKTargetLayout pos) {
 }
 
 void SDKManager::OnRewaredVideoCompleted() {
-    if (VideoReady) {
-        VideoReady();
-    }
+    RunCallback(VideoReady);
 }
 
 bool SDKManager::IsCanPlayVideo(const std::string& param) {
@@ -243,18 +247,15 @@ bool SDKManager::ShowRewardVideo(const std::string& param) {
 }
 
 void SDKManager::onVideoComplete(const std::optional<std::string>&) {
-    if (PlayVideoComplete) {
-        PlayVideoComplete();
-    }
+    RunCallback(PlayVideoComplete);
 }
 
 void SDKManager::onVideoFailed(const std::optional<std::string>&) {
-    if (mPlayFailed) {
-        mPlayFailed();
-    }
+    RunCallback(mPlayFailed);
 }
 
 int SDKManager::GetADBannerHeight() {
+    Record("GetADBannerHeight");
     RankedAdControl* control = RankedAdControl::InstanceNotAutoCreate();
     return control != nullptr ? static_cast<int>(control->GetBannerHeight()) : kNoBannerHeight;
 }
@@ -328,8 +329,8 @@ void SDKManager::OnApplyPermission(const std::optional<std::string>& result) {
     if (!result || result->empty()) {
         return;
     }
-    if (OnApplyPermissionAction) {
-        OnApplyPermissionAction(*result == "Success");
+    if (std::function<void(bool)> action = OnApplyPermissionAction) {
+        action(*result == "Success");
     }
 }
 

@@ -8,6 +8,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UIModule.h"
+#include "framework/core/persistence/TrellTools.h"
 #include "framework/loading/TextureLoadManager.h"
 #include "framework/ui/UIFrameworkModule.h"
 #include "services/ServicesModule.h"
@@ -43,6 +44,7 @@ protected:
         GetRuntime().GetService<Engine::ResourceStore>().SetRoot(PELKO_SERVICES_TEST_RESOURCES_DIR);
         SetScreen(1080, 1920);
         Engine::EventSystem::Get();
+        KavoFramWork::TrellTools::Init();
         ResetProcessState();
         KestinGame::ServiceData::SetSource(m_Data);
         KestinGame::ServiceTips::SetPresenter(m_Tips);
