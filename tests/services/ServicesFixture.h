@@ -14,6 +14,7 @@
 #include "services/ServicesModule.h"
 #include "services/ads/InnerAdManager.h"
 #include "services/ads/SpecialJigsawGameViewWindowListener.h"
+#include "services/ads/sdk/AdsBackend.h"
 #include "services/bridge/DeepLinkManager.h"
 #include "services/bridge/FileIOErrorListener.h"
 #include "services/bridge/SDKManager.h"
@@ -31,7 +32,8 @@ namespace ServicesTestSupport {
 
 // A headless run on a 1080 x 1920 screen whose resources hold the built ones (atlases, the
 // placeholder ad, the watermark) and the services' test windows. The process-wide singletons and
-// seams of the services start and end empty; the data facade and the tip view are fakes.
+// seams of the services start and end empty; the data facade and the tip view are fakes; the ads
+// SDK answers as scripted.
 class ServicesFixture : public UITestSupport::UIFixture {
 protected:
     static void SetUpTestSuite() {
@@ -48,6 +50,7 @@ protected:
         ResetProcessState();
         KestinGame::ServiceData::SetSource(m_Data);
         KestinGame::ServiceTips::SetPresenter(m_Tips);
+        AdsSdk::AdsBackend::Get().SetDesktopMode(false);
     }
     ~ServicesFixture() override { ResetProcessState(); }
 

@@ -14,11 +14,12 @@ namespace AdsSdk {
 
 class FullScreenAd;
 
-// The local stand-in of the ad network behind the SDK's operations, one per run. Scripted (the
-// default): each unit id answers its scripted loads in order, then the default outcome, and a
-// shown ad stays on screen until something earns its reward and closes it. Desktop mode: every
-// load succeeds and a shown interstitial or rewarded ad is a placeholder overlay. Every answer
-// arrives on the main thread, after its delay in real seconds.
+// The local stand-in of the ad network behind the SDK's operations, one per run. Desktop mode (the
+// default, so that the game plays on the desktop): every load succeeds and a shown interstitial
+// or rewarded ad is a placeholder overlay. Scripted mode (for tests): each unit id answers its
+// scripted loads in order, then the default outcome, and a shown ad stays on screen until
+// something earns its reward and closes it. Every answer arrives on the main thread, after its
+// delay in real seconds.
 class AdsBackend {
 public:
     // The backend of the running engine.
@@ -59,7 +60,7 @@ public:
     static void Deliver(float delaySeconds, std::function<void()> action);
 
 private:
-    bool m_DesktopMode = false;
+    bool m_DesktopMode = true;
     std::map<std::string, std::vector<LoadOutcome>> m_Scripts;
     LoadOutcome m_DefaultLoad;
     ConsentScript m_Consent = ConsentScript::Allowed;

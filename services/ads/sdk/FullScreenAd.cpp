@@ -6,6 +6,10 @@ namespace AdsSdk {
 
 void FullScreenAd::Destroy() {
     m_Destroyed = true;
+    m_OnScreen = false;
+    if (AdsBackend& backend = AdsBackend::Get(); backend.GetShownAd().get() == this) {
+        backend.SetShownAd(nullptr);
+    }
     if (m_Overlay) {
         Engine::Object::Destroy(m_Overlay->GetSceneObject());
     }
