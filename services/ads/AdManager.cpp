@@ -86,40 +86,35 @@ bool AdManager::CanShowBannerAD() {
     return control != nullptr && control->IsCanShowBanner();
 }
 
-void AdManager::AddBannerADChangedListener(const Listener& listener) {
-    if (AdManager* manager = Instance()) {
-        manager->m_ADStateChecker.AddBannerADListener(listener);
+template <class Method>
+void AdManager::WithChecker(AdManager* manager, Method method, const Listener& listener) {
+    if (manager != nullptr) {
+        (manager->m_ADStateChecker.*method)(listener);
     }
+}
+
+void AdManager::AddBannerADChangedListener(const Listener& listener) {
+    WithChecker(Instance(), &ADStateChecker::AddBannerADListener, listener);
 }
 
 void AdManager::RemoveBannerADChangedListener(const Listener& listener) {
-    if (AdManager* manager = Live()) {
-        manager->m_ADStateChecker.RemoveBannerADListener(listener);
-    }
+    WithChecker(Live(), &ADStateChecker::RemoveBannerADListener, listener);
 }
 
 void AdManager::AddVideoStateChangedListener(const Listener& listener) {
-    if (AdManager* manager = Instance()) {
-        manager->m_ADStateChecker.AddVideoListener(listener);
-    }
+    WithChecker(Instance(), &ADStateChecker::AddVideoListener, listener);
 }
 
 void AdManager::RemoveVideoStateChangedListener(const Listener& listener) {
-    if (AdManager* manager = Live()) {
-        manager->m_ADStateChecker.RemoveVideoListener(listener);
-    }
+    WithChecker(Live(), &ADStateChecker::RemoveVideoListener, listener);
 }
 
 void AdManager::AddInterstitialADChangedListener(const Listener& listener) {
-    if (AdManager* manager = Instance()) {
-        manager->m_ADStateChecker.AddInterstitialADListener(listener);
-    }
+    WithChecker(Instance(), &ADStateChecker::AddInterstitialADListener, listener);
 }
 
 void AdManager::RemoveInterstitialADChangedListener(const Listener& listener) {
-    if (AdManager* manager = Live()) {
-        manager->m_ADStateChecker.RemoveInterstitialADListener(listener);
-    }
+    WithChecker(Live(), &ADStateChecker::RemoveInterstitialADListener, listener);
 }
 
 bool AdManager::CanWatchVideoAD() {

@@ -73,6 +73,9 @@ protected:
 
 private:
     static AdManager* Live() { return InstanceNotAutoCreate(); }
+    // Runs the state checker's listener operation on the manager, when there is one.
+    template <class Method>
+    static void WithChecker(AdManager* manager, Method method, const Listener& listener);
     bool TestInterstitial(bool isOpenAD, const std::string& param, bool isIgnoreCooldown) const;
     void ShowInterstitial(bool isOpenAD, const std::string& param, int cd, int timeCD,
                           std::function<void(bool)> onFinish);

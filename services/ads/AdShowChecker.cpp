@@ -1,47 +1,16 @@
 #include "services/ads/AdShowChecker.h"
 
-#include <algorithm>
-#include <cctype>
-#include <charconv>
-#include <sstream>
-
 #include <fmt/format.h>
 
 #include "engine/log/Log.h"
 #include "framework/core/events/GameResponse.h"
+#include "services/TextParts.h"
 #include "services/ads/AdCooldownControl.h"
 #include "services/ads/AdManager.h"
 #include "services/seams/JigsawServiceEvents.h"
 #include "services/seams/ServiceData.h"
 
 namespace KestinGame {
-
-namespace {
-
-std::vector<std::string> SplitDroppingEmpty(const std::string& text, char separator) {
-    std::vector<std::string> parts;
-    std::istringstream stream(text);
-    for (std::string part; std::getline(stream, part, separator);) {
-        if (!part.empty()) {
-            parts.push_back(part);
-        }
-    }
-    return parts;
-}
-
-std::optional<int> ParseInt(std::string text) {
-    const auto blank = [](unsigned char c) { return std::isspace(c) != 0; };
-    text.erase(text.begin(), std::find_if_not(text.begin(), text.end(), blank));
-    text.erase(std::find_if_not(text.rbegin(), text.rend(), blank).base(), text.end());
-    int value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
-        return std::nullopt;
-    }
-    return value;
-}
-
-}  // namespace
 
 void AdShowChecker::OnInit() {
     m_Subscriptions.push_back(GameResponse::Common::onDataInitFinish.Subscribe(
@@ -83,7 +52,7 @@ void AdShowChecker::OnPictureDeleted() {
 
 void AdShowChecker::OnGroupConfigRefreshed() {
     if (auto text = ServiceData::GetServerConfig("set_puz_count_ad_show")) {
-        m_inter_start = ParseInt(*text).value_or(m_inter_start);
+        m_inter_start = TextParts::ParseInt(*text).value_or(m_inter_start);
     }
     if (AdCooldownControl* cooldowns = AdManager::cooldownControl()) {
         cooldowns->cooldownTime_InterstitialAD = kConfigCooldownSeconds;
@@ -96,18 +65,18 @@ void AdShowChecker::ParseInterstitialConfig(const std::optional<std::string>& te
     if (!text || text->empty()) {
         return;
     }
-    std::vector<std::string> rows = SplitDroppingEmpty(*text, '|');
+    std::vector<std::string> rows = TextParts::SplitDroppingEmpty(*text, '|');
     if (rows.empty()) {
         return;
     }
     m_interstitialADConfigList.clear();
     for (const std::string& row : rows) {
-        std::vector<std::string> pieces = SplitDroppingEmpty(row, ',');
+        std::vector<std::string> pieces = TextParts::SplitDroppingEmpty(row, ',');
         if (pieces.size() != 2) {
             continue;
         }
-        const int day = ParseInt(pieces[0]).value_or(0);
-        const int cooldown = ParseInt(pieces[1]).value_or(0);
+        const int day = TextParts::ParseInt(pieces[0]).value_or(0);
+        const int cooldown = TextParts::ParseInt(pieces[1]).value_or(0);
         if (day >= 0 && cooldown >= 0) {
             m_interstitialADConfigList.push_back(InterstitialADConfig{day, cooldown});
         }

@@ -44,34 +44,34 @@ void RankedAdControl::InitAdSDK() {
     AdsSdk::MobileAds::SetRaiseAdEventsOnMainThread(true);
     // The mediation adapter hears consent only once the consent flow has given it.
     AdsSdk::MobileAds::SetMediationConsent(kConsentKey, false);
+    AdsSdk::ConsentInformation::Update({}, WhileAlive(&RankedAdControl::OnConsentUpdated));
+}
+
+AdsSdk::ConsentInformation::Completion RankedAdControl::WhileAlive(ConsentStep step) {
     Engine::Ref<RankedAdControl> self(this);
-    AdsSdk::ConsentInformation::Update({}, [self](const std::optional<AdsSdk::AdError>& error) {
-        if (self) {
-            self->OnConsentUpdated(error);
+    return [self, step](const std::optional<AdsSdk::AdError>& error) {
+        if (RankedAdControl* control = self.Get()) {
+            (control->*step)(error);
         }
-    });
+    };
+}
+
+bool RankedAdControl::Failed(const std::optional<AdsSdk::AdError>& error, const char* step) {
+    if (error) {
+        Engine::Log::Error(std::string("RankedAdControl: consent ") + step + " failed: " + error->message);
+    }
+    return error.has_value();
 }
 
 void RankedAdControl::OnConsentUpdated(const std::optional<AdsSdk::AdError>& error) {
-    if (error) {
-        Engine::Log::Error("RankedAdControl: consent information update failed: " + error->message);
-        return;
+    if (!Failed(error, "information update")) {
+        AdsSdk::ConsentInformation::LoadAndShowConsentFormIfRequired(
+            WhileAlive(&RankedAdControl::OnConsentFormDismissed));
     }
-    Engine::Ref<RankedAdControl> self(this);
-    AdsSdk::ConsentInformation::LoadAndShowConsentFormIfRequired(
-        [self](const std::optional<AdsSdk::AdError>& formError) {
-            if (self) {
-                self->OnConsentFormDismissed(formError);
-            }
-        });
 }
 
 void RankedAdControl::OnConsentFormDismissed(const std::optional<AdsSdk::AdError>& error) {
-    if (error) {
-        Engine::Log::Error("RankedAdControl: consent form failed: " + error->message);
-        return;
-    }
-    if (!AdsSdk::ConsentInformation::CanRequestAds()) {
+    if (Failed(error, "form") || !AdsSdk::ConsentInformation::CanRequestAds()) {
         return;
     }
     AdsSdk::MobileAds::SetMediationConsent(kConsentKey, true);

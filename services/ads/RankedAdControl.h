@@ -12,6 +12,7 @@
 #include "services/ads/RankedTier.h"
 #include "services/ads/sdk/AdError.h"
 #include "services/ads/sdk/BannerView.h"
+#include "services/ads/sdk/ConsentInformation.h"
 #include "services/ads/sdk/InterstitialAd.h"
 #include "services/ads/sdk/RewardedAd.h"
 
@@ -68,6 +69,11 @@ private:
         int retryCount = 0;
     };
 
+    using ConsentStep = void (RankedAdControl::*)(const std::optional<AdsSdk::AdError>&);
+    // A consent completion that runs the step while the controller lives.
+    AdsSdk::ConsentInformation::Completion WhileAlive(ConsentStep step);
+    // Logs a consent step's error; true when there is one.
+    static bool Failed(const std::optional<AdsSdk::AdError>& error, const char* step);
     void OnConsentUpdated(const std::optional<AdsSdk::AdError>& error);
     void OnConsentFormDismissed(const std::optional<AdsSdk::AdError>& error);
     void OnAdsStarted();

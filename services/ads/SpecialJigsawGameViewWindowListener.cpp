@@ -18,10 +18,8 @@ void SpecialJigsawGameViewWindowListener::SetTargetWindows(std::vector<std::type
 
 void SpecialJigsawGameViewWindowListener::OnWindowInit() {
     if (UIManager* manager = UIManager::Instance()) {
-        manager->AddOnWindowShowImmediate(UIManager::WindowEvent::Handler::Bind(
-            this, &SpecialJigsawGameViewWindowListener::OnAnyWindowShown));
-        manager->AddOnWindowHideImmediate(UIManager::WindowEvent::Handler::Bind(
-            this, &SpecialJigsawGameViewWindowListener::OnAnyWindowHidden));
+        manager->AddOnWindowShowImmediate(ShownHandler());
+        manager->AddOnWindowHideImmediate(HiddenHandler());
     }
     m_Subscriptions.push_back(KestinGame::UIBridge::onGameLoadingViewExit.Subscribe(
         this, [this](const std::shared_ptr<KestinGame::GameLoadingViewExitArgs>&) { SetReady(true); }));
@@ -31,12 +29,20 @@ void SpecialJigsawGameViewWindowListener::OnWindowInit() {
 
 void SpecialJigsawGameViewWindowListener::OnDestroy() {
     if (UIManager* manager = UIManager::InstanceNotAutoCreate()) {
-        manager->RemoveOnWindowShowImmediate(UIManager::WindowEvent::Handler::Bind(
-            this, &SpecialJigsawGameViewWindowListener::OnAnyWindowShown));
-        manager->RemoveOnWindowHideImmediate(UIManager::WindowEvent::Handler::Bind(
-            this, &SpecialJigsawGameViewWindowListener::OnAnyWindowHidden));
+        manager->RemoveOnWindowShowImmediate(ShownHandler());
+        manager->RemoveOnWindowHideImmediate(HiddenHandler());
     }
     m_Subscriptions.clear();
+}
+
+UIManager::WindowEvent::Handler SpecialJigsawGameViewWindowListener::ShownHandler() {
+    return UIManager::WindowEvent::Handler::Bind(this,
+                                                 &SpecialJigsawGameViewWindowListener::OnAnyWindowShown);
+}
+
+UIManager::WindowEvent::Handler SpecialJigsawGameViewWindowListener::HiddenHandler() {
+    return UIManager::WindowEvent::Handler::Bind(this,
+                                                 &SpecialJigsawGameViewWindowListener::OnAnyWindowHidden);
 }
 
 void SpecialJigsawGameViewWindowListener::OnWindowBeforeShow(const KavoFramWork::UIWindowContextPtr&) {

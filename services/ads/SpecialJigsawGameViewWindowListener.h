@@ -6,6 +6,7 @@
 #include "engine/core/Ref.h"
 #include "framework/core/kernel/Subscription.h"
 #include "framework/ui/BaseWindow.h"
+#include "framework/ui/UIManager.h"
 #include "framework/ui/WindowListener.h"
 
 namespace PelkoParade::UI {
@@ -33,6 +34,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The handlers of the window manager's show and hide events (equal each time they are made).
+    KavoFramWork::UIManager::WindowEvent::Handler ShownHandler();
+    KavoFramWork::UIManager::WindowEvent::Handler HiddenHandler();
     void OnAnyWindowShown(KavoFramWork::BaseWindow* const& shown);
     void OnAnyWindowHidden(KavoFramWork::BaseWindow* const& hidden);
     void SetReady(bool ready);

@@ -1,16 +1,13 @@
 #include "services/bridge/ConfigValue.h"
 
-#include <algorithm>
-#include <cctype>
 #include <charconv>
+
+#include "services/TextParts.h"
 
 namespace RemoteConfigSdk {
 
 std::optional<std::int64_t> ConfigValue::LongValue() const {
-    const auto blank = [](unsigned char c) { return std::isspace(c) != 0; };
-    auto first = std::find_if_not(m_Text.begin(), m_Text.end(), blank);
-    auto last = std::find_if_not(m_Text.rbegin(), std::make_reverse_iterator(first), blank).base();
-    std::string digits(first, last);
+    std::string digits = KestinGame::TextParts::Trim(m_Text);
     if (!digits.empty() && digits.front() == '+') {
         digits.erase(digits.begin());
     }

@@ -1,37 +1,12 @@
 #include "services/bridge/DeepLinkManager.h"
 
-#include <algorithm>
-#include <cctype>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/log/Log.h"
 #include "framework/core/persistence/GamePrefs.h"
+#include "services/TextParts.h"
 
 namespace KestinGame {
-
-namespace {
-
-std::vector<std::string> SplitDroppingEmpty(const std::string& text, char separator) {
-    std::vector<std::string> parts;
-    std::istringstream stream(text);
-    for (std::string part; std::getline(stream, part, separator);) {
-        if (!part.empty()) {
-            parts.push_back(part);
-        }
-    }
-    return parts;
-}
-
-std::string Trim(const std::string& text) {
-    const auto blank = [](unsigned char c) { return std::isspace(c) != 0; };
-    auto first = std::find_if_not(text.begin(), text.end(), blank);
-    auto last = std::find_if_not(text.rbegin(), std::make_reverse_iterator(first), blank).base();
-    return std::string(first, last);
-}
-
-}  // namespace
 
 void DeepLinkManager::OnInit() {
     m_isLoadedData = false;
@@ -58,17 +33,17 @@ void DeepLinkManager::ParseDeepLinkString(const std::string& str) {
     if (str.empty()) {
         return;
     }
-    std::vector<std::string> parts = SplitDroppingEmpty(str, ',');
+    std::vector<std::string> parts = TextParts::SplitDroppingEmpty(str, ',');
     if (parts.empty()) {
         return;
     }
     m_dic.clear();
     for (const std::string& part : parts) {
-        std::vector<std::string> pieces = SplitDroppingEmpty(part, '=');
+        std::vector<std::string> pieces = TextParts::SplitDroppingEmpty(part, '=');
         if (pieces.size() != 2) {
             continue;
         }
-        std::string key = Trim(pieces[0]);
+        std::string key = TextParts::Trim(pieces[0]);
         if (key.empty()) {
             continue;
         }
@@ -76,7 +51,7 @@ void DeepLinkManager::ParseDeepLinkString(const std::string& str) {
             Engine::Log::Error("DeepLink字符串中含有重复字段:" + key);
             continue;
         }
-        m_dic.emplace(std::move(key), Trim(pieces[1]));
+        m_dic.emplace(std::move(key), TextParts::Trim(pieces[1]));
     }
     m_deepLinkStringList.push_back(str);
     if (m_deepLinkStringList.size() > kMaxHistory) {

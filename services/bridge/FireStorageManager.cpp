@@ -1,13 +1,13 @@
 #include "services/bridge/FireStorageManager.h"
 
 #include <fmt/format.h>
-#include <charconv>
 #include <sstream>
 #include <vector>
 
 #include "engine/platform/Application.h"
 #include "framework/core/persistence/LocalTime.h"
 #include "framework/core/persistence/TimeCenter.h"
+#include "services/TextParts.h"
 
 namespace KestinGame {
 
@@ -20,12 +20,6 @@ std::vector<std::string> Parts(const std::string& version) {
         parts.push_back(part);
     }
     return parts;
-}
-
-int FirstNumber(const std::string& part) {
-    int value = 0;
-    auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);
-    return error == std::errc() && end == part.data() + part.size() ? value : 0;
 }
 
 }  // namespace
@@ -47,7 +41,7 @@ bool FireStorageManager::CheckSendCondition(const std::string& version, const st
     if (version.empty() || appVersion.empty() || mine.size() < 3 || app.size() < 3) {
         return false;
     }
-    return FirstNumber(mine[0]) < FirstNumber(app[0]);
+    return TextParts::ParseInt(mine[0]).value_or(0) < TextParts::ParseInt(app[0]).value_or(0);
 }
 
 }  // namespace KestinGame

@@ -117,6 +117,9 @@ void SDKManager::OnDestroy() {
 }
 
 void SDKManager::Record(std::string method, std::vector<std::string> args) {
+    if (m_Calls.size() >= kMaxRecordedCalls) {
+        m_Calls.erase(m_Calls.begin());
+    }
     m_Calls.push_back(BridgeCall{std::move(method), std::move(args)});
 }
 

@@ -28,6 +28,8 @@ public:
     static constexpr const char* kObjectName = "(singleton)SDKManager";
     static constexpr const char* kEditorVersion = "1.0.0.editor_ver";
     static constexpr int kNoBannerHeight = 200;
+    // The desktop keeps the newest calls only (the ad polls ask every few seconds).
+    static constexpr std::size_t kMaxRecordedCalls = 1000;
 
     // The bridge, found or made on first use (the phone variant on Android, this base elsewhere);
     // null once it was destroyed in this run.
@@ -104,7 +106,7 @@ public:
     void OnApplicationReceiveMemoryWarning(const std::optional<std::string>& msg);
     void OnApplicationReceiveTrimMemory();
 
-    // Every base operation asked for in this run, in order.
+    // The base operations asked for in this run, in order (the newest kMaxRecordedCalls).
     const std::vector<BridgeCall>& GetCalls() const { return m_Calls; }
 
 protected:

@@ -1,12 +1,12 @@
 #include "services/bridge/SDK_Android.h"
 
 #include <algorithm>
-#include <charconv>
 #include <exception>
 
 #include <fmt/format.h>
 
 #include "engine/log/Log.h"
+#include "services/TextParts.h"
 
 namespace SDK {
 
@@ -14,15 +14,6 @@ namespace {
 
 constexpr const char* kLayoutNames[] = {"bottom", "bottom_left", "bottom_right",
                                         "top",    "top_left",    "top_right"};
-
-std::optional<std::int32_t> ParseInt32(const std::string& text) {
-    std::int32_t value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || text.empty()) {
-        return std::nullopt;
-    }
-    return value;
-}
 
 }  // namespace
 
@@ -169,7 +160,7 @@ void SDK_Android::SaveToPhotoAlbum(const KavoFramWork::Bytes& imageBytes) {
 }
 
 void SDK_Android::OnSaveToPhotoAlbumResultMessage(const std::optional<std::string>& text) {
-    const std::int32_t code = ParseInt32(text.value_or(std::string())).value_or(-1);
+    const std::int32_t code = KestinGame::TextParts::ParseInt(text.value_or(std::string())).value_or(-1);
     OnSaveToPhotoAlbumResult(static_cast<SavePhotoResult>(code));
 }
 

@@ -128,3 +128,18 @@ TEST_F(DesktopBridgeTest, MessagesReachTheBridgeObjectByNameAndMethod) {
 }
 
 }  // namespace
+
+namespace {
+
+// The ad polls ask the bridge every few seconds for as long as the game runs.
+TEST_F(DesktopBridgeTest, TheRecordKeepsOnlyTheNewestCalls) {
+    for (std::size_t i = 0; i < SDKManager::kMaxRecordedCalls + 100; ++i) {
+        Bridge().IsCanPlayVideo(std::to_string(i));
+    }
+    ASSERT_EQ(Bridge().GetCalls().size(), SDKManager::kMaxRecordedCalls);
+    EXPECT_EQ(Bridge().GetCalls().front().args, std::vector<std::string>{"100"});
+    EXPECT_EQ(Bridge().GetCalls().back().args,
+              std::vector<std::string>{std::to_string(SDKManager::kMaxRecordedCalls + 99)});
+}
+
+}  // namespace
