@@ -112,6 +112,14 @@ std::string Application::GetTemporaryCachePath() {
     return Ensure(std::filesystem::temp_directory_path() / GetIdentifier());
 }
 
+bool Application::OpenURL(const std::string& url) {
+    if (Runtime::Current().GetPlatform().OpenURL(url)) {
+        return true;
+    }
+    Log::Warning("Application: OpenURL() failed! url = " + url);
+    return false;
+}
+
 void Application::Quit() {
     Runtime::Current().RequestQuit();
 }

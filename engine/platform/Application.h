@@ -32,6 +32,8 @@ public:
     static std::string GetConfigPath();
     static std::string GetTemporaryCachePath();
 
+    // Opens the address in the system's browser; false (logged) when it cannot.
+    static bool OpenURL(const std::string& url);
     // Ends the run after the current frame.
     static void Quit();
     static bool IsPaused();

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/platform/IPlatform.h"
 
@@ -15,6 +17,12 @@ public:
     void PumpEvents(Runtime& runtime) override;
     Vector2Int GetScreenSize() const override { return m_Screen; }
     void SetWindowSize(int width, int height) override { m_Screen = {width, height}; }
+    // Keeps the address instead of opening a browser.
+    bool OpenURL(const std::string& url) override {
+        m_OpenedUrls.push_back(url);
+        return true;
+    }
+    const std::vector<std::string>& GetOpenedUrls() const { return m_OpenedUrls; }
 
     // The next frame delivers a pause (true) or resume (false) of the application.
     void InjectPause(bool paused) { m_PendingPause = paused; }
@@ -24,6 +32,7 @@ private:
     Vector2Int m_Screen = kDefaultScreen;
     std::optional<bool> m_PendingPause;
     bool m_PendingQuit = false;
+    std::vector<std::string> m_OpenedUrls;
 };
 
 }  // namespace Engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/math/Vector2.h"
 #include "engine/platform/IInputSink.h"
 
@@ -24,6 +26,11 @@ public:
         (void)height;
     }
     virtual void SetVSyncCount(int count) { (void)count; }
+    // Opens the address in the system's browser; false when it cannot.
+    virtual bool OpenURL(const std::string& url) {
+        (void)url;
+        return false;
+    }
 
     // Where PumpEvents delivers input (null: input is dropped).
     void SetInputSink(IInputSink* sink) { m_InputSink = sink; }

@@ -1,0 +1,21 @@
+#include "services/seams/ServiceTips.h"
+
+#include "engine/log/Log.h"
+#include "services/seams/ServiceData.h"
+
+namespace KestinGame {
+
+void ServiceTips::SetPresenter(std::weak_ptr<IServiceTips> presenter) {
+    s_Presenter = std::move(presenter);
+}
+
+void ServiceTips::ShowTip(const std::string& key, float seconds) {
+    std::string text = ServiceData::GetLocalizationText(key);
+    if (auto presenter = s_Presenter.lock()) {
+        presenter->ShowTip(text, seconds);
+        return;
+    }
+    Engine::Log::Info("ServiceTips: " + text);
+}
+
+}  // namespace KestinGame

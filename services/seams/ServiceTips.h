@@ -1,0 +1,22 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "services/seams/IServiceTips.h"
+
+namespace KestinGame {
+
+// The tip view as the services reach it: the presenter the screens set, held weakly; without
+// one the text is logged. Main thread only.
+class ServiceTips {
+public:
+    static void SetPresenter(std::weak_ptr<IServiceTips> presenter);
+    // Shows the localised text of the key for the seconds.
+    static void ShowTip(const std::string& key, float seconds);
+
+private:
+    static inline std::weak_ptr<IServiceTips> s_Presenter;
+};
+
+}  // namespace KestinGame
