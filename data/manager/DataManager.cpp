@@ -8,6 +8,7 @@
 #include "data/manager/DataEvents.h"
 #include "data/manager/DataLinks.h"
 #include "data/manager/INetPictureDataProxy.h"
+#include "data/manager/PicTextureDataSource.h"
 #include "data/md5/MD5ConfigDataProxy.h"
 #include "data/md5/NetAssetDataProxy.h"
 #include "data/player/DailyRewardDataProxy.h"
@@ -21,6 +22,8 @@
 #include "framework/core/kernel/TemplateIEnumerator.h"
 #include "framework/core/kernel/TypeName.h"
 #include "framework/core/persistence/DataSaver.h"
+#include "framework/loading/NetUrlDefine.h"
+#include "framework/loading/TextureLoadManager.h"
 
 namespace PelkoParade::QD {
 
@@ -54,6 +57,12 @@ void DataManager::ConnectDataSaver() {
     saver->SetDataReady([] { return InstanceNotAutoCreate() != nullptr && GlobalData::dataInitFinished; });
 }
 
+void DataManager::ConnectLoaders() {
+    DataManager* manager = Instance();
+    KavoFramWork::NetUrlDefine::SetAssetUrlSource(manager->GetDataShared<NetAssetDataProxy>());
+    KavoFramWork::TextureLoadManager::SetDataSource(manager->m_PicTextureDataSource);
+}
+
 void DataManager::OnInit() {
     const ContentProxyMakers& makers = Makers();
     auto make = [](const Maker& maker) { return maker ? maker() : nullptr; };
@@ -73,6 +82,7 @@ void DataManager::OnInit() {
             DataArray.push_back(std::move(proxy));
         }
     }
+    m_PicTextureDataSource = std::make_shared<PicTextureDataSource>();
     DicData.clear();
     for (const std::shared_ptr<Proxy>& proxy : DataArray) {
         proxy->Init();
