@@ -68,20 +68,19 @@ void DataManager::OnInit() {
     auto make = [](const Maker& maker) { return maker ? maker() : nullptr; };
     m_Content = {make(makers.netBackupPictures), make(makers.netPictures), make(makers.netBanners),
                  make(makers.netDaily), make(makers.netFeatures)};
-    DataArray.clear();
-    for (std::shared_ptr<Proxy> proxy :
-         {std::shared_ptr<Proxy>(std::make_shared<LanguageProxy>()),
-          std::shared_ptr<Proxy>(std::make_shared<PlayerDataProxy>()),
-          std::shared_ptr<Proxy>(std::make_shared<UserPropDataProxy>()),
-          std::shared_ptr<Proxy>(std::make_shared<MD5ConfigDataProxy>()),
-          std::shared_ptr<Proxy>(std::make_shared<DailyRewardDataProxy>()),
-          std::shared_ptr<Proxy>(std::make_shared<NetAssetDataProxy>()), m_Content.netBackupPictures,
-          m_Content.netPictures, m_Content.netBanners, m_Content.netDaily, m_Content.netFeatures,
-          std::shared_ptr<Proxy>(std::make_shared<DirtyDataProxy>())}) {
-        if (proxy) {
-            DataArray.push_back(std::move(proxy));
-        }
-    }
+    DataArray = {std::make_shared<LanguageProxy>(),
+                 std::make_shared<PlayerDataProxy>(),
+                 std::make_shared<UserPropDataProxy>(),
+                 std::make_shared<MD5ConfigDataProxy>(),
+                 std::make_shared<DailyRewardDataProxy>(),
+                 std::make_shared<NetAssetDataProxy>(),
+                 m_Content.netBackupPictures,
+                 m_Content.netPictures,
+                 m_Content.netBanners,
+                 m_Content.netDaily,
+                 m_Content.netFeatures,
+                 std::make_shared<DirtyDataProxy>()};
+    std::erase(DataArray, nullptr);
     m_PicTextureDataSource = std::make_shared<PicTextureDataSource>();
     DicData.clear();
     for (const std::shared_ptr<Proxy>& proxy : DataArray) {
