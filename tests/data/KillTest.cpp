@@ -46,6 +46,13 @@ std::string PlayerFile() {
     return PathDefine::GetPlayerSavePath(StringHelper::Encrypt("PlayerSaveData"));
 }
 
+// The picture unlocked with the gem count.
+std::string UnlockName(std::int32_t gems) {
+    std::string name = "p";
+    name += std::to_string(gems);
+    return name;
+}
+
 // The child: loads both records as a start would, then forever adds a gem, unlocks a picture
 // named by the new count, writes props then player data, and reports the committed count.
 [[noreturn]] void RunWriter(int report) {
@@ -66,7 +73,7 @@ std::string PlayerFile() {
             _exit(2);
         }
         std::int32_t gems = props.GetPropCount(PropType::Gem);
-        player.UnlockPic("p" + std::to_string(gems));
+        player.UnlockPic(UnlockName(gems));
         props.WriteToFile();
         player.WriteToFile();
         if (write(report, &gems, sizeof gems) != sizeof gems) {
@@ -105,7 +112,7 @@ class KillTest : public DataFixture {};
 
 TEST_F(KillTest, SavedPropsAndPlayerDataSurviveAKillAtAnyPoint) {
     Boot();
-    DataHelper::UnlockPic("p" + std::to_string(kStartGems));
+    DataHelper::UnlockPic(UnlockName(kStartGems));
     SavePoint();
     std::mt19937 random(20240509);
     std::uniform_int_distribution<int> delay(0, kMaxKillDelayMicroseconds);
@@ -143,9 +150,9 @@ TEST_F(KillTest, SavedPropsAndPlayerDataSurviveAKillAtAnyPoint) {
         ASSERT_LE(props->gem, committed + 1) << "run " << run;
         // Player data holds the unlock of every committed count, and none beyond the props' count.
         if (reported >= 0) {
-            ASSERT_TRUE(HasUnlock(*player, "p" + std::to_string(reported))) << "run " << run;
+            ASSERT_TRUE(HasUnlock(*player, UnlockName(reported))) << "run " << run;
         }
-        ASSERT_FALSE(HasUnlock(*player, "p" + std::to_string(props->gem + 1))) << "run " << run;
+        ASSERT_FALSE(HasUnlock(*player, UnlockName(props->gem + 1))) << "run " << run;
         killedWhileWriting += reported != props->gem ? 1 : 0;
         runsWithCommits += reported >= 0 ? 1 : 0;
         committed = props->gem;
