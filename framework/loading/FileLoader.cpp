@@ -253,7 +253,9 @@ Engine::Routine FileLoader::LoadTextureBundle(std::shared_ptr<TextureLoadRequest
     }
     if (request->isAbort()) {
         *error = "Texture AssetBundle Load Abort!";
-        co_await Engine::WaitUntil{[load] { return load->IsDone(); }};
+        // A named wait: g++ 12 destroys a non-trivial temporary operand of co_await twice.
+        Engine::WaitUntil loadDone{[load] { return load->IsDone(); }};
+        co_await loadDone;
         if (Engine::AssetBundle* bundle = load->GetAssetBundle()) {
             bundle->Unload(true);
         }
