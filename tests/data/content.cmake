@@ -1,5 +1,16 @@
-# The content-server protocol, the reply records and the content proxies.
+# The content-server protocol, the reply records and the content proxies: unit tests, and tests
+# against the local content server.
+include(${PROJECT_SOURCE_DIR}/tests/support/net.cmake)
+
 pelko_add_tests(data_net_tests
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/net/ReplyParserTest.cpp
   LIBRARIES data_content)
+
+pelko_add_tests(data_content_tests
+  SOURCES
+    ${PROJECT_SOURCE_DIR}/tests/tools/content/ContentFixture.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/support/ContentDataFixture.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/net/NetHelperTest.cpp
+  LIBRARIES data_content content_server_lib content_maker_lib test_support_net
+  LABEL integration)
