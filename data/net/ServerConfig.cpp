@@ -41,11 +41,12 @@ void ServerConfig::OnFinishLoadGroupConfig(
 }
 
 Engine::Routine ServerConfig::Cor_RequestGroupConfig() {
-    // Cleared however the routine ends, also when its host stops it.
+    // The flag is shared, so that the routine may outlive the store; it is cleared however the
+    // routine ends, also when its host stops it.
     struct Running {
-        bool& flag;
-        explicit Running(bool& running) : flag(running) { flag = true; }
-        ~Running() { flag = false; }
+        std::shared_ptr<bool> flag;
+        explicit Running(std::shared_ptr<bool> running) : flag(std::move(running)) { *flag = true; }
+        ~Running() { *flag = false; }
     } running(m_isRequesting);
     while (true) {
         auto answer = std::make_shared<std::optional<NetLoadResponseType>>();

@@ -31,7 +31,7 @@ public:
     // without network, after 30 s after any other failure. Nothing starts it.
     Engine::Routine Cor_RequestGroupConfig();
     // Whether the request routine runs.
-    bool groupConfigNetLoading() const { return m_isRequesting; }
+    bool groupConfigNetLoading() const { return *m_isRequesting; }
 
 protected:
     void OnInit() override;
@@ -41,7 +41,7 @@ private:
 
     std::map<std::string, std::string> m_configDic;
     bool m_isReceivedConfig = false;
-    bool m_isRequesting = false;
+    std::shared_ptr<bool> m_isRequesting = std::make_shared<bool>(false);
     KavoFramWork::Subscription m_GroupConfigSubscription;
 };
 

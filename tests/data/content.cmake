@@ -12,5 +12,6 @@ pelko_add_tests(data_content_tests
     ${PROJECT_SOURCE_DIR}/tests/tools/content/ContentFixture.cpp
     ${CMAKE_CURRENT_LIST_DIR}/support/ContentDataFixture.cpp
     ${CMAKE_CURRENT_LIST_DIR}/net/NetHelperTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/net/ServerConfigTest.cpp
   LIBRARIES data_content content_server_lib content_maker_lib test_support_net
   LABEL integration)
