@@ -7,6 +7,7 @@ add_library(data_content STATIC
   ${CMAKE_CURRENT_LIST_DIR}/net/NetParameterCtrl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/net/ServerConfig.cpp
   ${CMAKE_CURRENT_LIST_DIR}/net/ServerConfigHelper.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/net/TextParts.cpp
 )
 target_include_directories(data_content PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(data_content PUBLIC framework_core framework_loading)

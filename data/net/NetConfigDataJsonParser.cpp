@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "data/net/TextParts.h"
 #include "engine/log/Log.h"
 #include "framework/core/persistence/LocalTime.h"
 #include "framework/core/persistence/ParseHelper.h"
@@ -401,17 +402,13 @@ std::shared_ptr<std::vector<int>> NetConfigDataJsonParser::ParsePicClassStringTo
         return nullptr;
     }
     auto ids = std::make_shared<std::vector<int>>();
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        std::size_t comma = text.find(',', start);
-        std::size_t end = comma == std::string::npos ? text.size() : comma;
-        int id = ParseHelper::TryParseInt(text.substr(start, end - start), -1);
+    for (const std::string& part : TextParts::Split(text, ',')) {
+        int id = ParseHelper::TryParseInt(part, -1);
         if (id < 0) {
             Engine::Log::Error(fmt::format("pic {} classId is error, classStr = {}", picName, text));
             break;
         }
         ids->push_back(id);
-        start = end + 1;
     }
     return ids;
 }
