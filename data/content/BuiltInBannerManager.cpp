@@ -20,7 +20,8 @@ void BuiltInBannerManager::LoadFromFile() {
     if (text == nullptr) {
         return;
     }
-    auto parsed = KavoFramWork::JsonHelper::ToObjectLogged<std::vector<TempData_BannerConfig>>(std::string(text->GetText()));
+    auto parsed = KavoFramWork::JsonHelper::ToObjectLogged<std::vector<TempData_BannerConfig>>(
+        std::string(text->GetText()));
     if (!parsed) {
         return;
     }
@@ -29,7 +30,8 @@ void BuiltInBannerManager::LoadFromFile() {
         std::shared_ptr<NetBannerConfig> banner = NetBannerConfig::CreateNetBannerConfig(*reply);
         if (banner && CopyNetImageIcons(banner->picId())) {
             builtInConfigs.push_back(std::move(banner));
-            kept->tempBannerList.insert(kept->tempBannerList.begin(), std::make_shared<TempData_BannerConfig>(*reply));
+            kept->tempBannerList.insert(kept->tempBannerList.begin(),
+                                        std::make_shared<TempData_BannerConfig>(*reply));
         }
     }
     if (!kept->tempBannerList.empty()) {
@@ -41,7 +43,8 @@ bool BuiltInBannerManager::CopyNetImageIcons(const std::string& picId) {
     if (picId.empty()) {
         return false;
     }
-    std::optional<std::string> target = PathDefine::GetPicTexturePath(picId, KavoFramWork::PicTextureType::NetImageIcon);
+    std::optional<std::string> target =
+        PathDefine::GetPicTexturePath(picId, KavoFramWork::PicTextureType::NetImageIcon);
     if (!target) {
         return false;
     }
@@ -53,7 +56,8 @@ bool BuiltInBannerManager::CopyNetImageIcons(const std::string& picId) {
         return false;
     }
     const auto& bytes = image->GetBytes();
-    return KavoFramWork::FileUtil::WriteAllBytes(*target, KavoFramWork::Bytes(bytes.begin(), bytes.end()), false);
+    return KavoFramWork::FileUtil::WriteAllBytes(*target, KavoFramWork::Bytes(bytes.begin(), bytes.end()),
+                                                 false);
 }
 
 }  // namespace PelkoParade::QD

@@ -32,10 +32,14 @@ public:
 
     template <class Json>
     friend void to_json(Json& json, const NetBannerConfig& banner) {
-        json = Json{{"id", banner.m_id},           {"action", banner.m_action},
-                    {"bannerType", banner.m_bannerType}, {"titleKey", banner.m_titleKey},
-                    {"descKey", banner.m_descKey}, {"picId", banner.m_picId},
-                    {"btnColor", banner.m_btnColor}, {"btnText", banner.m_btnText}};
+        json = Json{{"id", banner.m_id},
+                    {"action", banner.m_action},
+                    {"bannerType", banner.m_bannerType},
+                    {"titleKey", banner.m_titleKey},
+                    {"descKey", banner.m_descKey},
+                    {"picId", banner.m_picId},
+                    {"btnColor", banner.m_btnColor},
+                    {"btnText", banner.m_btnText}};
     }
     template <class Json>
     friend void from_json(const Json& json, NetBannerConfig& banner) {

@@ -42,8 +42,8 @@ void NetBannerDataProxy::Init() {
 
 void NetBannerDataProxy::Load() {
     BuiltInBannerManager::Instance()->LoadFromFile();
-    m_localDataInfo = ContentCache::ReadEncrypted<BannerDataInfo>(PathDefine::GetNewConfigSavePath(kCacheName),
-                                                                   KavoFramWork::SConfig::StringEncryptionKey());
+    m_localDataInfo = ContentCache::ReadEncrypted<BannerDataInfo>(
+        PathDefine::GetNewConfigSavePath(kCacheName), KavoFramWork::SConfig::StringEncryptionKey());
     if (m_localDataInfo) {
         m_localDataInfo->DoCheck();
     }
@@ -59,7 +59,8 @@ void NetBannerDataProxy::WriteToFile() {
 }
 
 std::vector<std::shared_ptr<const NetBannerConfig>> NetBannerDataProxy::GetNetBannerConfigList() const {
-    const std::vector<std::shared_ptr<NetBannerConfig>>* list = &BuiltInBannerManager::Instance()->GetBuiltInConfigs();
+    const std::vector<std::shared_ptr<NetBannerConfig>>* list =
+        &BuiltInBannerManager::Instance()->GetBuiltInConfigs();
     if (!m_netDataInfo.configList.empty()) {
         list = &m_netDataInfo.configList;
     } else if (m_localDataInfo && !m_localDataInfo->configList.empty()) {
@@ -106,7 +107,8 @@ Engine::Routine NetBannerDataProxy::RequestBannerConfig() {
     }
 }
 
-void NetBannerDataProxy::OnFinishLoadBannerConfig(const std::shared_ptr<KestinGame::FinishLoadBannerConfigArgs>& args) {
+void NetBannerDataProxy::OnFinishLoadBannerConfig(
+    const std::shared_ptr<KestinGame::FinishLoadBannerConfigArgs>& args) {
     if (args && !args->tempBannerList.empty()) {
         m_netDataInfo.configList.clear();
         for (const std::shared_ptr<TempData_BannerConfig>& reply : args->tempBannerList) {
@@ -129,7 +131,8 @@ void NetBannerDataProxy::LookUpPictures() const {
             }
         } else if (banner->bannerType() == NetBannerType::daily && !dailyChecked) {
             dailyChecked = true;
-            if (!DataHelper::GetDailyPictureByDayTime(DateTime::FromTimePoint(DataHelper::GetDate()).Date())) {
+            if (!DataHelper::GetDailyPictureByDayTime(
+                    DateTime::FromTimePoint(DataHelper::GetDate()).Date())) {
                 NetConfigDataLoadHelper::LoadDailyPictureListByPullDown([](NetLoadResponseType) {});
             }
         }
@@ -140,4 +143,3 @@ void NetBannerDataProxy::LookUpPictures() const {
 }
 
 }  // namespace PelkoParade::QD
-

@@ -33,7 +33,8 @@ void NetDailyDataProxy::Load() {
     if (m_localDataInfo) {
         m_localDataInfo->DoCheck();
     }
-    auto record = ContentCache::Read<DailyPictureConfigSaveData>(PathDefine::GetNewConfigSavePath(kPictureCacheName));
+    auto record =
+        ContentCache::Read<DailyPictureConfigSaveData>(PathDefine::GetNewConfigSavePath(kPictureCacheName));
     m_picSaveData = record ? std::move(*record) : DailyPictureConfigSaveData();
     m_picDic.clear();
     m_picDtDic.clear();
@@ -71,14 +72,15 @@ void NetDailyDataProxy::LoadPictureListByPullDown(Callback onFinish) {
 void NetDailyDataProxy::LoadPictureListByScrollUp(Callback onFinish) {
     if (m_netDataInfo.picList.empty() || m_isLoading || m_isEnd) {
         onFinish(m_netDataInfo.picList.empty() ? NetLoadResponseType::DataIsUnload
-                 : m_isLoading                  ? NetLoadResponseType::Loading
-                                                : NetLoadResponseType::DataIsEnd);
+                 : m_isLoading                 ? NetLoadResponseType::Loading
+                                               : NetLoadResponseType::DataIsEnd);
         return;
     }
     Request(m_netDataInfo.endDate.Date().AddDays(-1), LoadType::Add, false, std::move(onFinish));
 }
 
-void NetDailyDataProxy::Request(const DateTime& start, LoadType loadType, bool checkRedPoint, Callback onFinish) {
+void NetDailyDataProxy::Request(const DateTime& start, LoadType loadType, bool checkRedPoint,
+                                Callback onFinish) {
     m_isLoading = true;
     NetHelper::RequestDailyPictureList(
         start, GetEndDate(start), loadType,

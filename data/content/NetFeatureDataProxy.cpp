@@ -25,8 +25,8 @@ void NetFeatureDataProxy::Init() {
 }
 
 void NetFeatureDataProxy::Load() {
-    auto list = ContentCache::ReadEncrypted<NetFeatureDataInfo>(PathDefine::GetNewConfigSavePath(kListCacheName),
-                                                                 SaveFile::FrameworkKey());
+    auto list = ContentCache::ReadEncrypted<NetFeatureDataInfo>(
+        PathDefine::GetNewConfigSavePath(kListCacheName), SaveFile::FrameworkKey());
     m_localDataInfo = list ? std::move(*list) : NetFeatureDataInfo();
     if (list) {
         m_localDataInfo.DoCheck();
@@ -84,7 +84,8 @@ void NetFeatureDataProxy::RequestTargetFeatureConfig(const std::string& featureI
     NetHelper::RequestTargetFeatureConfig(featureId, std::move(onFinish));
 }
 
-void NetFeatureDataProxy::OnFinishLoadFeatureConfig(const std::shared_ptr<KestinGame::FinishLoadFeatureConfigArgs>& args) {
+void NetFeatureDataProxy::OnFinishLoadFeatureConfig(
+    const std::shared_ptr<KestinGame::FinishLoadFeatureConfigArgs>& args) {
     if (!args) {
         return;
     }
@@ -98,14 +99,16 @@ void NetFeatureDataProxy::OnFinishLoadFeatureConfig(const std::shared_ptr<Kestin
             m_localDataInfo.featureIdList.push_back(stored->featureId);
         }
     }
-    GameResponse::Data::onFeatureConfigChanged.Invoke(std::make_shared<KestinGame::FeatureConfigChangedArgs>());
+    GameResponse::Data::onFeatureConfigChanged.Invoke(
+        std::make_shared<KestinGame::FeatureConfigChangedArgs>());
 }
 
 void NetFeatureDataProxy::OnFinishLoadTargetFeatureConfig(
     const std::shared_ptr<KestinGame::FinishLoadTargetFeatureConfigArgs>& args) {
     if (args && args->featureConfig) {
         Set_TempData_FeatureConfig(*args->featureConfig);
-        GameResponse::Data::onFeatureConfigChanged.Invoke(std::make_shared<KestinGame::FeatureConfigChangedArgs>());
+        GameResponse::Data::onFeatureConfigChanged.Invoke(
+            std::make_shared<KestinGame::FeatureConfigChangedArgs>());
     }
 }
 
@@ -163,7 +166,8 @@ std::vector<std::shared_ptr<const NetFeatureConfig>> NetFeatureDataProxy::GetFea
     return list;
 }
 
-std::shared_ptr<const NetFeatureConfig> NetFeatureDataProxy::GetFeatureConfig(const std::string& featureId) const {
+std::shared_ptr<const NetFeatureConfig> NetFeatureDataProxy::GetFeatureConfig(
+    const std::string& featureId) const {
     auto found = m_featureConfigDic.find(featureId);
     return found != m_featureConfigDic.end() ? found->second : nullptr;
 }
@@ -173,11 +177,13 @@ bool NetFeatureDataProxy::IsFeatureAllFinished(const std::string& featureId, boo
 }
 
 bool NetFeatureDataProxy::IsFeatureAllFinished(const NetFeatureConfig* config, bool) const {
-    return config != nullptr && std::all_of(config->picList.begin(), config->picList.end(),
-                                            [](const std::string& name) { return DataHelper::PicIsFinish(name); });
+    return config != nullptr &&
+           std::all_of(config->picList.begin(), config->picList.end(),
+                       [](const std::string& name) { return DataHelper::PicIsFinish(name); });
 }
 
-std::pair<int, int> NetFeatureDataProxy::GetFeatureFinishProgress(const NetFeatureConfig* config, bool) const {
+std::pair<int, int> NetFeatureDataProxy::GetFeatureFinishProgress(const NetFeatureConfig* config,
+                                                                  bool) const {
     if (config == nullptr) {
         return {0, 0};
     }

@@ -42,7 +42,8 @@ public:
     bool IsEnd() const { return m_isEnd; }
     bool IsNeedRequestData() const { return m_isNeedRequestData; }
 
-    std::shared_ptr<const NetFeatureConfig> Set_TempData_FeatureConfig(const TempData_FeatureConfig& config) override;
+    std::shared_ptr<const NetFeatureConfig> Set_TempData_FeatureConfig(
+        const TempData_FeatureConfig& config) override;
     std::shared_ptr<const IPicData> GetPicture(const std::string& picName) const override;
     std::vector<std::shared_ptr<const NetFeatureConfig>> GetFeatureConfigList() const override;
     std::shared_ptr<const NetFeatureConfig> GetFeatureConfig(const std::string& featureId) const override;
@@ -53,7 +54,8 @@ public:
 private:
     void RequestPage(int offset, LoadType loadType, Callback onFinish);
     void OnFinishLoadFeatureConfig(const std::shared_ptr<KestinGame::FinishLoadFeatureConfigArgs>& args);
-    void OnFinishLoadTargetFeatureConfig(const std::shared_ptr<KestinGame::FinishLoadTargetFeatureConfigArgs>& args);
+    void OnFinishLoadTargetFeatureConfig(
+        const std::shared_ptr<KestinGame::FinishLoadTargetFeatureConfigArgs>& args);
     void Fill(NetFeatureConfig& config, const TempData_FeatureConfig& reply);
 
     NetFeatureDataInfo m_localDataInfo;

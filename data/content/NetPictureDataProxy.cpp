@@ -50,8 +50,8 @@ void NetPictureDataProxy::Init() {
     ContentDataProxy::Init();
     m_ConfigSubscription = GameResponse::Common::onRefreshNetGlobalConfig.Subscribe(
         WhileAlive([this](const auto&) { ApplyGroupConfig(); }));
-    m_DaySubscription =
-        GameResponse::Common::onEnterTomorrow.Subscribe(WhileAlive([this](const auto&) { OnEnterTomorrow(); }));
+    m_DaySubscription = GameResponse::Common::onEnterTomorrow.Subscribe(
+        WhileAlive([this](const auto&) { OnEnterTomorrow(); }));
     ConfigDataProxy::AddDefaultClassList(m_defaultPicClassList);
 }
 
@@ -90,7 +90,8 @@ void NetPictureDataProxy::ReadClassCache() {
 }
 
 void NetPictureDataProxy::ReadPictureCache() {
-    auto record = ContentCache::Read<PictureConfigSaveData>(PathDefine::GetNewConfigSavePath(kPictureCacheName));
+    auto record =
+        ContentCache::Read<PictureConfigSaveData>(PathDefine::GetNewConfigSavePath(kPictureCacheName));
     m_picConfigSaveData = record ? std::move(*record) : PictureConfigSaveData();
     if (!record) {
         return;
@@ -105,7 +106,8 @@ void NetPictureDataProxy::ReadPictureCache() {
 }
 
 void NetPictureDataProxy::ReadCategoryCache() {
-    auto record = ContentCache::Read<NetCategorySaveData>(PathDefine::GetNewConfigSavePath(kCategoryCacheName));
+    auto record =
+        ContentCache::Read<NetCategorySaveData>(PathDefine::GetNewConfigSavePath(kCategoryCacheName));
     m_categorySaveData = record ? std::move(*record) : NetCategorySaveData();
     if (!record) {
         return;
@@ -115,7 +117,8 @@ void NetPictureDataProxy::ReadCategoryCache() {
     m_netClassImageMap.clear();
     m_cacheClassList = m_categorySaveData.classList;
     auto put = [](auto& list, const auto& value) {
-        auto found = std::find_if(list.begin(), list.end(), [&](const auto& held) { return held.id == value.id; });
+        auto found =
+            std::find_if(list.begin(), list.end(), [&](const auto& held) { return held.id == value.id; });
         if (found != list.end()) {
             *found = value;
         } else {
@@ -165,7 +168,8 @@ void NetPictureDataProxy::LoadPictureListByPullDown(int classId, PageCallback on
         return;
     }
     info.isEnd = false;
-    RequestPage(classId, DateTime::FromTimePoint(DataHelper::GetDate()), LoadType::RefreshAll, std::move(onFinish));
+    RequestPage(classId, DateTime::FromTimePoint(DataHelper::GetDate()), LoadType::RefreshAll,
+                std::move(onFinish));
 }
 
 void NetPictureDataProxy::LoadPictureListByScrollUp(int classId, PageCallback onFinish) {
@@ -176,7 +180,8 @@ void NetPictureDataProxy::LoadPictureListByScrollUp(int classId, PageCallback on
     }
     PicClassInfo& info = found->second;
     if (info.isLoading || info.isEnd) {
-        onFinish(info.isLoading ? NetLoadResponseType::Loading : NetLoadResponseType::DataIsEnd, classId, nullptr);
+        onFinish(info.isLoading ? NetLoadResponseType::Loading : NetLoadResponseType::DataIsEnd, classId,
+                 nullptr);
         return;
     }
     DateTime origin = DateTime::FromTimePoint(DataHelper::GetDate());
@@ -192,7 +197,8 @@ void NetPictureDataProxy::LoadPictureListByScrollUp(int classId, PageCallback on
     RequestPage(classId, origin, LoadType::Add, std::move(onFinish));
 }
 
-void NetPictureDataProxy::RequestPage(int classId, const DateTime& origin, LoadType loadType, PageCallback onFinish) {
+void NetPictureDataProxy::RequestPage(int classId, const DateTime& origin, LoadType loadType,
+                                      PageCallback onFinish) {
     PicClassInfo& info = ClassInfo(classId);
     info.isLoading = true;
     int offset = loadType == LoadType::RefreshAll ? 0 : static_cast<int>(info.itemList.size());
@@ -257,8 +263,8 @@ std::shared_ptr<GalleryItemData> NetPictureDataProxy::StoreItem(const TempData_G
     return entry;
 }
 
-NetPictureDataProxy::ItemList NetPictureDataProxy::FilterMixinItemList(const ItemList& items, int classId,
-                                                                       const std::vector<GalleryItemData>& oldList) {
+NetPictureDataProxy::ItemList NetPictureDataProxy::FilterMixinItemList(
+    const ItemList& items, int classId, const std::vector<GalleryItemData>& oldList) {
     if (items.empty()) {
         return items;
     }
@@ -374,7 +380,8 @@ std::shared_ptr<const IPicData> NetPictureDataProxy::GetNetPictureData(const std
     return found != m_allPicDic.end() ? found->second : nullptr;
 }
 
-std::vector<std::shared_ptr<const GalleryItemData>> NetPictureDataProxy::GetNetPictureList(int classId) const {
+std::vector<std::shared_ptr<const GalleryItemData>> NetPictureDataProxy::GetNetPictureList(
+    int classId) const {
     const std::vector<std::shared_ptr<GalleryItemData>>* list = nullptr;
     if (const PicClassInfo* info = FindClassInfo(classId); info && !info->itemList.empty()) {
         list = &info->itemList;

@@ -81,7 +81,8 @@ public:
     // The page's items that the class's list keeps: for a category, the single pictures; for
     // the main list, pictures not held yet, groups without a finished or held picture, and
     // theme cards.
-    static ItemList FilterMixinItemList(const ItemList& items, int classId, const std::vector<GalleryItemData>& oldList);
+    static ItemList FilterMixinItemList(const ItemList& items, int classId,
+                                        const std::vector<GalleryItemData>& oldList);
 
 private:
     PicClassInfo& ClassInfo(int classId);

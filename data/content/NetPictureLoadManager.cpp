@@ -21,10 +21,12 @@ void NetPictureLoadManager::LogEnd(NetLoadResponseType code, const std::shared_p
     }
 }
 
-void NetPictureLoadManager::LoadPictureListByPullDown(int classId, const std::string& className, Callback onFinish) {
+void NetPictureLoadManager::LoadPictureListByPullDown(int classId, const std::string& className,
+                                                      Callback onFinish) {
     NetPictureDataProxy* proxy = DataHelper::GetData<NetPictureDataProxy>();
     if (m_IsScrollUpRunning || proxy == nullptr) {
-        onFinish(proxy == nullptr ? NetLoadResponseType::DataIsUnload : NetLoadResponseType::Loading, classId);
+        onFinish(proxy == nullptr ? NetLoadResponseType::DataIsUnload : NetLoadResponseType::Loading,
+                 classId);
         return;
     }
     proxy->LoadPictureListByPullDown(
@@ -37,7 +39,8 @@ void NetPictureLoadManager::LoadPictureListByPullDown(int classId, const std::st
         });
 }
 
-void NetPictureLoadManager::LoadPictureListByScrollUp(int classId, const std::string& className, Callback onFinish) {
+void NetPictureLoadManager::LoadPictureListByScrollUp(int classId, const std::string& className,
+                                                      Callback onFinish) {
     if (m_IsScrollUpRunning) {
         onFinish(NetLoadResponseType::Loading, classId);
         return;
@@ -54,9 +57,10 @@ Engine::Routine NetPictureLoadManager::ScrollUp(int classId, std::string classNa
     };
     auto answer = std::make_shared<Answer>();
     if (NetPictureDataProxy* proxy = DataHelper::GetData<NetPictureDataProxy>()) {
-        proxy->LoadPictureListByScrollUp(classId, [answer](NetLoadResponseType code, int id, std::shared_ptr<Args> args) {
-            *answer = Answer{code, id, std::move(args)};
-        });
+        proxy->LoadPictureListByScrollUp(
+            classId, [answer](NetLoadResponseType code, int id, std::shared_ptr<Args> args) {
+                *answer = Answer{code, id, std::move(args)};
+            });
     } else {
         *answer = Answer{NetLoadResponseType::DataIsUnload, classId, nullptr};
     }

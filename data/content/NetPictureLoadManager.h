@@ -28,7 +28,8 @@ private:
     using Args = KestinGame::FinishLoadNetPictureDataListArgs;
 
     Engine::Routine ScrollUp(int classId, std::string className, Callback onFinish);
-    static void LogEnd(NetLoadResponseType code, const std::shared_ptr<Args>& args, const std::string& className);
+    static void LogEnd(NetLoadResponseType code, const std::shared_ptr<Args>& args,
+                       const std::string& className);
 
     bool m_IsScrollUpRunning = false;
 };

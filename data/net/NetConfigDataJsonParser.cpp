@@ -7,14 +7,12 @@
 
 #include "data/net/TextParts.h"
 #include "engine/log/Log.h"
-#include "framework/core/persistence/LocalTime.h"
 #include "framework/core/persistence/ParseHelper.h"
 #include "framework/loading/SafeFileName.h"
 
 namespace PelkoParade::QD {
 
 using KavoFramWork::JsonData;
-using KavoFramWork::LocalTime;
 using KavoFramWork::ParseHelper;
 
 const NetConfigDataJsonParser::PictureKeys NetConfigDataJsonParser::kGalleryKeys{"puzzleName", "puzzleIds",
@@ -23,10 +21,6 @@ const NetConfigDataJsonParser::PictureKeys NetConfigDataJsonParser::kDailyKeys{
     "picName", "picClassIds", "picAssets", "picJpicBin", "picThumbnailMedium"};
 
 namespace {
-
-// Dates the clock can hold; a reply date outside counts as unreadable.
-constexpr int kFirstYear = 1901;
-constexpr int kLastYear = 2200;
 
 bool IsSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
@@ -368,15 +362,14 @@ AssetInfo NetConfigDataJsonParser::GetPictureDataProperty(const JsonData& json, 
     return AssetInfo{GetKeyText(*asset, "md5"), GetKeyText(*asset, "url")};
 }
 
-NetConfigDataJsonParser::TimePoint NetConfigDataJsonParser::GetKeyDateValue(const JsonData& json,
-                                                                            const char* key) {
-    TimePoint date = std::chrono::system_clock::now();
+DateTime NetConfigDataJsonParser::GetKeyDateValue(const JsonData& json, const char* key) {
+    DateTime date;
     ParseStrToDateTime(GetKeyStrValue(json, key), date);
     return date;
 }
 
-bool NetConfigDataJsonParser::ParseStrToDateTime(const std::optional<std::string>& text, TimePoint& date) {
-    date = std::chrono::system_clock::now();
+bool NetConfigDataJsonParser::ParseStrToDateTime(const std::optional<std::string>& text, DateTime& date) {
+    date = DateTime::FromTimePoint(std::chrono::system_clock::now());
     if (!text || text->size() < 8) {
         return false;
     }
@@ -384,11 +377,10 @@ bool NetConfigDataJsonParser::ParseStrToDateTime(const std::optional<std::string
     int year = ParseHelper::TryParseInt(text->substr(0, 4), kNotANumber);
     int month = ParseHelper::TryParseInt(text->substr(4, 2), kNotANumber);
     int day = ParseHelper::TryParseInt(text->substr(6, 2), kNotANumber);
-    if (year == kNotANumber || month == kNotANumber || day == kNotANumber || year < kFirstYear ||
-        year > kLastYear) {
+    if (year == kNotANumber || month == kNotANumber || day == kNotANumber) {
         return false;
     }
-    std::optional<TimePoint> midnight = LocalTime::Make(LocalTime::Fields{year, month, day});
+    std::optional<DateTime> midnight = DateTime::Make(year, month, day);
     if (!midnight) {
         throw Rejected("no calendar date: " + *text);
     }
@@ -396,19 +388,19 @@ bool NetConfigDataJsonParser::ParseStrToDateTime(const std::optional<std::string
     return true;
 }
 
-std::shared_ptr<std::vector<int>> NetConfigDataJsonParser::ParsePicClassStringToInt(
+std::optional<std::vector<int>> NetConfigDataJsonParser::ParsePicClassStringToInt(
     const std::string& text, const std::string& picName) {
     if (text.empty()) {
-        return nullptr;
+        return std::nullopt;
     }
-    auto ids = std::make_shared<std::vector<int>>();
+    std::vector<int> ids;
     for (const std::string& part : TextParts::Split(text, ',')) {
         int id = ParseHelper::TryParseInt(part, -1);
         if (id < 0) {
             Engine::Log::Error(fmt::format("pic {} classId is error, classStr = {}", picName, text));
             break;
         }
-        ids->push_back(id);
+        ids.push_back(id);
     }
     return ids;
 }

@@ -1,13 +1,11 @@
 #pragma once
 
-#include <chrono>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "data/net/AssetInfo.h"
 #include "data/net/NetLoadResponse.h"
 #include "data/net/TempData_DailyPicList.h"
 #include "data/net/TempData_FeatureConfigList.h"
@@ -15,6 +13,8 @@
 #include "data/net/TempData_GroupConfig.h"
 #include "data/net/TempData_PicList.h"
 #include "data/net/TempData_TargetFeatureConfig.h"
+#include "data/picture/AssetInfo.h"
+#include "data/picture/DateTime.h"
 #include "framework/core/persistence/JsonHelper.h"
 
 namespace PelkoParade::QD {
@@ -27,7 +27,6 @@ namespace PelkoParade::QD {
 class NetConfigDataJsonParser {
 public:
     using JsonData = KavoFramWork::JsonData;
-    using TimePoint = std::chrono::system_clock::time_point;
 
     // Sets the response's data to the body's top-level JSON object and notes its "utc"; nothing
     // for an empty body or one that is no JSON object.
@@ -82,10 +81,10 @@ private:
     static AssetInfo GetPictureDataProperty(const JsonData& json, const char* key);
     // The key's yyyyMMdd date at local midnight; the parsing moment when it is missing or
     // unreadable. Digits that make no calendar date reject the reply.
-    static TimePoint GetKeyDateValue(const JsonData& json, const char* key);
-    static bool ParseStrToDateTime(const std::optional<std::string>& text, TimePoint& date);
-    static std::shared_ptr<std::vector<int>> ParsePicClassStringToInt(const std::string& text,
-                                                                      const std::string& picName);
+    static DateTime GetKeyDateValue(const JsonData& json, const char* key);
+    static bool ParseStrToDateTime(const std::optional<std::string>& text, DateTime& date);
+    static std::optional<std::vector<int>> ParsePicClassStringToInt(const std::string& text,
+                                                                    const std::string& picName);
     // "a/b/list_01.png?v=3" gives "list_01"; empty for an empty text.
     static std::string ParseFileNameFromUrlString(const std::string& text);
     // False (logged) when a name from the reply may not become a file name.

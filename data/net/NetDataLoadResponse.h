@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "data/net/NetLoadResponseType.h"
+#include "data/manager/NetLoadResponseType.h"
 #include "framework/core/persistence/JsonHelper.h"
 
 namespace PelkoParade::QD {

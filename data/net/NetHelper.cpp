@@ -42,8 +42,8 @@ void RaiseAround(const KavoFramWork::Action<std::shared_ptr<Args>>& first, const
 
 }  // namespace
 
-std::string NetHelper::DateText(TimePoint date) {
-    return KavoFramWork::LocalTime::Format(date, "yyyyMMdd");
+std::string NetHelper::DateText(const DateTime& date) {
+    return fmt::format("{:04}{:02}{:02}", date.Year(), date.Month(), date.Day());
 }
 
 std::string NetHelper::VerifyId() {
@@ -73,7 +73,7 @@ std::shared_ptr<NetHelper::Request> NetHelper::MakeRequest(const std::string& me
     return request;
 }
 
-void NetHelper::RequestGallery(TimePoint startDate, int picClassId, int, int, LoadType loadType,
+void NetHelper::RequestGallery(const DateTime& startDate, int picClassId, int, int, LoadType loadType,
                                GalleryCallback callback) {
     auto request = MakeRequest(
         "content", "", {{"puzzle_class", "0"}, {"origin", DateText(startDate)}, {"verifyId", VerifyId()}},
@@ -97,7 +97,7 @@ void NetHelper::RequestGallery(TimePoint startDate, int picClassId, int, int, Lo
     });
 }
 
-void NetHelper::RequestDailyPictureList(TimePoint startDate, TimePoint endDate, LoadType loadType,
+void NetHelper::RequestDailyPictureList(const DateTime& startDate, const DateTime& endDate, LoadType loadType,
                                         DailyCallback callback) {
     auto request =
         MakeRequest("daily", "v1", {{"start_date", DateText(startDate)}, {"end_date", DateText(endDate)}},
@@ -249,8 +249,7 @@ void NetHelper::LoadNetConfigData(std::shared_ptr<Request> request, DataCallback
             result.jsonData = ParseToJson(response->data);
             result.costTime = response->costTime;
         } else {
-            Engine::Log::Warning(
-                fmt::format("NetHelper: {} answered {}", method, NetLoadResponseTypeName(code)));
+            Engine::Log::Warning(fmt::format("NetHelper: {} answered {}", method, ToString(code)));
         }
         callback(result);
     });
@@ -331,10 +330,9 @@ void NetHelper::Finish(const Request& request, const NetLoadRequest& download,
     }
     response->costTime =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
-    Engine::Log::Info(fmt::format("NetHelper: {} answered {} ({} bytes{}{}) in {:.0f} ms", request.method,
-                                  NetLoadResponseTypeName(code), download.bytes().size(),
-                                  download.error().empty() ? "" : ", ", download.error(),
-                                  response->costTime));
+    Engine::Log::Info(fmt::format(
+        "NetHelper: {} answered {} ({} bytes{}{}) in {:.0f} ms", request.method, ToString(code),
+        download.bytes().size(), download.error().empty() ? "" : ", ", download.error(), response->costTime));
     if (code == NetLoadResponseType::Success && request.check &&
         CheckData(response.get()) == DataTag::Error) {
         KavoFramWork::NetRequestCoolManager::Instance()->RecordStartCooding(request.method);

@@ -7,11 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "data/manager/NetLoadResponseType.h"
 #include "data/net/DataTag.h"
 #include "data/net/NetDataLoadResponse.h"
 #include "data/net/NetLoadResponse.h"
-#include "data/net/NetLoadResponseType.h"
 #include "data/net/NetParameterCtrl.h"
+#include "data/picture/DateTime.h"
 #include "engine/net/WebForm.h"
 #include "framework/core/events/FinishLoadDailyPictureListArgs.h"
 #include "framework/core/events/FinishLoadNetPictureDataListArgs.h"
@@ -31,7 +32,6 @@ namespace PelkoParade::QD {
 // and never answer). Main thread only.
 class NetHelper {
 public:
-    using TimePoint = std::chrono::system_clock::time_point;
     using ParamMap = NetParameterCtrl::ParamMap;
     using CodeCallback = std::function<void(NetLoadResponseType)>;
     using GalleryCallback = std::function<void(
@@ -60,10 +60,10 @@ public:
     };
 
     // A gallery page older than the start date; the class id only travels back.
-    static void RequestGallery(TimePoint startDate, int picClassId, int offset, int finishedPicCount,
+    static void RequestGallery(const DateTime& startDate, int picClassId, int offset, int finishedPicCount,
                                LoadType loadType, GalleryCallback callback);
     // The daily pictures from the end date to the start date.
-    static void RequestDailyPictureList(TimePoint startDate, TimePoint endDate, LoadType loadType,
+    static void RequestDailyPictureList(const DateTime& startDate, const DateTime& endDate, LoadType loadType,
                                         DailyCallback callback);
     // The pictures of the names; raises onFinishLoadPictureConfig and its after-event.
     static void RequestMultiPictureConfig(const std::vector<std::string>& picNames,
@@ -102,7 +102,7 @@ private:
     static void Finish(const Request& request, const KavoFramWork::NetLoadRequest& download,
                        std::chrono::steady_clock::time_point started, const ResponseCallback& callback);
     static std::string VerifyId();
-    static std::string DateText(TimePoint date);
+    static std::string DateText(const DateTime& date);
 };
 
 }  // namespace PelkoParade::QD

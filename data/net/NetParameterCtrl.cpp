@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "data/globals/GlobalData.h"
 #include "engine/platform/Application.h"
 #include "framework/core/persistence/LocalTime.h"
 
@@ -10,17 +11,6 @@ namespace PelkoParade::QD {
 namespace {
 
 constexpr std::size_t kVersionParts = 3;
-
-// The user's values the common fields carry.
-struct UserFields {
-    int activeDayCount = 0;
-    std::optional<std::chrono::system_clock::time_point> registerDate;
-    int userGroupId = -1;
-};
-
-UserFields ReadUserFields() {
-    return {};
-}
 
 }  // namespace
 
@@ -66,16 +56,18 @@ std::string NetParameterCtrl::GetPlatformString() {
 }
 
 NetParameterCtrl::ParamMap NetParameterCtrl::GetDefaultParam() const {
-    UserFields user = ReadUserFields();
-    auto birth = user.registerDate.value_or(std::chrono::system_clock::now());
+    GlobalData::TimePoint birth;
+    if (!GlobalData::TryGetRegisterDateTime(birth)) {
+        birth = std::chrono::system_clock::now();
+    }
     ParamMap params;
     params.emplace_back("platform", GetPlatformString());
     if (m_appVersion) {
         params.emplace_back("app_version", *m_appVersion);
     }
-    params.emplace_back("play_day", std::to_string(user.activeDayCount));
+    params.emplace_back("play_day", std::to_string(GlobalData::ActiveDayCount()));
     params.emplace_back("birth", KavoFramWork::LocalTime::Format(birth, "yyyyMMdd"));
-    params.emplace_back("player_group", std::to_string(user.userGroupId));
+    params.emplace_back("player_group", std::to_string(GlobalData::UserGroupId()));
     return params;
 }
 

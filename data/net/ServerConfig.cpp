@@ -62,7 +62,7 @@ Engine::Routine ServerConfig::Cor_RequestGroupConfig() {
             co_await Engine::WaitForSeconds{kNoNetworkRetrySeconds};
         } else {
             Engine::Log::Warning(
-                fmt::format("分组配置请求失败，30秒后重试, reason = {}", NetLoadResponseTypeName(**answer)));
+                fmt::format("分组配置请求失败，30秒后重试, reason = {}", ToString(**answer)));
             co_await Engine::WaitForSeconds{kFailureRetrySeconds};
         }
     }

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "data/net/NetLoadResponseType.h"
+#include "data/manager/NetLoadResponseType.h"
 #include "engine/routine/Routine.h"
 #include "framework/core/events/FinishLoadGroupConfigArgs.h"
 #include "framework/core/kernel/Singleton.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "data/net/TempData_DailyPicture.h"
+#include "data/picture/TempData_DailyPicture.h"
 
 namespace PelkoParade::QD {
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "data/net/FeatureUnlockType.h"
-#include "data/net/TempData_FeaturePicture.h"
+#include "data/picture/DateTime.h"
+#include "data/picture/FeatureUnlockType.h"
+#include "data/picture/TempData_FeaturePicture.h"
 
 namespace PelkoParade::QD {
 
@@ -23,7 +23,7 @@ public:
     // The file names of the two image paths.
     std::string listPic;
     std::string detailPic;
-    std::chrono::system_clock::time_point unlockDate{};
+    DateTime unlockDate;
     FeatureUnlockType unlockType = FeatureUnlockType::None;
     int unlockNum = 0;
     std::vector<std::shared_ptr<TempData_FeaturePicture>> pics;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "data/net/TempData_FeatureConfig.h"
-#include "data/net/TempData_GalleryPicture.h"
+#include "data/picture/TempData_GalleryPicture.h"
 
 namespace PelkoParade::QD {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "data/net/TempData_GalleryPicture.h"
+#include "data/picture/TempData_GalleryPicture.h"
 
 namespace PelkoParade::QD {
 

@@ -40,7 +40,7 @@ protected:
         EXPECT_EQ(answers, 1) << "one answer per request";
         return answer.value_or(Code::None);
     }
-    static Clock::time_point Today() { return KavoFramWork::LocalTime::DateOf(Clock::now()); }
+    static DateTime Today() { return DateTime::FromTimePoint(Clock::now()).Date(); }
     static std::string FirstThemeId() {
         return ContentTests::FixtureCatalogue::Records()["themes"][0]["featureId"].get<std::string>();
     }
@@ -61,8 +61,8 @@ protected:
              "&puzzle_class=0&origin=\\d{8}&verifyId=\\d{18,}"},
             {"daily",
              [](auto done) {
-                 NetHelper::RequestDailyPictureList(Today(), Today() - std::chrono::hours(24 * 30),
-                                                    LoadType::Add, [done](Code code, auto) { done(code); });
+                 NetHelper::RequestDailyPictureList(Today(), Today().AddDays(-30), LoadType::Add,
+                                                    [done](Code code, auto) { done(code); });
              },
              "&start_date=\\d{8}&end_date=\\d{8}"},
             {"gItem",

@@ -6,22 +6,24 @@
 #include <vector>
 
 #include "data/net/NetConfigDataJsonParser.h"
-#include "framework/core/persistence/LocalTime.h"
 #include "tests/support/LogCapture.h"
 
 namespace PelkoParade::QD {
 namespace {
 
 using KavoFramWork::JsonData;
-using KavoFramWork::LocalTime;
 using Clock = std::chrono::system_clock;
 
 JsonData Json(const std::string& text) {
     return JsonData::parse(text);
 }
 
-Clock::time_point Midnight(int year, int month, int day) {
-    return *LocalTime::Make(LocalTime::Fields{year, month, day});
+DateTime Midnight(int year, int month, int day) {
+    return *DateTime::Make(year, month, day);
+}
+
+DateTime Now() {
+    return DateTime::FromTimePoint(Clock::now());
 }
 
 JsonData GalleryPicture(const std::string& name) {
@@ -95,7 +97,7 @@ TEST(GalleryReplyTest, ReadsPicturesGroupsAndThemeCardsInOrder) {
     ASSERT_EQ(single.pictures.size(), 1u);
     const auto& picture = *single.pictures[0];
     EXPECT_EQ(picture.picName, "p_1");
-    ASSERT_NE(picture.picClassIdList, nullptr);
+    ASSERT_TRUE(picture.picClassIdList.has_value());
     EXPECT_EQ(*picture.picClassIdList, (std::vector<int>{3, 7}));
     EXPECT_EQ(picture.picLevel, 2);
     EXPECT_EQ(picture.picUnlockDate, Midnight(2025, 1, 15));
@@ -169,7 +171,7 @@ TEST(GalleryReplyTest, ClassIdTextsStopAtTheFirstBadPart) {
         auto page = NetConfigDataJsonParser::ParseToGalleryItemList(&reply);
         ASSERT_NE(page, nullptr);
         const auto& ids = page->itemList.at(0)->pictures.at(0)->picClassIdList;
-        EXPECT_EQ(ids != nullptr, c.ids.has_value()) << c.text.value_or("(none)");
+        EXPECT_EQ(ids.has_value(), c.ids.has_value()) << c.text.value_or("(none)");
         if (ids && c.ids) {
             EXPECT_EQ(*ids, *c.ids);
         }
@@ -178,11 +180,11 @@ TEST(GalleryReplyTest, ClassIdTextsStopAtTheFirstBadPart) {
 }
 
 TEST(GalleryReplyTest, DatesAreReadAsDaysOrTheMomentAndANonDateRejectsThePage) {
-    auto before = Clock::now();
+    DateTime before = Now();
     struct Case {
         JsonData date;
         bool page;
-        std::optional<Clock::time_point> expected;  // none: the parsing moment
+        std::optional<DateTime> expected;  // none: the parsing moment
     };
     const Case cases[] = {
         {"20240229", true, Midnight(2024, 2, 29)},
@@ -191,8 +193,8 @@ TEST(GalleryReplyTest, DatesAreReadAsDaysOrTheMomentAndANonDateRejectsThePage) {
         {"2024/2/3", true, std::nullopt},
         {"2024", true, std::nullopt},
         {nullptr, true, std::nullopt},
-        {"09990101", true, std::nullopt},
         {"20240230", false, std::nullopt},
+        {"00000101", false, std::nullopt},
         {"20241301", false, std::nullopt},
         {"20240100", false, std::nullopt},
     };
@@ -210,7 +212,7 @@ TEST(GalleryReplyTest, DatesAreReadAsDaysOrTheMomentAndANonDateRejectsThePage) {
             EXPECT_EQ(date, *c.expected) << c.date.dump();
         } else {
             EXPECT_GE(date, before) << c.date.dump();
-            EXPECT_LE(date, Clock::now()) << c.date.dump();
+            EXPECT_LE(date, Now()) << c.date.dump();
         }
     }
 }
@@ -249,7 +251,7 @@ TEST(GalleryReplyTest, AnObjectWhereATextBelongsRejectsThePage) {
     reply = Page(JsonData::array({picture}));
     auto page = NetConfigDataJsonParser::ParseToGalleryItemList(&reply);
     ASSERT_NE(page, nullptr);
-    EXPECT_FALSE(page->itemList.at(0)->pictures.at(0)->picJpicBin.isUrlValid());
+    EXPECT_FALSE(page->itemList.at(0)->pictures.at(0)->picJpicBin.IsUrlValid());
 }
 
 TEST(DailyReplyTest, PicListIsRequiredAndIsEndFollowsTheReply) {
@@ -282,7 +284,7 @@ TEST(DailyReplyTest, PicListIsRequiredAndIsEndFollowsTheReply) {
     auto list = NetConfigDataJsonParser::ParseToDailyPicList(&reply);
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->picList[0]->picJpicBin.url, "u");
-    EXPECT_EQ(list->picList[0]->picClassIdList, nullptr);
+    EXPECT_FALSE(list->picList[0]->picClassIdList.has_value());
 }
 
 TEST(ThemeReplyTest, ThemeListsAndSingleThemes) {
