@@ -17,6 +17,7 @@ add_library(data_content STATIC
   ${CMAKE_CURRENT_LIST_DIR}/content/NetPictureSaveData.cpp
   ${CMAKE_CURRENT_LIST_DIR}/net/NetConfigDataJsonParser.cpp
   ${CMAKE_CURRENT_LIST_DIR}/net/NetConfigDataLoadHelper.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/net/NetContentLink.cpp
   ${CMAKE_CURRENT_LIST_DIR}/net/NetHelper.cpp
   ${CMAKE_CURRENT_LIST_DIR}/net/NetListener.cpp
   ${CMAKE_CURRENT_LIST_DIR}/net/NetParameterCtrl.cpp

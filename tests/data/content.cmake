@@ -15,3 +15,12 @@ pelko_add_tests(data_content_tests
     ${CMAKE_CURRENT_LIST_DIR}/net/ServerConfigTest.cpp
   LIBRARIES data_content content_server_lib content_maker_lib test_support_net
   LABEL integration)
+
+pelko_add_tests(data_content_proxy_tests
+  SOURCES
+    ${PROJECT_SOURCE_DIR}/tests/tools/content/ContentFixture.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/support/ContentDataFixture.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/support/ContentProxyFixture.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/content/GalleryProxyTest.cpp
+  LIBRARIES data_content content_server_lib content_maker_lib test_support_net
+  LABEL integration)
