@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "data/globals/GlobalData.h"
 #include "data/net/NetHelper.h"
 #include "data/net/NetParameterCtrl.h"
 #include "data/net/TempData_FeatureConfig.h"
@@ -91,15 +92,26 @@ protected:
 };
 
 TEST_F(NetHelperTest, EveryFormCarriesTheCommonFieldsFirstInOrder) {
+    GlobalData::SetActiveDayCount(3);
+    GlobalData::SetUserGroupId(42);
+    GlobalData::SetRegisterDateTime(*KavoFramWork::LocalTime::Make({2025, 5, 20, 9, 30, 0, 0}));
+    const std::string common = "platform=Linux&app_version=1.0.0&play_day=3&birth=20250520&player_group=42";
     for (const Method& method : Methods()) {
         EXPECT_EQ(Send(method.send), Code::Success) << method.name;
         std::vector<std::string> bodies = Server().Bodies(method.name);
         ASSERT_EQ(bodies.size(), 1u) << method.name;
-        std::regex expected(
-            std::regex_replace(CommonFields(), std::regex("[.?*+^$()\\[\\]{}|\\\\]"), "\\$&") +
-            method.ownFields);
+        std::regex expected(std::regex_replace(common, std::regex("[.]"), "\\.") + method.ownFields);
         EXPECT_TRUE(std::regex_match(bodies[0], expected)) << method.name << ": " << bodies[0];
     }
+    GlobalData::ResetRunState();
+}
+
+TEST_F(NetHelperTest, ANewPlayerSendsNoGroupAndTodayAsBirth) {
+    auto params = NetParameterCtrl::Instance()->GetDefaultParam();
+    ASSERT_EQ(params.size(), 5u);
+    EXPECT_EQ(params[2], (std::pair<std::string, std::string>("play_day", "0")));
+    EXPECT_EQ(params[3].second, KavoFramWork::LocalTime::Format(Clock::now(), "yyyyMMdd"));
+    EXPECT_EQ(params[4], (std::pair<std::string, std::string>("player_group", "-1")));
 }
 
 TEST_F(NetHelperTest, TheAppVersionIsSentCutToThreeParts) {

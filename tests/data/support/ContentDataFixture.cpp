@@ -1,8 +1,5 @@
 #include "tests/data/support/ContentDataFixture.h"
 
-#include <chrono>
-
-#include "framework/core/persistence/LocalTime.h"
 #include "framework/loading/NetLoader.h"
 #include "framework/loading/NetUrlDefine.h"
 
@@ -21,11 +18,6 @@ void ContentDataFixture::RestartGame() {
     settings.Set("network", "lan");
     settings.Set(NetUrlDefine::kApiHostSetting, "127.0.0.1:" + std::to_string(Server().ApiPort()));
     settings.Set(NetUrlDefine::kCdnBaseSetting, "127.0.0.1:" + std::to_string(Server().CdnPort()));
-}
-
-std::string ContentDataFixture::CommonFields() {
-    std::string birth = KavoFramWork::LocalTime::Format(std::chrono::system_clock::now(), "yyyyMMdd");
-    return "platform=Linux&app_version=1.0.0&play_day=0&birth=" + birth + "&player_group=-1";
 }
 
 }  // namespace ContentDataTests

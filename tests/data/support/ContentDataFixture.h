@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/net/WebRequestTimeouts.h"
+#include "framework/core/persistence/TrellTools.h"
 #include "tests/tools/content/ContentFixture.h"
 
 namespace ContentDataTests {
@@ -12,6 +13,7 @@ namespace ContentDataTests {
 class ContentDataFixture : public ContentTests::ContentServerFixture {
 protected:
     ContentDataFixture() {
+        KavoFramWork::TrellTools::Init();
         Options().today.reset();
         GetRuntime().GetSettings().Set("network", "lan");
     }
@@ -22,8 +24,6 @@ protected:
     static void ShortenWebTimeouts(double seconds);
     // Ends the run and starts a new one on the same data folder, pointed at the same server.
     void RestartGame();
-    // The common form fields as this run sends them.
-    static std::string CommonFields();
 };
 
 }  // namespace ContentDataTests
