@@ -17,11 +17,18 @@ using KavoFramWork::RoutineController;
 constexpr float kNoNetworkRetrySeconds = 5.0f;
 constexpr float kFailureRetrySeconds = 30.0f;
 
-std::string WithLineBreaks(std::string text) {
-    for (std::size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1)) {
-        text.replace(at, 2, "\n");
+std::string WithLineBreaks(const std::string& text) {
+    std::string result;
+    result.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
+            result += '\n';
+            ++i;
+        } else {
+            result += text[i];
+        }
     }
-    return text;
+    return result;
 }
 
 // The answer the request routine waits for; shared with the request's callback, which may

@@ -37,9 +37,13 @@ struct ClickCoolDown {
     float lastGlobalClickTime = 0.0f;
 };
 
-template <class T, class R, class F>
-R With(T* proxy, R none, F&& ask) {
-    return proxy != nullptr ? ask(*proxy) : none;
+// The proxy's answer, or the answer type's empty value without the proxy.
+template <class T, class F>
+auto With(T* proxy, F&& ask) -> decltype(ask(*proxy)) {
+    if (proxy == nullptr) {
+        return {};
+    }
+    return ask(*proxy);
 }
 
 int FromTable(const int (&table)[6], int sizeType) {
@@ -57,20 +61,20 @@ DataHelper::TimePoint DataHelper::GetTime() {
 }
 
 std::string DataHelper::GetLocalizationText(const std::string& key) {
-    return With(Proxy<LanguageProxy>(), std::string(), [&](LanguageProxy& p) { return p.GetText(key); });
+    return With(Proxy<LanguageProxy>(), [&](LanguageProxy& p) { return p.GetText(key); });
 }
 
 KestinGame::SystemLanguage DataHelper::GetCurrentLanguage() {
-    return With(Proxy<LanguageProxy>(), KestinGame::SystemLanguage::English,
-                [](LanguageProxy& p) { return p.CurrentLanguage(); });
+    LanguageProxy* language = Proxy<LanguageProxy>();
+    return language != nullptr ? language->CurrentLanguage() : KestinGame::SystemLanguage::English;
 }
 
 bool DataHelper::IsKeyContain(const std::string& key) {
-    return With(Proxy<LanguageProxy>(), false, [&](LanguageProxy& p) { return p.CheckKeyContain(key); });
+    return With(Proxy<LanguageProxy>(), [&](LanguageProxy& p) { return p.CheckKeyContain(key); });
 }
 
 int DataHelper::GetPropCount(PropType type) {
-    return With(Proxy<UserPropDataProxy>(), 0, [&](UserPropDataProxy& p) { return p.GetPropCount(type); });
+    return With(Proxy<UserPropDataProxy>(), [&](UserPropDataProxy& p) { return p.GetPropCount(type); });
 }
 
 int DataHelper::GetPropCount_Show(PropType type) {
@@ -96,7 +100,7 @@ void DataHelper::SetPropCount_Show(PropType type, int count) {
 
 bool DataHelper::AddPropCount(PropType type, int count, PropChangedReason reason, bool autoOpenRewardWindown,
                               bool saveImmediately) {
-    return With(Proxy<UserPropDataProxy>(), false, [&](UserPropDataProxy& p) {
+    return With(Proxy<UserPropDataProxy>(), [&](UserPropDataProxy& p) {
         return p.AddSingleCount(type, count, reason, autoOpenRewardWindown, saveImmediately);
     });
 }
@@ -116,28 +120,27 @@ bool DataHelper::AddMultiPropCount(int hintCount, int gemCount, PropChangedReaso
 
 bool DataHelper::AddMultiPropCount(const std::vector<AddPropInfo>& changes, PropChangedReason reason,
                                    bool autoOpenRewardWindown) {
-    return With(Proxy<UserPropDataProxy>(), false, [&](UserPropDataProxy& p) {
+    return With(Proxy<UserPropDataProxy>(), [&](UserPropDataProxy& p) {
         return p.AddMultiPropCount(changes, reason, autoOpenRewardWindown, false);
     });
 }
 
 std::shared_ptr<const IPicData> DataHelper::GetGalleryPictureData(const std::string& picName) {
-    return With(Content<INetPictureDataProxy>(), std::shared_ptr<const IPicData>(),
+    return With(Content<INetPictureDataProxy>(),
                 [&](INetPictureDataProxy& p) { return p.GetNetPictureData(picName); });
 }
 
 std::shared_ptr<const IPicData> DataHelper::GetDailyPictureData(const std::string& picName) {
-    return With(Content<INetDailyDataProxy>(), std::shared_ptr<const IPicData>(),
-                [&](INetDailyDataProxy& p) { return p.GetPicture(picName); });
+    return With(Content<INetDailyDataProxy>(), [&](INetDailyDataProxy& p) { return p.GetPicture(picName); });
 }
 
 std::shared_ptr<const IPicData> DataHelper::GetFeaturePictureData(const std::string& picName) {
-    return With(Content<INetFeatureDataProxy>(), std::shared_ptr<const IPicData>(),
+    return With(Content<INetFeatureDataProxy>(),
                 [&](INetFeatureDataProxy& p) { return p.GetPicture(picName); });
 }
 
 std::shared_ptr<const IPicData> DataHelper::GetBackupPicData(const std::string& picName) {
-    return With(Content<INetBackupPictureDataProxy>(), std::shared_ptr<const IPicData>(),
+    return With(Content<INetBackupPictureDataProxy>(),
                 [&](INetBackupPictureDataProxy& p) { return p.GetPictureData(picName); });
 }
 
@@ -194,78 +197,74 @@ bool DataHelper::StringToPicUnlockType(const std::string& text, PicUnlockType& t
 }
 
 std::vector<std::shared_ptr<const GalleryItemData>> DataHelper::GetPictureList(int classId) {
-    return With(Content<INetPictureDataProxy>(), std::vector<std::shared_ptr<const GalleryItemData>>(),
+    return With(Content<INetPictureDataProxy>(),
                 [&](INetPictureDataProxy& p) { return p.GetNetPictureList(classId); });
 }
 
 std::optional<PictureClass> DataHelper::GetPicClassByName(const std::string& name) {
-    return With(Content<INetPictureDataProxy>(), std::optional<PictureClass>(),
+    return With(Content<INetPictureDataProxy>(),
                 [&](INetPictureDataProxy& p) { return p.GetPicClassByName(name); });
 }
 
 std::optional<PictureClass> DataHelper::GetPicClassById(int classId) {
-    return With(Content<INetPictureDataProxy>(), std::optional<PictureClass>(),
+    return With(Content<INetPictureDataProxy>(),
                 [&](INetPictureDataProxy& p) { return p.GetPicClassById(classId); });
 }
 
 std::optional<PicClassImage> DataHelper::GetPicClassImageById(int classId) {
-    return With(Content<INetPictureDataProxy>(), std::optional<PicClassImage>(),
+    return With(Content<INetPictureDataProxy>(),
                 [&](INetPictureDataProxy& p) { return p.GetPicClassImageById(classId); });
 }
 
 bool DataHelper::IsCategoryDataLoading(int classId) {
-    return With(Content<INetPictureDataProxy>(), false,
+    return With(Content<INetPictureDataProxy>(),
                 [&](INetPictureDataProxy& p) { return p.IsClassDataLoading(classId); });
 }
 
 bool DataHelper::IsCategoryDataNeedRequest(int classId) {
-    return With(Content<INetPictureDataProxy>(), false,
+    return With(Content<INetPictureDataProxy>(),
                 [&](INetPictureDataProxy& p) { return p.IsNeedRequestData(classId); });
 }
 
 bool DataHelper::IsCategoryDataEnd(int classId) {
-    return With(Content<INetPictureDataProxy>(), false,
+    return With(Content<INetPictureDataProxy>(),
                 [&](INetPictureDataProxy& p) { return p.IsClassDataEnd(classId); });
 }
 
 std::vector<PictureClass> DataHelper::GetAllPicClass() {
-    return With(Content<INetPictureDataProxy>(), std::vector<PictureClass>(),
-                [](INetPictureDataProxy& p) { return p.GetAllPicClass(); });
+    return With(Content<INetPictureDataProxy>(), [](INetPictureDataProxy& p) { return p.GetAllPicClass(); });
 }
 
 std::vector<std::shared_ptr<const NetBannerConfig>> DataHelper::GetNetBannerConfigs() {
-    return With(Content<INetBannerDataProxy>(), std::vector<std::shared_ptr<const NetBannerConfig>>(),
+    return With(Content<INetBannerDataProxy>(),
                 [](INetBannerDataProxy& p) { return p.GetNetBannerConfigList(); });
 }
 
 std::vector<std::string> DataHelper::GetDailyPictureDataList() {
-    return With(Content<INetDailyDataProxy>(), std::vector<std::string>(),
-                [](INetDailyDataProxy& p) { return p.GetPictureList(); });
+    return With(Content<INetDailyDataProxy>(), [](INetDailyDataProxy& p) { return p.GetPictureList(); });
 }
 
 std::shared_ptr<const DailyPicture> DataHelper::GetDailyPictureByDayTime(const DateTime& date) {
-    return With(Content<INetDailyDataProxy>(), std::shared_ptr<const DailyPicture>(),
+    return With(Content<INetDailyDataProxy>(),
                 [&](INetDailyDataProxy& p) { return p.GetDailyPictureByDayTime(date); });
 }
 
 std::string DataHelper::GetDailyPicNameByDate(const DateTime& date) {
-    return With(Content<INetDailyDataProxy>(), std::string(),
-                [&](INetDailyDataProxy& p) { return p.GetPicNameByDt(date); });
+    return With(Content<INetDailyDataProxy>(), [&](INetDailyDataProxy& p) { return p.GetPicNameByDt(date); });
 }
 
 std::optional<DateTimeRangeResult> DataHelper::GetDailyDateRange() {
-    return With(Content<INetDailyDataProxy>(), std::optional<DateTimeRangeResult>(),
+    return With(Content<INetDailyDataProxy>(),
                 [](INetDailyDataProxy& p) { return std::optional<DateTimeRangeResult>(p.GetDateRange()); });
 }
 
 bool DataHelper::CheckDailyDataVisible(const DateTime& date) {
-    return With(Content<INetDailyDataProxy>(), false,
+    return With(Content<INetDailyDataProxy>(),
                 [&](INetDailyDataProxy& p) { return p.CheckDailyDataVisible(date); });
 }
 
 std::optional<MyPictureInfo> DataHelper::GetMyPic(const std::string& picName) {
-    return With(Proxy<PlayerDataProxy>(), std::optional<MyPictureInfo>(),
-                [&](PlayerDataProxy& p) { return p.GetMyPic(picName); });
+    return With(Proxy<PlayerDataProxy>(), [&](PlayerDataProxy& p) { return p.GetMyPic(picName); });
 }
 
 bool DataHelper::PicIsFinish(const std::string& picName) {
@@ -279,13 +278,12 @@ bool DataHelper::IsPictureHasPainted(const std::string& picName, bool ignoreProg
 }
 
 std::vector<MyPictureInfo> DataHelper::GetAllMyPics(bool ignoreProgress0) {
-    return With(Proxy<PlayerDataProxy>(), std::vector<MyPictureInfo>(),
+    return With(Proxy<PlayerDataProxy>(),
                 [&](PlayerDataProxy& p) { return p.GetAllMyPics(ignoreProgress0); });
 }
 
 std::vector<MyPictureInfo> DataHelper::GetAllFinishedPic() {
-    return With(Proxy<PlayerDataProxy>(), std::vector<MyPictureInfo>(),
-                [](PlayerDataProxy& p) { return p.GetAllFinishedPic(); });
+    return With(Proxy<PlayerDataProxy>(), [](PlayerDataProxy& p) { return p.GetAllFinishedPic(); });
 }
 
 int DataHelper::GetAllFinishPicCount() {
@@ -293,8 +291,7 @@ int DataHelper::GetAllFinishPicCount() {
 }
 
 std::optional<LastPlayRecordInfo> DataHelper::GetLastPlayRecordInfo() {
-    return With(Proxy<PlayerDataProxy>(), std::optional<LastPlayRecordInfo>(),
-                [](PlayerDataProxy& p) { return p.GetLastPlayRecordInfo(); });
+    return With(Proxy<PlayerDataProxy>(), [](PlayerDataProxy& p) { return p.GetLastPlayRecordInfo(); });
 }
 
 void DataHelper::DeleteMyPicture(const std::string& picName) {
@@ -309,7 +306,7 @@ void DataHelper::DeleteMyPicture(const std::string& picName) {
 }
 
 bool DataHelper::IsPicUnlock(const std::string& picName) {
-    return With(Proxy<PlayerDataProxy>(), false, [&](PlayerDataProxy& p) { return p.IsPicUnlock(picName); });
+    return With(Proxy<PlayerDataProxy>(), [&](PlayerDataProxy& p) { return p.IsPicUnlock(picName); });
 }
 
 void DataHelper::UnlockPic(const std::string& picName) {
@@ -319,7 +316,7 @@ void DataHelper::UnlockPic(const std::string& picName) {
 }
 
 bool DataHelper::IsPictureHasRemoveWatermark(const std::string& picName) {
-    return With(Proxy<PlayerDataProxy>(), false,
+    return With(Proxy<PlayerDataProxy>(),
                 [&](PlayerDataProxy& p) { return p.IsPictureHasRemoveWatermark(picName); });
 }
 
@@ -334,16 +331,15 @@ bool DataHelper::IsPicRemoveWatermark(const std::string& picName, bool) {
 }
 
 int DataHelper::GetAdGetGemRemainCount() {
-    return With(Proxy<PlayerDataProxy>(), 0, [](PlayerDataProxy& p) { return p.GetAdGetGemRemainCount(); });
+    return With(Proxy<PlayerDataProxy>(), [](PlayerDataProxy& p) { return p.GetAdGetGemRemainCount(); });
 }
 
 bool DataHelper::ReduceWatchAdToGetGemCount() {
-    return With(Proxy<PlayerDataProxy>(), false,
-                [](PlayerDataProxy& p) { return p.ReduceWatchAdToGetGemCount(); });
+    return With(Proxy<PlayerDataProxy>(), [](PlayerDataProxy& p) { return p.ReduceWatchAdToGetGemCount(); });
 }
 
 bool DataHelper::IsFeatureUnlock(const std::string& featureId) {
-    return With(Proxy<PlayerDataProxy>(), false,
+    return With(Proxy<PlayerDataProxy>(),
                 [&](PlayerDataProxy& p) { return p.GetFeatureState(featureId, FeatureStateType::unlock); });
 }
 
@@ -354,7 +350,7 @@ void DataHelper::UnlockFeature(const std::string& featureId) {
 }
 
 bool DataHelper::IsFeatureShownRedTip(const std::string& featureId) {
-    return With(Proxy<PlayerDataProxy>(), false,
+    return With(Proxy<PlayerDataProxy>(),
                 [&](PlayerDataProxy& p) { return p.GetFeatureState(featureId, FeatureStateType::redTip); });
 }
 
@@ -365,47 +361,46 @@ void DataHelper::SetFeatureShownRedTip(const std::string& featureId) {
 }
 
 bool DataHelper::RecordFavouriteFeature(const std::string& featureId) {
-    return With(Proxy<PlayerDataProxy>(), false,
+    return With(Proxy<PlayerDataProxy>(),
                 [&](PlayerDataProxy& p) { return p.RecordFavouriteFeature(featureId); });
 }
 
 bool DataHelper::RemoveFavouriteFeature(const std::string& featureId) {
-    return With(Proxy<PlayerDataProxy>(), false,
+    return With(Proxy<PlayerDataProxy>(),
                 [&](PlayerDataProxy& p) { return p.RemoveFavouriteFeature(featureId); });
 }
 
 std::vector<std::string> DataHelper::GetAllMyFavouriteFeatures() {
-    return With(Proxy<PlayerDataProxy>(), std::vector<std::string>(),
-                [](PlayerDataProxy& p) { return p.GetAllMyFavouriteFeature(); });
+    return With(Proxy<PlayerDataProxy>(), [](PlayerDataProxy& p) { return p.GetAllMyFavouriteFeature(); });
 }
 
 bool DataHelper::IsMyFavouriteFeature(const std::string& featureId) {
-    return With(Proxy<PlayerDataProxy>(), false,
+    return With(Proxy<PlayerDataProxy>(),
                 [&](PlayerDataProxy& p) { return p.IsExistFavouriteFeature(featureId); });
 }
 
 std::vector<std::shared_ptr<const NetFeatureConfig>> DataHelper::GetNetFeatureConfigList() {
-    return With(Content<INetFeatureDataProxy>(), std::vector<std::shared_ptr<const NetFeatureConfig>>(),
+    return With(Content<INetFeatureDataProxy>(),
                 [](INetFeatureDataProxy& p) { return p.GetFeatureConfigList(); });
 }
 
 std::shared_ptr<const NetFeatureConfig> DataHelper::GetNetFeatureConfig(const std::string& featureId) {
-    return With(Content<INetFeatureDataProxy>(), std::shared_ptr<const NetFeatureConfig>(),
+    return With(Content<INetFeatureDataProxy>(),
                 [&](INetFeatureDataProxy& p) { return p.GetFeatureConfig(featureId); });
 }
 
 bool DataHelper::IsFeatureAllFinished(const std::string& featureId, bool check) {
-    return With(Content<INetFeatureDataProxy>(), false,
+    return With(Content<INetFeatureDataProxy>(),
                 [&](INetFeatureDataProxy& p) { return p.IsFeatureAllFinished(featureId, check); });
 }
 
 bool DataHelper::IsFeatureAllFinished(const NetFeatureConfig* config, bool check) {
-    return With(Content<INetFeatureDataProxy>(), false,
+    return With(Content<INetFeatureDataProxy>(),
                 [&](INetFeatureDataProxy& p) { return p.IsFeatureAllFinished(config, check); });
 }
 
 std::pair<int, int> DataHelper::GetFeatureFinishProgress(const NetFeatureConfig* config, bool check) {
-    return With(Content<INetFeatureDataProxy>(), std::pair<int, int>(0, 0),
+    return With(Content<INetFeatureDataProxy>(),
                 [&](INetFeatureDataProxy& p) { return p.GetFeatureFinishProgress(config, check); });
 }
 
@@ -455,13 +450,12 @@ void DataHelper::AddOrModifyPicAssetConfig(const TempData_BasePicture& picture, 
 }
 
 std::optional<PicAssetConfig> DataHelper::GetPicAssetConfig(const std::string& picName) {
-    return With(Proxy<NetAssetDataProxy>(), std::optional<PicAssetConfig>(),
+    return With(Proxy<NetAssetDataProxy>(),
                 [&](NetAssetDataProxy& p) { return p.GetPicAssetConfig(picName); });
 }
 
 std::optional<std::string> DataHelper::GetUiImageUrl(const std::string& nameID) {
-    return With(Proxy<NetAssetDataProxy>(), std::optional<std::string>(),
-                [&](NetAssetDataProxy& p) { return p.GetUiImageUrl(nameID); });
+    return With(Proxy<NetAssetDataProxy>(), [&](NetAssetDataProxy& p) { return p.GetUiImageUrl(nameID); });
 }
 
 void DataHelper::AddOrModifyPicMd5(const TempData_BasePicture& picture) {
@@ -484,19 +478,17 @@ void DataHelper::OnBuiltInUiImageMd5Changed(const std::string& nameID, const std
 }
 
 DaliyRewardStatusData DataHelper::GetDailyRewardStatusData() {
-    DaliyRewardStatusData none{DateTime(), DaliyRewardStatus::Got, 0, 0};
-    return With(Proxy<DailyRewardDataProxy>(), none,
-                [](DailyRewardDataProxy& p) { return p.GetDaliyRewardStatusData(); });
+    DailyRewardDataProxy* reward = Proxy<DailyRewardDataProxy>();
+    return reward != nullptr ? reward->GetDaliyRewardStatusData()
+                             : DaliyRewardStatusData{DateTime(), DaliyRewardStatus::Got, 0, 0};
 }
 
 bool DataHelper::OnShowDailyReward() {
-    return With(Proxy<DailyRewardDataProxy>(), false,
-                [](DailyRewardDataProxy& p) { return p.OnShowDailyReward(); });
+    return With(Proxy<DailyRewardDataProxy>(), [](DailyRewardDataProxy& p) { return p.OnShowDailyReward(); });
 }
 
 bool DataHelper::CheckDataInDirtyData(const std::string& picName) {
-    return With(Proxy<DirtyDataProxy>(), false,
-                [&](DirtyDataProxy& p) { return p.CheckDataInDirtyData(picName); });
+    return With(Proxy<DirtyDataProxy>(), [&](DirtyDataProxy& p) { return p.CheckDataInDirtyData(picName); });
 }
 
 void DataHelper::TryRemoveDirtyData(const std::string& picName) {

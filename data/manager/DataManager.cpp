@@ -8,6 +8,7 @@
 #include "data/manager/DataEvents.h"
 #include "data/manager/DataLinks.h"
 #include "data/manager/INetPictureDataProxy.h"
+#include "data/manager/PicTextureDataSource.h"
 #include "data/md5/MD5ConfigDataProxy.h"
 #include "data/md5/NetAssetDataProxy.h"
 #include "data/player/DailyRewardDataProxy.h"
@@ -21,6 +22,8 @@
 #include "framework/core/kernel/TemplateIEnumerator.h"
 #include "framework/core/kernel/TypeName.h"
 #include "framework/core/persistence/DataSaver.h"
+#include "framework/loading/NetUrlDefine.h"
+#include "framework/loading/TextureLoadManager.h"
 
 namespace PelkoParade::QD {
 
@@ -54,25 +57,31 @@ void DataManager::ConnectDataSaver() {
     saver->SetDataReady([] { return InstanceNotAutoCreate() != nullptr && GlobalData::dataInitFinished; });
 }
 
+void DataManager::ConnectLoaders() {
+    DataManager* manager = Instance();
+    KavoFramWork::NetUrlDefine::SetAssetUrlSource(manager->GetDataShared<NetAssetDataProxy>());
+    KavoFramWork::TextureLoadManager::SetDataSource(manager->m_PicTextureDataSource);
+}
+
 void DataManager::OnInit() {
     const ContentProxyMakers& makers = Makers();
     auto make = [](const Maker& maker) { return maker ? maker() : nullptr; };
     m_Content = {make(makers.netBackupPictures), make(makers.netPictures), make(makers.netBanners),
                  make(makers.netDaily), make(makers.netFeatures)};
-    DataArray.clear();
-    for (std::shared_ptr<Proxy> proxy :
-         {std::shared_ptr<Proxy>(std::make_shared<LanguageProxy>()),
-          std::shared_ptr<Proxy>(std::make_shared<PlayerDataProxy>()),
-          std::shared_ptr<Proxy>(std::make_shared<UserPropDataProxy>()),
-          std::shared_ptr<Proxy>(std::make_shared<MD5ConfigDataProxy>()),
-          std::shared_ptr<Proxy>(std::make_shared<DailyRewardDataProxy>()),
-          std::shared_ptr<Proxy>(std::make_shared<NetAssetDataProxy>()), m_Content.netBackupPictures,
-          m_Content.netPictures, m_Content.netBanners, m_Content.netDaily, m_Content.netFeatures,
-          std::shared_ptr<Proxy>(std::make_shared<DirtyDataProxy>())}) {
-        if (proxy) {
-            DataArray.push_back(std::move(proxy));
-        }
-    }
+    DataArray = {std::make_shared<LanguageProxy>(),
+                 std::make_shared<PlayerDataProxy>(),
+                 std::make_shared<UserPropDataProxy>(),
+                 std::make_shared<MD5ConfigDataProxy>(),
+                 std::make_shared<DailyRewardDataProxy>(),
+                 std::make_shared<NetAssetDataProxy>(),
+                 m_Content.netBackupPictures,
+                 m_Content.netPictures,
+                 m_Content.netBanners,
+                 m_Content.netDaily,
+                 m_Content.netFeatures,
+                 std::make_shared<DirtyDataProxy>()};
+    std::erase(DataArray, nullptr);
+    m_PicTextureDataSource = std::make_shared<PicTextureDataSource>();
     DicData.clear();
     for (const std::shared_ptr<Proxy>& proxy : DataArray) {
         proxy->Init();

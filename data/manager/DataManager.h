@@ -15,6 +15,7 @@ namespace PelkoParade::QD {
 
 class INetPictureDataProxy;
 class MD5ConfigDataProxy;
+class PicTextureDataSource;
 class UserPropDataProxy;
 
 // Owns the twelve data proxies: makes them in their fixed order when it is made, registers each
@@ -44,6 +45,8 @@ public:
     static void SetContentProxyMakers(ContentProxyMakers makers);
     // Hands the framework's saver the proxies to write and the test that the data is up.
     static void ConnectDataSaver();
+    // Hands the loading layer the asset addresses and the picture texture data (made if need be).
+    static void ConnectLoaders();
 
     // The load routine; the caller runs it on its routine host. onFinish, when given, runs last.
     Engine::Routine LoadData(std::function<void()> onFinish = {});
@@ -104,6 +107,7 @@ private:
     std::vector<std::shared_ptr<Proxy>> DataArray;
     std::unordered_map<std::type_index, std::shared_ptr<Proxy>> DicData;
     ContentProxies m_Content;
+    std::shared_ptr<PicTextureDataSource> m_PicTextureDataSource;
     bool dataFinished = false;
     bool mEnterFlag = false;
     // Read by the callbacks that may outlive the manager.

@@ -11,6 +11,7 @@
 #include "data/player/PlayerDataProxy.h"
 #include "data/player/UserPropDataProxy.h"
 #include "framework/core/events/GameResponse.h"
+#include "framework/core/persistence/DataSaver.h"
 #include "tests/data/DataFixture.h"
 #include "tests/support/LogCapture.h"
 
@@ -134,6 +135,23 @@ TEST_F(DataManagerTest, LoadWithoutListenersOrFinishActionStillFinishes) {
     KavoFramWork::RoutineController::DoRoutine(manager->LoadData());
     Step(60);
     EXPECT_TRUE(manager->DataFinished());
+}
+
+TEST_F(DataManagerTest, TheFrameworksSaverWritesTheProxiesOnceTheDataIsUp) {
+    DataManager::ConnectDataSaver();
+    KavoFramWork::DataSaver* saver = KavoFramWork::DataSaver::Instance();
+    EXPECT_FALSE(saver->CanSaveData());
+    Boot();
+    EXPECT_TRUE(saver->CanSaveData());
+    DataHelper::AddPropCount(KestinGame::PropType::Hint, 3, PropChangedReason::Editor, false, false);
+    int checkPoints = 0;
+    auto subscription = GameResponse::Data::onSaveGameDataCheckPoint.Subscribe(
+        [&](const std::shared_ptr<KestinGame::SaveGameDataCheckPointArgs>&) { ++checkPoints; });
+    saver->SaveData();
+    EXPECT_EQ(checkPoints, 1);
+    RestartRun();
+    Boot();
+    EXPECT_EQ(DataHelper::GetPropCount(KestinGame::PropType::Hint), 5);
 }
 
 }  // namespace

@@ -81,6 +81,7 @@ TEST_F(LanguageTest, FailedRequestsAreRepeatedAfterTheirWaits) {
     DataLinks::SetContent(content);
     TestSupport::LogCapture log;
     Boot();
+    Language().RequestNetLanguageData();
     EXPECT_EQ(content->requests, (std::vector<std::string>{"-1 forced"}));
     Step(5 * 60 + 5);
     EXPECT_EQ(content->requests.size(), 2u);

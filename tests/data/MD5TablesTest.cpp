@@ -3,9 +3,12 @@
 #include <cctype>
 #include <string>
 
+#include "data/globals/PathDefine.h"
+#include "data/manager/PicTextureDataSource.h"
 #include "data/md5/MD5ConfigDataProxy.h"
 #include "data/md5/NetAssetDataProxy.h"
 #include "framework/core/crypto/MD5Helper.h"
+#include "framework/loading/NetUrlDefine.h"
 #include "tests/data/DataFixture.h"
 #include "tests/support/LogCapture.h"
 
@@ -156,6 +159,24 @@ TEST_F(MD5TablesTest, AssetAddresses) {
     Boot();
     EXPECT_EQ(Assets().GetBinUrl("p"), "pics/p.JPIC");
     EXPECT_EQ(Assets().GetUiImageUrl("icon"), "icons/b.png");
+}
+
+TEST_F(MD5TablesTest, TheLoadingLayerReadsTheTablesOnceConnected) {
+    DataManager::ConnectLoaders();
+    Assets().AddOrModifyPicAssetConfig(ReplyPicture("p", kFileHex, ""), true);
+    std::optional<KavoFramWork::NetUrl> url = KavoFramWork::NetUrlDefine::GetJigsaw_JPIC_Url("p");
+    ASSERT_TRUE(url);
+    EXPECT_NE(url->GetCurrentUrl().find("/pics/p.JPIC"), std::string::npos);
+
+    PicTextureDataSource source;
+    EXPECT_TRUE(source.CheckPicUpdate("p", PicMD5Type::Image_Jpic));
+    Tables().AddOrModifyPicMd5(ReplyPicture("p", kFileHex, ""));
+    source.OnPicUpdateSuccess("p", PicMD5Type::Image_Jpic, kOtherFile);
+    EXPECT_EQ(source.GetNetPicMD5("p", PicMD5Type::Image_Jpic), kFileHex);
+    EXPECT_FALSE(source.CheckPicUpdate("p", PicMD5Type::Image_Jpic));
+    EXPECT_FALSE(source.HasGenericPicData("p"));
+    EXPECT_EQ(source.GetPicTexturePath("p", KavoFramWork::PicTextureType::Paint_Low, {}, {}, false),
+              PathDefine::GetPicTexturePath("p", KavoFramWork::PicTextureType::Paint_Low));
 }
 
 }  // namespace
