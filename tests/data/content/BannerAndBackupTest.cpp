@@ -47,7 +47,8 @@ public:
                               {"buttonKey", ""},
                               {"buttonColor", "#FFFFFF"}});
             if (banner.image) {
-                std::ofstream(folder / "ImageIcons" / (banner.picId + ".bytes")) << "image of " << banner.picId;
+                std::ofstream(folder / "ImageIcons" / (banner.picId + ".bytes"))
+                    << "image of " << banner.picId;
             }
         }
         std::ofstream(folder / "config.json") << config.dump();
@@ -94,7 +95,8 @@ TEST_F(BannerTest, BuiltInBannersWithTheirImagesAreKeptInReverseAndAnnouncedInFi
     EXPECT_EQ(BannerIds(), (std::vector<std::string>{"e", "c", "a"}));
     EXPECT_EQ(announced, (std::vector<std::string>{"a", "c", "e"}));
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "bannerType parse fail Picture"));
-    std::optional<std::string> image = PathDefine::GetPicTexturePath("a", KavoFramWork::PicTextureType::NetImageIcon);
+    std::optional<std::string> image =
+        PathDefine::GetPicTexturePath("a", KavoFramWork::PicTextureType::NetImageIcon);
     ASSERT_TRUE(image);
     EXPECT_EQ(KavoFramWork::FileUtil::ReadAllBytes(*image).value_or(KavoFramWork::Bytes{}).size(), 10u);
     EXPECT_EQ(DataHelper::GetUiImageUrl("a"), "banners/a.jpg") << "the listener took the built-in address";
@@ -104,7 +106,8 @@ TEST_F(BannerTest, BuiltInBannersWithTheirImagesAreKeptInReverseAndAnnouncedInFi
 
 TEST_F(BannerTest, WithoutABuiltInListThereAreNoBanners) {
     int announcements = 0;
-    auto changed = GameResponse::Data::onBuiltInBannerConfigChanged.Subscribe([&](const auto&) { ++announcements; });
+    auto changed =
+        GameResponse::Data::onBuiltInBannerConfigChanged.Subscribe([&](const auto&) { ++announcements; });
     BootWithResources();
     EXPECT_TRUE(Banners().GetNetBannerConfigList().empty());
     EXPECT_EQ(announcements, 0);
@@ -170,7 +173,12 @@ protected:
 TEST_F(BackupPictureTest, AnsweredPicturesAreSortedByTheirClassIds) {
     const int daily = GlobalConst::kDailyPicClass;
     const int theme = GlobalConst::kPicClassId_Feature;
-    Answer({{"d", {3, daily}}, {"t", {theme}}, {"both", {theme, daily}}, {"g", {3}}, {"none", {}}, {"", {daily}}});
+    Answer({{"d", {3, daily}},
+            {"t", {theme}},
+            {"both", {theme, daily}},
+            {"g", {3}},
+            {"none", {}},
+            {"", {daily}}});
     struct Case {
         const char* name;
         PicDataType type;
@@ -188,7 +196,8 @@ TEST_F(BackupPictureTest, AnsweredPicturesAreSortedByTheirClassIds) {
     EXPECT_EQ(Backup().GetPictureData(""), nullptr);
 
     Answer({{"g", {theme}}});
-    EXPECT_EQ(Backup().GetPictureData("g")->GetPicDataType(), PicDataType::Gallery) << "the gallery record first";
+    EXPECT_EQ(Backup().GetPictureData("g")->GetPicDataType(), PicDataType::Gallery)
+        << "the gallery record first";
 }
 
 TEST_F(BackupPictureTest, ARequestAtATimeAndAnEmptyAnswerWritesNothing) {
@@ -202,7 +211,8 @@ TEST_F(BackupPictureTest, ARequestAtATimeAndAnEmptyAnswerWritesNothing) {
         ASSERT_NE(args, nullptr);
         EXPECT_EQ(args->picList.size(), 1u);
     });
-    Backup().RequestMultiPictureConfig({"art_truchet_01"}, [&](Code code, const auto&) { answers.push_back(code); });
+    Backup().RequestMultiPictureConfig({"art_truchet_01"},
+                                       [&](Code code, const auto&) { answers.push_back(code); });
     EXPECT_EQ(answers, (std::vector<Code>{Code::Loading}));
     ASSERT_TRUE(StepUntil([&] { return answers.size() == 2; }));
     EXPECT_EQ(answers.back(), Code::Success);

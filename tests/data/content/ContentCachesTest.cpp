@@ -8,7 +8,7 @@
 #include "data/md5/MD5ConfigDataProxy.h"
 #include "data/net/NetHelper.h"
 #include "framework/core/persistence/FileUtil.h"
-#include "framework/loading/TableMD5.h"
+#include "framework/loading/TextureLoadManager.h"
 #include "tests/data/support/ContentProxyFixture.h"
 
 namespace ContentDataTests {
@@ -158,7 +158,7 @@ TEST_F(ContentCachesTest, HostileRepliesLeaveTheDataUntouched) {
     }
 }
 
-TEST_F(ContentCachesTest, TruncatedFilesAndWrongMd5sDoNotTouchTheRepliesTheLayerReads) {
+TEST_F(ContentCachesTest, WrongMd5sRefuseTheDownloadAndCutFilesFail) {
     Server().SetHostile({.truncate = true, .wrongMd5 = true});
     ASSERT_EQ(RefreshGallery(), Code::Success);
     std::vector<std::string> names = GalleryNames(0);
@@ -170,9 +170,25 @@ TEST_F(ContentCachesTest, TruncatedFilesAndWrongMd5sDoNotTouchTheRepliesTheLayer
     std::optional<PicAssetConfig> files = DataHelper::GetPicAssetConfig(names.front());
     ASSERT_TRUE(files.has_value());
     Server().SetHostile({.wrongMd5 = true});
-    auto thumbnail = Download(files->thumbnailMediumUrl);
-    ASSERT_TRUE(thumbnail && thumbnail->IsSuccess());
-    EXPECT_FALSE(KavoFramWork::TableMD5::Matches(thumbnail->bytes(), *md5));
+    DataManager::ConnectLoaders();
+    std::optional<KavoFramWork::LoadResultType> result;
+    KavoFramWork::TextureLoadManager::Instance()->LoadPicture(
+        names.front(), KavoFramWork::PicTextureType::NoPaint_Low, KavoFramWork::LoadPriority::Normal,
+        KavoFramWork::TextureLoadManager::FinishCallback::From(
+            [&result](const KavoFramWork::TextureLoadManager::Entry& entry,
+                      KavoFramWork::LoadResultType answer, int) {
+                result = answer;
+                if (entry) {
+                    entry->Release();
+                }
+            }),
+        0);
+    ASSERT_TRUE(StepUntil([&] { return result.has_value(); }));
+    EXPECT_EQ(result, KavoFramWork::LoadResultType::Failed) << "the thumbnail's MD5 is not the table's";
+    std::optional<std::string> file =
+        PathDefine::GetPicTexturePath(names.front(), KavoFramWork::PicTextureType::NoPaint_Low);
+    ASSERT_TRUE(file);
+    EXPECT_FALSE(KavoFramWork::FileUtil::Exists(*file)) << "nothing is cached";
     Server().SetHostile({.truncate = true});
     auto cut = Download(files->binBinUrl);
     ASSERT_TRUE(cut);

@@ -69,7 +69,8 @@ TEST_F(PagingLoaderTest, AScrollUpOfAnotherClassTakesTheSlotAndEndsTheOlderRepea
         answers.push_back(std::to_string(id) + ":" + ToString(code));
     });
     Seconds(4);
-    EXPECT_EQ(answers, (std::vector<std::string>{"3:NoNetwork"})) << "the displaced loader answers its next try";
+    EXPECT_EQ(answers, (std::vector<std::string>{"3:NoNetwork"}))
+        << "the displaced loader answers its next try";
     SetOnline(true);
     Seconds(3);
     ASSERT_TRUE(StepUntil([&] { return answers.size() == 2; }));
@@ -107,7 +108,8 @@ TEST_F(PagingLoaderTest, ASecondAskOfTheSameKindRunsWithoutRepeatsAndTheFirstKee
 
 TEST_F(PagingLoaderTest, OneThemeIsNeverAskedForAgain) {
     SetOnline(false);
-    EXPECT_EQ(Await([](auto done) { Helper::LoadTargetFeatureConfig("theme_peaks", done); }), Code::NoNetwork);
+    EXPECT_EQ(Await([](auto done) { Helper::LoadTargetFeatureConfig("theme_peaks", done); }),
+              Code::NoNetwork);
     EXPECT_EQ(Await([](auto done) { Helper::LoadDailyPictureListByScrollUp(done); }), Code::DataIsUnload)
         << "nothing to page from is no reason to repeat";
 }
