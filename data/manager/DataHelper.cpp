@@ -443,7 +443,7 @@ void DataHelper::AddOrModifyUiImage(const std::string& nameID, const std::string
     }
 }
 
-void DataHelper::AddOrModifyPicAssetConfig(const TempData_GalleryPicture& picture, bool useNewCoverOld) {
+void DataHelper::AddOrModifyPicAssetConfig(const TempData_BasePicture& picture, bool useNewCoverOld) {
     if (NetAssetDataProxy* assets = Proxy<NetAssetDataProxy>()) {
         assets->AddOrModifyPicAssetConfig(picture, useNewCoverOld);
     }
@@ -458,7 +458,7 @@ std::optional<std::string> DataHelper::GetUiImageUrl(const std::string& nameID) 
     return With(Proxy<NetAssetDataProxy>(), [&](NetAssetDataProxy& p) { return p.GetUiImageUrl(nameID); });
 }
 
-void DataHelper::AddOrModifyPicMd5(const TempData_GalleryPicture& picture) {
+void DataHelper::AddOrModifyPicMd5(const TempData_BasePicture& picture) {
     if (MD5ConfigDataProxy* md5 = Proxy<MD5ConfigDataProxy>()) {
         md5->AddOrModifyPicMd5(picture);
     }

@@ -146,10 +146,10 @@ public:
 
     // Download addresses and MD5 values.
     static void AddOrModifyUiImage(const std::string& nameID, const std::string& url);
-    static void AddOrModifyPicAssetConfig(const TempData_GalleryPicture& picture, bool useNewCoverOld);
+    static void AddOrModifyPicAssetConfig(const TempData_BasePicture& picture, bool useNewCoverOld);
     static std::optional<PicAssetConfig> GetPicAssetConfig(const std::string& picName);
     static std::optional<std::string> GetUiImageUrl(const std::string& nameID);
-    static void AddOrModifyPicMd5(const TempData_GalleryPicture& picture);
+    static void AddOrModifyPicMd5(const TempData_BasePicture& picture);
     static void AddOrModifyUiImageMd5(const std::string& nameID, const std::string& md5);
     static void OnBuiltInUiImageMd5Changed(const std::string& nameID, const std::string& md5, bool coverOld);
 

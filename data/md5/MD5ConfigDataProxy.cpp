@@ -101,7 +101,7 @@ void MD5ConfigDataProxy::OnUiImageUpdateSuccess(const std::string& nameID, const
     }
 }
 
-void MD5ConfigDataProxy::AddOrModifyPicMd5(const TempData_GalleryPicture& picture) {
+void MD5ConfigDataProxy::AddOrModifyPicMd5(const TempData_BasePicture& picture) {
     if (picture.picName.empty()) {
         return;
     }

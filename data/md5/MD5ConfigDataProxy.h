@@ -5,7 +5,7 @@
 #include <string>
 
 #include "data/md5/ConfigMD5Info.h"
-#include "data/picture/TempData_GalleryPicture.h"
+#include "data/picture/TempData_BasePicture.h"
 #include "framework/core/crypto/Bytes.h"
 #include "framework/core/persistence/BaseDataProxy.h"
 #include "framework/loading/PicMD5Type.h"
@@ -36,7 +36,7 @@ public:
     bool CheckUiImageUpdate(const std::string& nameID) const;
     void OnUiImageUpdateSuccess(const std::string& nameID, const Bytes* bytes);
     // The net entry of a reply picture: both values, empty ones included.
-    void AddOrModifyPicMd5(const TempData_GalleryPicture& picture);
+    void AddOrModifyPicMd5(const TempData_BasePicture& picture);
     // The net entry of a UI image (not for an empty name or MD5, logged).
     void AddOrModifyUiImageMd5(const std::string& nameID, const std::string& md5);
     // The local entry of a built-in UI image: added when missing, replaced only with coverOld.

@@ -43,8 +43,7 @@ void NetAssetDataProxy::AddOrModifyUiImage(const NetUiImageConfig& config) {
     uiIconDic.emplace(config.nameId, m_localDataInfo->uiIconList.size() - 1);
 }
 
-void NetAssetDataProxy::AddOrModifyPicAssetConfig(const TempData_GalleryPicture& picture,
-                                                  bool useNewCoverOld) {
+void NetAssetDataProxy::AddOrModifyPicAssetConfig(const TempData_BasePicture& picture, bool useNewCoverOld) {
     if (picture.picName.empty()) {
         return;
     }

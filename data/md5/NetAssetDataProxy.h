@@ -6,7 +6,7 @@
 #include <unordered_map>
 
 #include "data/md5/AssetDataInfo.h"
-#include "data/picture/TempData_GalleryPicture.h"
+#include "data/picture/TempData_BasePicture.h"
 #include "framework/core/persistence/BaseDataProxy.h"
 #include "framework/loading/INetAssetUrlSource.h"
 
@@ -24,7 +24,7 @@ public:
     void AddOrModifyUiImage(const NetUiImageConfig& config);
     // Stores a reply picture's two addresses (empty ones included); an entry already held is
     // overwritten only with useNewCoverOld.
-    void AddOrModifyPicAssetConfig(const TempData_GalleryPicture& picture, bool useNewCoverOld);
+    void AddOrModifyPicAssetConfig(const TempData_BasePicture& picture, bool useNewCoverOld);
     // The picture's addresses; none for an empty or unknown name.
     std::optional<PicAssetConfig> GetPicAssetConfig(const std::string& picNameID) const;
 

@@ -60,6 +60,15 @@ void NetLoader::OnDestroy() {
     }
 }
 
+void NetLoader::SetWebTimeouts(const Engine::WebRequestTimeouts& timeouts) {
+    m_WebTimeouts = timeouts;
+    for (auto& processor : m_Processors) {
+        if (processor) {
+            processor->SetWebTimeouts(timeouts);
+        }
+    }
+}
+
 NetLoader::Lane NetLoader::LaneOf(LoadPriority priority) {
     switch (priority) {
         case LoadPriority::Independent:
@@ -265,6 +274,9 @@ std::shared_ptr<NetLoadRequest> NetLoader::TryRestoreFromRetryQueue(const NetUrl
 void NetLoader::AddNetLoadRequest(const std::shared_ptr<NetLoadRequest>& request, LoadPriority priority) {
     if (IsImmediate(priority)) {
         auto processor = std::make_shared<NetLoaderProcessor>("Immediate", this, kImmediateTimeout);
+        if (m_WebTimeouts) {
+            processor->SetWebTimeouts(*m_WebTimeouts);
+        }
         processor->RunOnce(request);
         return;
     }

@@ -150,6 +150,9 @@ public:
     }
     // The queue a priority selects for new requests.
     static Lane LaneOf(LoadPriority priority);
+    // Replaces the real-time connect and idle limits of the web requests every queue (and every
+    // immediate request) sends from now on; NetLoaderProcessor's defaults apply until then.
+    void SetWebTimeouts(const Engine::WebRequestTimeouts& timeouts);
 
     std::shared_ptr<NetLoadRequest> DequeueRequest(const NetLoaderProcessor& processor) override;
     void OnStartRequest(const NetLoaderProcessor& processor,
@@ -181,6 +184,7 @@ private:
     std::array<RequestQueue, static_cast<std::size_t>(Lane::Count)> m_Queues;
     std::vector<std::shared_ptr<NetLoadRequest>> m_CurrentNetLoadRequestList;
     NetLoadSpecialUrlList m_NetLoadSpecialUrlList;
+    std::optional<Engine::WebRequestTimeouts> m_WebTimeouts;
     std::array<std::shared_ptr<NetLoaderProcessor>, static_cast<std::size_t>(Lane::Count)> m_Processors;
 };
 

@@ -56,14 +56,17 @@ private:
 };
 
 // A headless run on a virtual clock whose game clock starts at a chosen local time, with the data
-// manager made over fake content proxies and fake remote values. Every run starts clean: the
-// data layer's singletons and run state are reset between runs.
-class DataFixture : public TestSupport::EngineFixture {
+// manager made over the content proxies of the makers and fake remote values, on top of an
+// engine fixture. Every run starts clean: the data layer's singletons and run state are reset
+// between runs.
+template <class EngineBase>
+class BasicDataFixture : public EngineBase {
 protected:
     using TimePoint = std::chrono::system_clock::time_point;
+    using Makers = DataManager::ContentProxyMakers (*)();
 
-    DataFixture() { StartRun(); }
-    ~DataFixture() override { EndRun(); }
+    explicit BasicDataFixture(Makers makers) : m_Makers(makers) { StartRun(); }
+    ~BasicDataFixture() override { EndRun(); }
 
     // Sets the game clock to the local date and time.
     void SetNow(int year, int month, int day, int hour = 12, int minute = 0) {
@@ -81,7 +84,7 @@ protected:
         bool finished = false;
         KavoFramWork::RoutineController::DoRoutine(manager->LoadData([&finished] { finished = true; }));
         for (int frame = 0; frame < 1000 && !finished; ++frame) {
-            Step();
+            this->Step();
         }
         EXPECT_TRUE(finished);
         return manager;
@@ -96,9 +99,21 @@ protected:
     // Ends this run and starts the next one on the same folder, at the same game time.
     void RestartRun() {
         EndRun();
-        Restart();
+        RestartEngine();
         StartRun();
         ApplyClock();
+    }
+    // Ends the engine's run and starts a new one.
+    virtual void RestartEngine() { this->Restart(); }
+    // Resets what the run kept in process-wide singletons and flags.
+    virtual void EndRun() {
+        KavoFramWork::GamePrefs::RealSave();
+        KavoFramWork::SingletonTestAccess::Reset<DataManager>();
+        KavoFramWork::SingletonTestAccess::Reset<ShowProxy>();
+        KavoFramWork::SingletonTestAccess::Reset<UserRecordCtrl>();
+        DataManager::SetContentProxyMakers({});
+        GlobalData::ResetRunState();
+        AppStatic::needReloadPicList_110.clear();
     }
     template <class T>
     T* Get() {
@@ -114,20 +129,11 @@ protected:
 private:
     void StartRun() {
         KavoFramWork::TrellTools::Init();
-        DataManager::SetContentProxyMakers(FakeContentMakers());
+        DataManager::SetContentProxyMakers(m_Makers());
         DataLinks::SetRemoteGameValues(remote);
         if (m_Now == TimePoint{}) {
             SetNow(2024, 5, 9);
         }
-    }
-    void EndRun() {
-        KavoFramWork::GamePrefs::RealSave();
-        KavoFramWork::SingletonTestAccess::Reset<DataManager>();
-        KavoFramWork::SingletonTestAccess::Reset<ShowProxy>();
-        KavoFramWork::SingletonTestAccess::Reset<UserRecordCtrl>();
-        DataManager::SetContentProxyMakers({});
-        GlobalData::ResetRunState();
-        AppStatic::needReloadPicList_110.clear();
     }
     void ApplyClock() {
         KavoFramWork::TimeCenter::Instance()->SetClockSource(
@@ -139,7 +145,14 @@ private:
         KavoFramWork::TimeManager::Instance()->StartTimeChecker();
     }
 
+    Makers m_Makers;
     TimePoint m_Now{};
+};
+
+// The data fixture over fake content proxies.
+class DataFixture : public BasicDataFixture<TestSupport::EngineFixture> {
+protected:
+    DataFixture() : BasicDataFixture(FakeContentMakers) {}
 };
 
 }  // namespace DataTests

@@ -4,9 +4,11 @@
 //                 [--gallery N] [--groups N] [--group-size N] [--themes N] [--theme-size N]
 //                 [--daily-days N] [--future-days N] [--minimum N] [--anchor yyyyMMdd]
 //                 [--page-size N] [--theme-page-size N] [--jobs N]
+//   content_maker --builtin-banners DIR
 #include <cstdio>
 
 #include "tools/content_common/ToolArguments.h"
+#include "tools/content_maker/BuiltinBanners.h"
 #include "tools/content_maker/CatalogueMaker.h"
 
 namespace {
@@ -18,6 +20,7 @@ std::vector<Engine::CommandOption> Options() {
     };
     return {
         CommandOption::Text("out", "DIR", "the catalogue folder to write (needed)"),
+        CommandOption::Text("builtin-banners", "DIR", "writes the game's built-in banners there instead"),
         CommandOption::Text("photo-root", "DIR", "where the installed wallpapers are looked for"),
         CommandOption::Flag("no-photos", "generated pictures only"),
         count("size", "picture side in pixels"),
@@ -46,6 +49,10 @@ int main(int argc, char** argv) {
         return arguments.exitCode;
     }
     const Engine::Settings& settings = *arguments.settings;
+    std::string builtinBanners = settings.GetString("builtin-banners");
+    if (!builtinBanners.empty()) {
+        return ContentTools::BuiltinBanners::Write(builtinBanners) ? 0 : 1;
+    }
     ContentTools::MakerOptions options;
     options.out = settings.GetString("out");
     if (options.out.empty()) {

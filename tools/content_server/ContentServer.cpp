@@ -141,8 +141,18 @@ void ContentServer::AddCdnRoutes() {
     });
 }
 
+std::vector<std::string> ContentServer::Bodies(const std::string& method) const {
+    std::lock_guard lock(m_Mutex);
+    auto found = m_Bodies.find(method);
+    return found != m_Bodies.end() ? found->second : std::vector<std::string>{};
+}
+
 void ContentServer::AnswerMethod(const httplib::Request& request, httplib::Response& response) {
     HostileModes hostile = Hostile();
+    {
+        std::lock_guard lock(m_Mutex);
+        m_Bodies[request.matches[1].str()].push_back(request.body);
+    }
     std::optional<KavoFramWork::JsonData> reply =
         m_Replies->Reply(request.matches[1].str(), request.params, hostile);
     if (!reply) {

@@ -6,11 +6,13 @@
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "framework/loading/AESCenter.h"
 #include "tools/content_server/Catalogue.h"
@@ -55,6 +57,8 @@ public:
     // Takes effect for the requests that follow.
     void SetHostile(const HostileModes& hostile);
     std::size_t RequestCount() const { return m_Requests; }
+    // The form bodies received for the method, in arrival order.
+    std::vector<std::string> Bodies(const std::string& method) const;
 
 private:
     void AddApiRoutes();
@@ -80,6 +84,7 @@ private:
     int m_ApiPort = -1;
     int m_CdnPort = -1;
     std::atomic<std::size_t> m_Requests{0};
+    std::map<std::string, std::vector<std::string>> m_Bodies;
     mutable std::mutex m_Mutex;
     std::condition_variable m_Wake;
     bool m_Stopping = false;

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <vector>
+
+namespace PelkoParade::QD {
+
+// The built-in picture configuration: here only the gallery's default category ids.
+class ConfigDataProxy {
+public:
+    static constexpr const char* kDefaultClassIds =
+        "103,5,106,107,108,2,11,3,59,110,61,118,92,27,6,14,93,120,9,112,13,104";
+
+    // Empties the list and fills it with the default ids (-1 for a part that is no number).
+    static void AddDefaultClassList(std::vector<int>& classIds);
+};
+
+}  // namespace PelkoParade::QD

@@ -1,0 +1,145 @@
+#include "data/content/NetBannerDataProxy.h"
+
+#include <optional>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "data/content/BuiltInBannerManager.h"
+#include "data/content/ContentCache.h"
+#include "data/globals/PathDefine.h"
+#include "data/manager/DataHelper.h"
+#include "data/net/NetConfigDataLoadHelper.h"
+#include "data/net/NetHelper.h"
+#include "data/net/TextParts.h"
+#include "engine/log/Log.h"
+#include "engine/routine/YieldInstruction.h"
+#include "framework/core/crypto/SConfig.h"
+#include "framework/core/events/GameResponse.h"
+#include "framework/core/kernel/RoutineController.h"
+
+namespace PelkoParade::QD {
+
+using KestinGame::GameResponse;
+
+namespace {
+
+// The first non-empty "|"-separated part of a banner action: a picture banner's picture id.
+std::string FirstActionPart(const std::string& action) {
+    std::vector<std::string> parts = TextParts::Split(action, '|', true);
+    return parts.empty() ? std::string() : parts.front();
+}
+
+}  // namespace
+
+void NetBannerDataProxy::Init() {
+    ContentDataProxy::Init();
+    m_ListSubscription = GameResponse::NetLoad::onFinishLoadBannerConfig.Subscribe(
+        WhileAlive([this](const auto& args) { OnFinishLoadBannerConfig(args); }));
+    m_DaySubscription =
+        GameResponse::Common::onEnterTomorrow.Subscribe(WhileAlive([this](const auto&) { StartRequest(); }));
+}
+
+void NetBannerDataProxy::Load() {
+    BuiltInBannerManager::Instance()->LoadFromFile();
+    m_localDataInfo = ContentCache::ReadEncrypted<BannerDataInfo>(
+        PathDefine::GetNewConfigSavePath(kCacheName), KavoFramWork::SConfig::StringEncryptionKey());
+    if (m_localDataInfo) {
+        m_localDataInfo->DoCheck();
+    }
+    StartRequest();
+    m_isDone = true;
+}
+
+void NetBannerDataProxy::WriteToFile() {
+    if (!m_netDataInfo.configList.empty()) {
+        ContentCache::WriteEncrypted(PathDefine::GetNewConfigSavePath(kCacheName), m_netDataInfo,
+                                     KavoFramWork::SConfig::StringEncryptionKey());
+    }
+}
+
+std::vector<std::shared_ptr<const NetBannerConfig>> NetBannerDataProxy::GetNetBannerConfigList() const {
+    const std::vector<std::shared_ptr<NetBannerConfig>>* list =
+        &BuiltInBannerManager::Instance()->GetBuiltInConfigs();
+    if (!m_netDataInfo.configList.empty()) {
+        list = &m_netDataInfo.configList;
+    } else if (m_localDataInfo && !m_localDataInfo->configList.empty()) {
+        list = &m_localDataInfo->configList;
+    }
+    std::vector<std::shared_ptr<const NetBannerConfig>> banners;
+    for (const std::shared_ptr<NetBannerConfig>& banner : *list) {
+        if (banner) {
+            banners.push_back(banner);
+        }
+    }
+    return banners;
+}
+
+void NetBannerDataProxy::StartRequest() {
+    if (!*m_isRequesting) {
+        KavoFramWork::RoutineController::DoRoutine(RequestBannerConfig());
+    }
+}
+
+Engine::Routine NetBannerDataProxy::RequestBannerConfig() {
+    // The flag is shared, so that the routine may outlive the proxy; cleared however it ends.
+    struct Running {
+        std::shared_ptr<bool> flag;
+        explicit Running(std::shared_ptr<bool> running) : flag(std::move(running)) { *flag = true; }
+        ~Running() { *flag = false; }
+    } running(m_isRequesting);
+    while (true) {
+        auto answer = std::make_shared<std::optional<NetLoadResponseType>>();
+        NetHelper::RequestBannerConfig([answer](NetLoadResponseType code) { *answer = code; });
+        while (!answer->has_value()) {
+            co_await Engine::NextFrame{};
+        }
+        if (**answer == NetLoadResponseType::Success) {
+            co_return;
+        }
+        if (**answer == NetLoadResponseType::NoNetwork) {
+            Engine::Log::Warning("Banner请求失败，没有网络，5秒后重试");
+            co_await Engine::WaitForSeconds{kNoNetworkRetrySeconds};
+        } else {
+            Engine::Log::Warning(fmt::format("Banner请求失败，30秒后重试, reason = {}", ToString(**answer)));
+            co_await Engine::WaitForSeconds{kFailureRetrySeconds};
+        }
+    }
+}
+
+void NetBannerDataProxy::OnFinishLoadBannerConfig(
+    const std::shared_ptr<KestinGame::FinishLoadBannerConfigArgs>& args) {
+    if (args && !args->tempBannerList.empty()) {
+        m_netDataInfo.configList.clear();
+        for (const std::shared_ptr<TempData_BannerConfig>& reply : args->tempBannerList) {
+            if (std::shared_ptr<NetBannerConfig> banner = NetBannerConfig::CreateNetBannerConfig(*reply)) {
+                m_netDataInfo.configList.push_back(std::move(banner));
+            }
+        }
+    }
+    LookUpPictures();
+}
+
+void NetBannerDataProxy::LookUpPictures() const {
+    std::vector<std::string> missing;
+    bool dailyChecked = false;
+    for (const std::shared_ptr<NetBannerConfig>& banner : m_netDataInfo.configList) {
+        if (banner->bannerType() == NetBannerType::picture) {
+            std::string picId = FirstActionPart(banner->action());
+            if (!picId.empty() && !DataHelper::GetGenericPicData(picId)) {
+                missing.push_back(picId);
+            }
+        } else if (banner->bannerType() == NetBannerType::daily && !dailyChecked) {
+            dailyChecked = true;
+            if (!DataHelper::GetDailyPictureByDayTime(
+                    DateTime::FromTimePoint(DataHelper::GetDate()).Date())) {
+                NetConfigDataLoadHelper::LoadDailyPictureListByPullDown([](NetLoadResponseType) {});
+            }
+        }
+    }
+    if (!missing.empty()) {
+        NetHelper::RequestMultiPictureConfig(missing, [](NetLoadResponseType, auto) {});
+    }
+}
+
+}  // namespace PelkoParade::QD
