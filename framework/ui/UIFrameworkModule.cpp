@@ -1,11 +1,15 @@
 #include "framework/ui/UIFrameworkModule.h"
 
+#include "framework/ui/CircleImage.h"
+#include "framework/ui/GuideMask.h"
 #include "framework/ui/UIFrameworkTemplateTypes.h"
 
 namespace KavoFramWork {
 
 void RegisterUIFrameworkModule() {
     UIFrameworkTemplateTypes::Register();
+    GuideMask::RegisterShader();
+    CircleImage::RegisterShader();
 }
 
 }  // namespace KavoFramWork
