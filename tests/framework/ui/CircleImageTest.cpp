@@ -15,12 +15,11 @@ using Engine::Vector2;
 using UITestSupport::kGreen;
 
 // A window manager (whose UI camera tells the circle when to push its values) and a green picture
-// of 400 x 400 canvas units in the middle of a 1080 x 1920 screen.
+// of 400 x 400 canvas units in the middle of a 1080 x 1920 screen, on the UI root's canvas.
 class CircleImageTest : public WindowTestSupport::WindowFixture {
 protected:
     CircleImageTest() {
-        Manager();
-        Engine::Canvas* canvas = MakeCanvas("Pictures");
+        Engine::Canvas* canvas = Manager().Root();
         Engine::RectTransform* rect = MakeRect("Picture", canvas->GetSceneObject(), {0.5f, 0.5f},
                                                {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {400, 400});
         picture = rect->GetSceneObject()->AddComponent<Engine::RawImage>();
@@ -84,6 +83,11 @@ TEST_F(CircleImageTest, WithoutAGraphicTheMaterialIsMadeButNeverFed) {
 // The shader keeps the disc (or, inverted, all but the disc): read back at the middle, inside the
 // edge and in the corner of the picture.
 TEST_F(CircleImageTest, TheShaderCutsThePictureIntoADisc) {
+    // The UI camera keeps what lies below; a camera under it clears every frame.
+    auto* below = Engine::SceneObject::Create("Below")->AddComponent<Engine::Camera>();
+    below->SetDepth(-100);
+    below->SetCullingMask(0);
+    below->SetBackgroundColor(Engine::Color::Black());
     auto* circle = picture->GetSceneObject()->AddComponent<CircleImage>();
     Step();
     auto pixelAt = [&](Vector2 canvasPoint) {
