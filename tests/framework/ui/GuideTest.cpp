@@ -13,37 +13,13 @@
 #include "framework/ui/BasicGuidePanel.h"
 #include "framework/ui/GuideDataProxy.h"
 #include "framework/ui/GuideMask.h"
-#include "framework/ui/UIResPathAttribute.h"
 #include "tests/framework/ui/WindowFixture.h"
 
 namespace {
 
 using namespace KavoFramWork;
 using Engine::Vector2;
-
-// A tutorial whose steps the test gives.
-class TutorialPanel final : public Game::BasicGuidePanel {
-public:
-    static inline std::function<void(TutorialPanel&)> stages;
-    using BasicGuidePanel::AddStep;
-    GuideMask* Mask() { return mask; }
-
-protected:
-    void OnInit() override {
-        mask = BindField<GuideMask>("Mask");
-        SetGuideMask(mask);
-    }
-    void SetStages() override {
-        if (stages) {
-            stages(*this);
-        }
-    }
-
-private:
-    GuideMask* mask = nullptr;
-};
-
-[[maybe_unused]] const bool kDeclared = UIResPath<TutorialPanel>("UI/Prefabs/Test/Guide");
+using WindowTestSupport::TutorialPanel;
 
 // A 1080 x 1920 screen with a window manager, a canvas of targets below the tutorial's layer and
 // a listener of the mask's click reports.
