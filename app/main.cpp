@@ -36,7 +36,7 @@ std::vector<Engine::CommandOption> GameOptions() {
         CommandOption::Flag(KavoFramWork::DevSwitch::kSetting,
                             "the developer switch: F12 opens the developer console (off by default)"),
         CommandOption::Text(KavoFramWork::DevFont::kSetting, "FILE",
-                            "the font of the developer windows (default: the system's CJK fallback font)"),
+                            "the font of the developer windows (default: WenQuanYi Micro Hei)"),
     };
 }
 

@@ -5,11 +5,11 @@
 namespace KavoFramWork {
 
 // The font of the developer windows, whose texts are largely Chinese: the file of the setting
-// "dev-font" (a CJK fallback font of the system by default), else the UI's default font.
+// "dev-font" (WenQuanYi Micro Hei by default, Chinese and Latin), else the UI's default font.
 class DevFont {
 public:
     static constexpr const char* kSetting = "dev-font";
-    static constexpr const char* kDefaultPath = "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf";
+    static constexpr const char* kDefaultPath = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
 
     static Engine::Font* Get();
 };

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/ScreenCapture.h"
 #include "framework/core/devtools/DevConsoleManager.h"
 #include "framework/core/devtools/DevOptions.h"
 #include "framework/core/devtools/DevSwitch.h"
@@ -216,6 +217,23 @@ TEST_F(DevOptionsTest, TheLanguageWindowListsTheCurrentLanguageFirstAndOnce) {
     window->OnCellClick("French");
     EXPECT_EQ(window->SelectedName(), "French");
     EXPECT_EQ(GamePrefs::GetString(DevOptions::kLanguageTestKey), "French");
+}
+
+}  // namespace
+
+namespace {
+
+// The console as a developer sees it, written for a person to look at.
+TEST_F(DevOptionsTest, ConsoleScreen) {
+    SwitchOn();
+    TimeManager::Instance();
+    FinishDataLoad();
+    ASSERT_TRUE(Console().OpenConsole());
+    Console().Invoke("AddHints");
+    Console().Invoke("ChangeReplayMode");
+    Step(70);
+    EXPECT_TRUE(Engine::ScreenCapture::CaptureScreenshot("dev-console.png"));
+    EXPECT_TRUE(Console().IsConsoleShown());
 }
 
 }  // namespace
