@@ -8,7 +8,7 @@
 
 #include "framework/core/devtools/DevOptionInfo.h"
 #include "framework/core/devtools/DevPanelLines.h"
-#include "framework/core/devtools/IDevOptionsLinks.h"
+#include "framework/core/devtools/IDevToolsLinks.h"
 #include "framework/core/events/DataInitFinishArgs.h"
 #include "framework/core/kernel/Action.h"
 #include "framework/core/kernel/Subscription.h"
@@ -33,8 +33,8 @@ public:
     static DevOptions& Current();
 
     // What the options reach above the framework (null: those options only log).
-    void SetLinks(std::shared_ptr<IDevOptionsLinks> links) { m_Links = std::move(links); }
-    IDevOptionsLinks* Links() const { return m_Links.get(); }
+    void SetLinks(std::shared_ptr<IDevToolsLinks> links) { m_Links = std::move(links); }
+    IDevToolsLinks* Links() const { return m_Links.get(); }
 
     // Listens to the end of the data load, which makes the panels (the text is not used).
     void Init(const std::string& unused = {});
@@ -105,7 +105,7 @@ private:
     std::string LanguageName() const;
     std::string ServerLabel() const;
 
-    std::shared_ptr<IDevOptionsLinks> m_Links;
+    std::shared_ptr<IDevToolsLinks> m_Links;
     std::optional<Panels> m_Panels;
     std::string m_BasePanelInfo;
     std::string m_PropPanelInfo;

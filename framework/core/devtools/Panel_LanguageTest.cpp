@@ -30,7 +30,7 @@ void Panel_LanguageTest::OnInit() {
         return;
     }
     cellTemplate->SetActive(false);
-    IDevOptionsLinks* links = DevOptions::Current().Links();
+    IDevToolsLinks* links = DevOptions::Current().Links();
     std::string current = links != nullptr ? links->GetCurrentLanguageName() : "English";
     AddCell(*cellTemplate, current, true);
     if (links == nullptr) {

@@ -14,45 +14,14 @@
 #include "framework/core/persistence/GamePrefs.h"
 #include "framework/core/persistence/TrellTools.h"
 #include "framework/core/tools/TimeManager.h"
+#include "tests/framework/core/devtools/FakeDevLinks.h"
 #include "tests/framework/ui/WindowFixture.h"
 
 namespace {
 
 using namespace KavoFramWork;
+using DevTestSupport::FakeLinks;
 using KestinGame::PropType;
-
-// The jigsaw settings, props and languages the options reach, kept here.
-class FakeLinks final : public IDevOptionsLinks {
-public:
-    bool AddPropCount(PropType type, int count) override {
-        props[type] += count;
-        return true;
-    }
-    int GetPropCount(PropType type) const override { return props.contains(type) ? props.at(type) : 0; }
-    std::string GetCurrentLanguageName() const override { return "German"; }
-    std::vector<std::string> GetLanguageNames() const override { return {"English", "German", "French"}; }
-    void TriggerDebugMsg(const std::string& text) override { debugMessages.push_back(text); }
-    float GetTuning(DevTuning which) const override {
-        return tuning.contains(which) ? tuning.at(which) : 1.0f;
-    }
-    void SetTuning(DevTuning which, float value) override {
-        tuning[which] = value;
-        ++tuningWrites;
-    }
-    bool GetBlinkEffect() const override { return blink; }
-    void SetBlinkEffect(bool on) override { blink = on; }
-    int GetReplayMode() const override { return replayMode; }
-    void SetReplayMode(int mode) override { replayMode = mode; }
-    bool GetDebugPic() const override { return false; }  // the switch ignores writes
-    void SetDebugPic(bool) override {}
-
-    std::map<PropType, int> props;
-    std::map<DevTuning, float> tuning;
-    int tuningWrites = 0;
-    bool blink = true;
-    int replayMode = 0;
-    std::vector<std::string> debugMessages;
-};
 
 class DevOptionsTest : public WindowTestSupport::WindowFixture {
 protected:

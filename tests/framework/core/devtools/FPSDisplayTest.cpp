@@ -41,7 +41,7 @@ TEST_F(FPSDisplayTest, ReadingsFollowTheVirtualClock) {
     EXPECT_EQ(display->Text(), "10");
     EXPECT_EQ(display->CurrentColor(), (Engine::Color{1, 0, 0, 0.6f}));
 
-    display->nbDecimal = 12;  // used as 10
+    display->nbDecimal = 12;         // used as 10
     GetClock().SetStep(1.0 / 64.0);  // exact in binary, so that ten decimals show no rounding
     Step(96);
     EXPECT_EQ(display->Text(), "64.0000000000");

@@ -20,12 +20,13 @@ enum class DevTuning : int {
     ReplaySpeed,
 };
 
-// What the developer options reach in the layers above the framework: the player's props, the
-// current language, the platform bridge's developer hook and the jigsaw settings. The app sets
-// the implementation (DevOptions::SetLinks); without one those options log and change nothing.
-class IDevOptionsLinks {
+// What the developer tools reach in the layers above the framework: the player's props, the
+// current language, the platform bridge's developer hook, the jigsaw settings and the game
+// registry. The app sets the implementation (DevOptions::SetLinks); without one those tools log
+// and change nothing.
+class IDevToolsLinks {
 public:
-    virtual ~IDevOptionsLinks() = default;
+    virtual ~IDevToolsLinks() = default;
 
     // Adds to the player's prop with the reason Editor, without the reward window or an immediate save.
     virtual bool AddPropCount(KestinGame::PropType type, int count) = 0;
@@ -44,6 +45,14 @@ public:
     // The app's debug-picture switch.
     virtual bool GetDebugPic() const = 0;
     virtual void SetDebugPic(bool on) = 0;
+    // The jigsaw settings' editor-demo switch.
+    virtual bool IsEditorDemo() const = 0;
+    // The file of the current picture's Paint_Low texture (the data layer's path builder); empty for none.
+    virtual std::string GetPaintLowTexturePath() const = 0;
+    // Asks the game registry to enter the colour-editor game kind (no callbacks).
+    virtual void TryEnterColorEditor() = 0;
+    // Asks the game registry to exit the current game with the reason (ReturnMenu 0, Finish 1).
+    virtual void TryExitGame(int reason) = 0;
 };
 
 }  // namespace KavoFramWork
