@@ -12,4 +12,5 @@ pelko_add_tests(framework_tools_tests
     ${CMAKE_CURRENT_LIST_DIR}/CameraCtrlTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ClockTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TriangulateToolsTest.cpp
-  LIBRARIES framework_core_tools engine_ui engine_input)
+    ${CMAKE_CURRENT_LIST_DIR}/TriggerListenerTest.cpp
+  LIBRARIES framework_core_tools engine_ui engine_input engine_physics)
