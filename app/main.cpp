@@ -7,6 +7,7 @@
 #include "framework/core/devtools/DevConsoleManager.h"
 #include "framework/core/devtools/DevFont.h"
 #include "framework/core/devtools/DevSwitch.h"
+#include "framework/core/devtools/WebRequestPutManager_Demo.h"
 #include "framework/core/kernel/GameSystem.h"
 #include "framework/core/persistence/SaveFile.h"
 #include "framework/loading/AESCenter.h"
@@ -37,6 +38,9 @@ std::vector<Engine::CommandOption> GameOptions() {
                             "the developer switch: F12 opens the developer console (off by default)"),
         CommandOption::Text(KavoFramWork::DevFont::kSetting, "FILE",
                             "the font of the developer windows (default: WenQuanYi Micro Hei)"),
+        CommandOption::Text(KavoFramWork::WebRequestPutManager_Demo::kAddressSetting, "HOST:PORT",
+                            std::string("where the upload demo sends (default ") +
+                                KavoFramWork::WebRequestPutManager_Demo::kDefaultAddress + ")"),
     };
 }
 

@@ -11,10 +11,7 @@
 namespace KavoFramWork {
 
 bool DevConsoleManager::OpenConsole() {
-    if (!DevSwitch::IsOn()) {
-        return false;
-    }
-    return UIManager::Instance()->ShowWindow<DevConsoleWindow>() != nullptr;
+    return DevSwitch::ShowWindow<DevConsoleWindow>() != nullptr;
 }
 
 void DevConsoleManager::HideConsole() {

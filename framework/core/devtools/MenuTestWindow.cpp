@@ -7,7 +7,6 @@
 #include "framework/core/devtools/DevSwitch.h"
 #include "framework/core/kernel/RoutineController.h"
 #include "framework/ui/PopManager.h"
-#include "framework/ui/UIManager.h"
 #include "framework/ui/UIResPathAttribute.h"
 
 namespace KavoFramWork {
@@ -18,10 +17,7 @@ constexpr float kSlowActionSeconds = 3.0f;
 }  // namespace
 
 MenuTestWindow* MenuTestWindow::ShowView() {
-    if (!DevSwitch::IsOn()) {
-        return nullptr;
-    }
-    return UIManager::Instance()->ShowWindow<MenuTestWindow>();
+    return DevSwitch::ShowWindow<MenuTestWindow>();
 }
 
 void MenuTestWindow::OnInitProperty(UIWindowProperty& property) {

@@ -4,7 +4,6 @@
 #include "framework/core/devtools/DevOptions.h"
 #include "framework/core/devtools/DevSwitch.h"
 #include "framework/ui/UIEventListener.h"
-#include "framework/ui/UIManager.h"
 #include "framework/ui/UIResPathAttribute.h"
 
 namespace KavoFramWork {
@@ -16,10 +15,7 @@ constexpr int kReturnMenu = 0;
 }  // namespace
 
 Panel_ColorEditor_Enter* Panel_ColorEditor_Enter::ShowView() {
-    if (!DevSwitch::IsOn()) {
-        return nullptr;
-    }
-    return UIManager::Instance()->ShowWindow<Panel_ColorEditor_Enter>();
+    return DevSwitch::ShowWindow<Panel_ColorEditor_Enter>();
 }
 
 void Panel_ColorEditor_Enter::OnInitProperty(UIWindowProperty& property) {
