@@ -44,8 +44,8 @@ public:
         AddWindow<T>(std::move(data), static_cast<int>(priority), scene, std::move(checkFun));
     }
     // The same for a window class given as a value.
-    void AddWindow(const WindowClass& windowClass, UIWindowContextPtr data, int priority, PopWindowScene scene,
-                   std::function<bool()> checkFun = nullptr) {
+    void AddWindow(const WindowClass& windowClass, UIWindowContextPtr data, int priority,
+                   PopWindowScene scene, std::function<bool()> checkFun = nullptr) {
         Enqueue(windowClass, std::move(data), priority, scene, std::move(checkFun));
     }
     // Queues the action in an action link window; the new count of actions, -1 when refused.
