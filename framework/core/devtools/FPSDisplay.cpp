@@ -68,7 +68,7 @@ void FPSDisplay::Start() {
 }
 
 void FPSDisplay::OnDestroy() {
-    if (s_Instance == this) {
+    if (s_Instance.Get() == this) {
         s_Instance = nullptr;
     }
 }

@@ -19,7 +19,7 @@ namespace KavoFramWork {
 // that write rates to a text file.
 class FPSDisplay final : public Engine::Behaviour {
 public:
-    static FPSDisplay* Instance() { return s_Instance; }
+    static FPSDisplay* Instance() { return s_Instance.Get(); }
 
     // The label's rectangle in screen pixels from the top-left.
     Engine::Rect startRect{10, 10, 75, 50};
@@ -63,7 +63,7 @@ private:
     std::ostringstream _sb;
     Engine::Ref<Engine::Text> m_Label;
 
-    static inline FPSDisplay* s_Instance = nullptr;
+    static inline Engine::Ref<FPSDisplay> s_Instance;
 };
 
 }  // namespace KavoFramWork

@@ -15,7 +15,7 @@ constexpr int kCircleSteps = 120;  // one point every 3 degrees
 }  // namespace
 
 void GLDrawer::Init() {
-    if (s_Instance != nullptr) {
+    if (s_Instance) {
         return;
     }
     Engine::Camera* camera = Engine::Camera::GetMain();
@@ -39,14 +39,14 @@ void GLDrawer::OnEnable() {
 }
 
 void GLDrawer::OnDisable() {
-    if (m_Hooked != nullptr) {
-        m_Hooked->RemoveRenderCallback(m_HookId);
+    if (Engine::Camera* camera = m_Hooked.Get()) {
+        camera->RemoveRenderCallback(m_HookId);
     }
     m_Hooked = nullptr;
 }
 
 void GLDrawer::OnDestroy() {
-    if (s_Instance == this) {
+    if (s_Instance.Get() == this) {
         s_Instance = nullptr;
         onDraw.Clear();
     }
@@ -66,23 +66,23 @@ void GLDrawer::OnCameraDraw(Engine::RenderContext& context) {
 }
 
 bool GLDrawer::IsGLBegin() {
-    return s_Instance != nullptr && s_Instance->m_IsGLBegin;
+    return s_Instance && s_Instance->m_IsGLBegin;
 }
 
 void GLDrawer::SetColor(Engine::Color color) {
-    if (s_Instance != nullptr) {
+    if (s_Instance) {
         s_Instance->m_CurrentColor = color;
     }
 }
 
 void GLDrawer::SetCoordsType(CoordsType type) {
-    if (s_Instance != nullptr) {
+    if (s_Instance) {
         s_Instance->m_CoordsType = type;
     }
 }
 
 void GLDrawer::BeginBatch() {
-    if (s_Instance == nullptr) {
+    if (!s_Instance) {
         return;
     }
     if (s_Instance->m_IsInBatch) {
@@ -95,7 +95,7 @@ void GLDrawer::BeginBatch() {
 }
 
 void GLDrawer::EndBatch() {
-    if (s_Instance == nullptr) {
+    if (!s_Instance) {
         return;
     }
     if (!s_Instance->m_IsInBatch) {
@@ -107,7 +107,7 @@ void GLDrawer::EndBatch() {
 }
 
 void GLDrawer::Begin() {
-    if (s_Instance == nullptr || s_Instance->m_IsInBatch) {
+    if (!s_Instance || s_Instance->m_IsInBatch) {
         return;
     }
     s_Instance->m_Vertices.clear();
@@ -116,7 +116,7 @@ void GLDrawer::Begin() {
 }
 
 void GLDrawer::End() {
-    if (s_Instance == nullptr || s_Instance->m_IsInBatch) {
+    if (!s_Instance || s_Instance->m_IsInBatch) {
         return;
     }
     s_Instance->Flush();
@@ -159,7 +159,7 @@ void GLDrawer::Vertex(Engine::Vector2 point) {
 }
 
 void GLDrawer::DrawTriangle(Engine::Vector2 a, Engine::Vector2 b, Engine::Vector2 c) {
-    if (s_Instance == nullptr) {
+    if (!s_Instance) {
         return;
     }
     Begin();
@@ -175,7 +175,7 @@ void GLDrawer::DrawLine(Engine::Vector2 p1, Engine::Vector2 p2, float width) {
     float length = std::sqrt(n.SqrMagnitude());
     n = length > 1e-5f ? n * (1.0f / length) : Engine::Vector2{};
     Engine::Vector2 o = n * (std::max(width, 1.0f) / 2.0f);
-    if (s_Instance == nullptr) {
+    if (!s_Instance) {
         return;
     }
     Begin();
@@ -186,7 +186,7 @@ void GLDrawer::DrawLine(Engine::Vector2 p1, Engine::Vector2 p2, float width) {
 }
 
 void GLDrawer::DrawBox(Engine::Vector2 centre, float width, float height) {
-    if (s_Instance == nullptr) {
+    if (!s_Instance) {
         return;
     }
     const float l = centre.x - width / 2;
@@ -202,7 +202,7 @@ void GLDrawer::DrawBox(Engine::Vector2 centre, float width, float height) {
 }
 
 void GLDrawer::DrawCircle(Engine::Vector2 centre, float radius) {
-    if (s_Instance == nullptr) {
+    if (!s_Instance) {
         return;
     }
     std::vector<Engine::Vector2>& points = s_Instance->m_PointTempList;

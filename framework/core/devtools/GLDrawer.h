@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/render/IRenderBackend.h"
@@ -27,7 +28,7 @@ public:
 
     // Puts the drawer on the main camera unless there is one; logs when there is no main camera.
     static void Init();
-    static GLDrawer* Instance() { return s_Instance; }
+    static GLDrawer* Instance() { return s_Instance.Get(); }
     static bool IsGLBegin();
     static void SetColor(Engine::Color color);
     static void SetCoordsType(CoordsType type);
@@ -63,10 +64,10 @@ private:
     Engine::RenderContext* m_Context = nullptr;
     std::vector<Engine::BackendVertex> m_Vertices;
     std::vector<std::uint32_t> m_Indices;
-    Engine::Camera* m_Hooked = nullptr;
+    Engine::Ref<Engine::Camera> m_Hooked;
     std::uint64_t m_HookId = 0;
 
-    static inline GLDrawer* s_Instance = nullptr;
+    static inline Engine::Ref<GLDrawer> s_Instance;
 };
 
 }  // namespace KavoFramWork
