@@ -162,6 +162,15 @@ bool LoadSelectable(Selectable& selectable, const Json& settings) {
 
 }  // namespace
 
+bool UITemplateTypes::LoadGraphicSettings(Graphic& graphic, const nlohmann::json& settings,
+                                          TemplateContext& context) {
+    return LoadGraphic(graphic, settings, context);
+}
+
+void UITemplateTypes::CloneGraphicSettings(const Graphic& source, Graphic& copy) {
+    CloneGraphic(source, copy);
+}
+
 void UITemplateTypes::Register() {
     TemplateRegistry::RegisterTransform<RectTransform>("rect", LoadRect, CopyRect);
     RegisterCanvas();

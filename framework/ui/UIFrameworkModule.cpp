@@ -1,5 +1,7 @@
 #include "framework/ui/UIFrameworkModule.h"
 
+#include "framework/ui/CircleImage.h"
+#include "framework/ui/GuideMask.h"
 #include "framework/ui/ListTemplateTypes.h"
 #include "framework/ui/UIFrameworkTemplateTypes.h"
 
@@ -8,6 +10,8 @@ namespace KavoFramWork {
 void RegisterUIFrameworkModule() {
     UIFrameworkTemplateTypes::Register();
     ListTemplateTypes::Register();
+    GuideMask::RegisterShader();
+    CircleImage::RegisterShader();
 }
 
 }  // namespace KavoFramWork
