@@ -25,6 +25,7 @@ float DurationIn(const Engine::SkeletonComponent* component, const std::string& 
 void CSkeletonPlayer::Awake() {
     InitIfNeed();
     if (_haveInit && _doPlayWhenInited) {
+        SetAnimationByStr(_doPlayWhenInited_record_name);
         Play(_doPlayWhenInited_record_reset);
     }
 }
@@ -182,6 +183,10 @@ bool CSkeletonPlayer::ExistsAni(const std::string& name) const {
 }
 
 void CSkeletonPlayer::SetAnimationByStr(const std::string& name) {
+    if (!_haveInit) {
+        _doPlayWhenInited_record_name = name;  // the names are not known before initialisation
+        return;
+    }
     if (!ExistsAni(name)) {
         return;
     }

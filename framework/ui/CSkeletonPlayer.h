@@ -98,6 +98,7 @@ private:
     bool _haveInit = false;
     bool _doPlayWhenInited = false;
     bool _doPlayWhenInited_record_reset = false;
+    std::string _doPlayWhenInited_record_name;
     bool _isUI = false;
     std::vector<std::string> _aniNameList;
     std::vector<std::string> _skinNameList;

@@ -31,8 +31,8 @@ void LocalizationAgent::SetLocalizationText(Engine::Text* label, const std::stri
     }
 }
 
-void LocalizationAgent::SetLocalizationText(Engine::Text* label, const std::string& textKey,
-                                            bool replaceSpace) {
+void LocalizationAgent::SetLocalizationTextReplacingSpace(Engine::Text* label, const std::string& textKey,
+                                                          bool replaceSpace) {
     if (label != nullptr) {
         auto* agent = label->GetSceneObject()->GetOrAddComponent<LocalizationAgent>();
         agent->m_replaceSpace = replaceSpace;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <functional>
 #include <optional>
 #include <string>
@@ -34,8 +35,13 @@ public:
     // arguments; nothing for a null label.
     static void SetLocalizationText(Engine::Text* label, const std::string& textKey,
                                     const std::vector<std::string>& args = {});
-    // The same after setting the component's replace-space flag.
-    static void SetLocalizationText(Engine::Text* label, const std::string& textKey, bool replaceSpace);
+    // The same after setting the component's replace-space flag. (A template over exactly bool, so
+    // that a braced argument list never reads as the flag.)
+    template <class Flag>
+    requires std::same_as<Flag, bool>
+    static void SetLocalizationText(Engine::Text* label, const std::string& textKey, Flag replaceSpace) {
+        SetLocalizationTextReplacingSpace(label, textKey, replaceSpace);
+    }
     // The same with a prefix and a suffix around the text.
     static void SetLocalizationText(Engine::Text* label, const std::string& prefix, const std::string& textKey,
                                     const std::string& suffix, const std::vector<std::string>& args);
@@ -65,6 +71,8 @@ protected:
 
 private:
     static TextSource& Source();
+    static void SetLocalizationTextReplacingSpace(Engine::Text* label, const std::string& textKey,
+                                                  bool replaceSpace);
     void CheckInit();
 
     Engine::Ref<Engine::Text> m_Label;
