@@ -66,11 +66,11 @@ std::optional<Color32> ParseColorValue(std::string_view value) {
         return ParseHexColor(value.substr(1));
     }
     static constexpr std::pair<std::string_view, std::string_view> kNames[] = {
-        {"aqua", "00ffff"},   {"black", "000000"},    {"blue", "0000ff"},   {"brown", "a52a2a"},
-        {"cyan", "00ffff"},   {"darkblue", "0000a0"}, {"fuchsia", "ff00ff"}, {"green", "008000"},
-        {"grey", "808080"},   {"lightblue", "add8e6"}, {"lime", "00ff00"},   {"magenta", "ff00ff"},
-        {"maroon", "800000"}, {"navy", "000080"},     {"olive", "808000"},  {"orange", "ffa500"},
-        {"purple", "800080"}, {"red", "ff0000"},      {"silver", "c0c0c0"}, {"teal", "008080"},
+        {"aqua", "00ffff"},   {"black", "000000"},     {"blue", "0000ff"},    {"brown", "a52a2a"},
+        {"cyan", "00ffff"},   {"darkblue", "0000a0"},  {"fuchsia", "ff00ff"}, {"green", "008000"},
+        {"grey", "808080"},   {"lightblue", "add8e6"}, {"lime", "00ff00"},    {"magenta", "ff00ff"},
+        {"maroon", "800000"}, {"navy", "000080"},      {"olive", "808000"},   {"orange", "ffa500"},
+        {"purple", "800080"}, {"red", "ff0000"},       {"silver", "c0c0c0"},  {"teal", "008080"},
         {"white", "ffffff"},  {"yellow", "ffff00"}};
     for (const auto& [name, hex] : kNames) {
         if (value == name) {
@@ -241,8 +241,7 @@ std::vector<TextGenerator::Line> TextGenerator::Break(const std::vector<Glyph>& 
             x = 0;
             continue;
         }
-        float advance =
-            i == start ? Width(glyphs[i], font, size) : Advance(glyphs, i, font, size);
+        float advance = i == start ? Width(glyphs[i], font, size) : Advance(glyphs, i, font, size);
         if (maxWidth >= 0 && c != U' ' && i > start && x + advance > maxWidth + 0.01f) {
             std::size_t cut = lastSpace != std::string::npos && lastSpace > start ? lastSpace : i;
             lines.push_back(Line{start, cut, measure(start, cut)});

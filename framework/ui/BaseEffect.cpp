@@ -29,7 +29,8 @@ void BaseEffect::Init() {
     }
     m_IsInit = true;
     float life = kShortestLife;
-    for (Engine::ParticleSystem* system : GetSceneObject()->GetComponentsInChildren<Engine::ParticleSystem>(true)) {
+    for (Engine::ParticleSystem* system :
+         GetSceneObject()->GetComponentsInChildren<Engine::ParticleSystem>(true)) {
         life = std::max(life, system->GetSettings().startLifetime.max);
         m_ParticleSystems.emplace_back(system);
     }

@@ -60,17 +60,20 @@ Engine::TweenHandle BaseRewardItem::DoAnchorPosAni(int mark, float seconds, Fini
 }
 
 Engine::TweenHandle BaseRewardItem::DoAnchorPosAni_Daily(int mark, float seconds, Finished onFinished) {
-    Engine::Vector2 target = mark == 0 ? Engine::Vector2{-222, 0} : mark == 1 ? Engine::Vector2{222, 0}
-                                                                              : Engine::Vector2{0, 0};
+    Engine::Vector2 target = mark == 0   ? Engine::Vector2{-222, 0}
+                             : mark == 1 ? Engine::Vector2{222, 0}
+                                         : Engine::Vector2{0, 0};
     return DoAnchorPosAni(target, seconds, std::move(onFinished));
 }
 
-Engine::TweenHandle BaseRewardItem::DoAnchorPosAni(Engine::Vector2 target, float seconds, Finished onFinished) {
+Engine::TweenHandle BaseRewardItem::DoAnchorPosAni(Engine::Vector2 target, float seconds,
+                                                   Finished onFinished) {
     if (seconds < kShortestAnimation || !_rect) {
         RunNow(onFinished);
         return nullptr;
     }
-    Engine::Tween& tween = Engine::UITweens::AnchorPos(_rect.Get(), target, seconds).SetEase(Engine::Ease::OutCubic);
+    Engine::Tween& tween =
+        Engine::UITweens::AnchorPos(_rect.Get(), target, seconds).SetEase(Engine::Ease::OutCubic);
     return Finish(tween, std::move(onFinished));
 }
 
@@ -112,7 +115,8 @@ void BaseRewardItem::Refresh(const RewardItemPair& pair) {
         return;
     }
     std::string count = pair.count > 0 ? std::to_string(pair.count) : "?";
-    txt_main->SetText(BaseExtensions::Format(LocalizationAgent::GetText(hints ? "Hints x {0}" : "Gems x {0}"), {count}));
+    txt_main->SetText(
+        BaseExtensions::Format(LocalizationAgent::GetText(hints ? "Hints x {0}" : "Gems x {0}"), {count}));
 }
 
 }  // namespace KavoFramWork

@@ -96,12 +96,12 @@ void CSkeletonPlayer::Listen(Engine::SkeletonComponent& component) {
             self->OnComplete();
         }
     }));
-    m_Listening.emplace_back(&component,
-                             state.AddEventListener([self](Engine::TrackEntry&, const Engine::SkeletonEvent& event) {
-                                 if (self) {
-                                     self->OnUserEvent(event.name);
-                                 }
-                             }));
+    m_Listening.emplace_back(
+        &component, state.AddEventListener([self](Engine::TrackEntry&, const Engine::SkeletonEvent& event) {
+            if (self) {
+                self->OnUserEvent(event.name);
+            }
+        }));
 }
 
 void CSkeletonPlayer::ForEachPlayer(const std::function<void(Engine::SkeletonComponent&)>& action) {

@@ -106,7 +106,8 @@ private:
     std::string _curAniName;
     Engine::Ref<Engine::UISkeleton> m_uiAnimPlayer;
     Engine::Ref<Engine::SceneSkeleton> m_sceneAnimPlayer;
-    std::vector<std::pair<Engine::Ref<Engine::SkeletonComponent>, Engine::AnimationState::ListenerId>> m_Listening;
+    std::vector<std::pair<Engine::Ref<Engine::SkeletonComponent>, Engine::AnimationState::ListenerId>>
+        m_Listening;
 };
 
 }  // namespace KavoFramWork

@@ -28,9 +28,9 @@ namespace KavoFramWork {
 namespace {
 
 using Json = nlohmann::json;
+using Engine::TemplateRegistry;
 using Engine::TemplateFields::Enum;
 using Engine::TemplateFields::Field;
-using Engine::TemplateRegistry;
 
 // The settings and copy of the engine class a component derives from.
 bool LoadAs(const char* engineType, Engine::Component& component, const Json& settings,
@@ -50,7 +50,8 @@ void CloneAs(const char* engineType, const Engine::Component& source, Engine::Co
 template <class T>
 void RegisterPlain(const char* name) {
     TemplateRegistry::RegisterComponent<T>(
-        name, [](T&, const Json&, Engine::TemplateContext&) { return true; }, [](const T&, T&, Engine::CloneContext&) {});
+        name, [](T&, const Json&, Engine::TemplateContext&) { return true; },
+        [](const T&, T&, Engine::CloneContext&) {});
 }
 
 bool LoadScaleButton(ScaleButton& button, const Json& s, Engine::TemplateContext& context) {
@@ -96,13 +97,19 @@ void CloneScaleButton(const ScaleButton& source, ScaleButton& copy, Engine::Clon
 template <class T>
 void RegisterScaleButton(const char* name) {
     TemplateRegistry::RegisterComponent<T>(
-        name, [](T& button, const Json& s, Engine::TemplateContext& context) { return LoadScaleButton(button, s, context); },
-        [](const T& source, T& copy, Engine::CloneContext& context) { CloneScaleButton(source, copy, context); });
+        name,
+        [](T& button, const Json& s, Engine::TemplateContext& context) {
+            return LoadScaleButton(button, s, context);
+        },
+        [](const T& source, T& copy, Engine::CloneContext& context) {
+            CloneScaleButton(source, copy, context);
+        });
 }
 
 const std::initializer_list<std::pair<const char*, UITextTools::TextStyle>> kStyles{
-    {"none", UITextTools::TextStyle::None}, {"b", UITextTools::TextStyle::b},     {"i", UITextTools::TextStyle::i},
-    {"u", UITextTools::TextStyle::u},       {"s", UITextTools::TextStyle::s},     {"sub", UITextTools::TextStyle::sub},
+    {"none", UITextTools::TextStyle::None}, {"b", UITextTools::TextStyle::b},
+    {"i", UITextTools::TextStyle::i},       {"u", UITextTools::TextStyle::u},
+    {"s", UITextTools::TextStyle::s},       {"sub", UITextTools::TextStyle::sub},
     {"sup", UITextTools::TextStyle::sup}};
 
 bool LoadStrings(const Json& s, const char* key, std::optional<std::vector<std::string>>& out) {
@@ -151,7 +158,8 @@ void ControlTemplateTypes::RegisterButtons() {
         "SoundButton",
         [](SoundButton& button, const Json& s, Engine::TemplateContext& context) {
             return LoadAs("Button", button, s, context) &&
-                   Field<std::string>(s, "soundName", [&](std::string v) { button.soundName = std::move(v); }) &&
+                   Field<std::string>(s, "soundName",
+                                      [&](std::string v) { button.soundName = std::move(v); }) &&
                    Field<float>(s, "delayDoAction", [&](float v) { button.delayDoAction = v; });
         },
         [](const SoundButton& source, SoundButton& copy, Engine::CloneContext& context) {
@@ -162,7 +170,8 @@ void ControlTemplateTypes::RegisterButtons() {
     TemplateRegistry::RegisterComponent<ClickSoundExtra>(
         "ClickSoundExtra",
         [](ClickSoundExtra& extra, const Json& s, Engine::TemplateContext&) {
-            return Field<std::string>(s, "soundName", [&](std::string v) { extra.SetSoundName(std::move(v)); });
+            return Field<std::string>(s, "soundName",
+                                      [&](std::string v) { extra.SetSoundName(std::move(v)); });
         },
         [](const ClickSoundExtra& source, ClickSoundExtra& copy, Engine::CloneContext&) {
             copy.SetSoundName(source.GetSoundName());
@@ -184,8 +193,12 @@ void ControlTemplateTypes::RegisterButtons() {
 void ControlTemplateTypes::RegisterTexts() {
     TemplateRegistry::RegisterComponent<MyText>(
         "MyText",
-        [](MyText& text, const Json& s, Engine::TemplateContext& context) { return LoadAs("Text", text, s, context); },
-        [](const MyText& source, MyText& copy, Engine::CloneContext& context) { CloneAs("Text", source, copy, context); });
+        [](MyText& text, const Json& s, Engine::TemplateContext& context) {
+            return LoadAs("Text", text, s, context);
+        },
+        [](const MyText& source, MyText& copy, Engine::CloneContext& context) {
+            CloneAs("Text", source, copy, context);
+        });
     TemplateRegistry::RegisterComponent<MyUnderLine>(
         "MyUnderLine",
         [](MyUnderLine& line, const Json& s, Engine::TemplateContext& context) {
@@ -242,15 +255,16 @@ void ControlTemplateTypes::RegisterTexts() {
             bool underline = false;
             Engine::Color color{0.2235f, 0.4078f, 1.0f, 1.0f};
             float offset = -1.0f;
-            bool ok = LoadAs("Text", text, s, context) &&
-                      Field<std::string>(s, "linkColor", [&](std::string v) { text.SetHerfColor(std::move(v)); }) &&
-                      Field<bool>(s, "underline", [&](bool v) { underline = v; }) &&
-                      Field<Engine::Color>(s, "underlineColor", [&](Engine::Color v) { color = v; }) &&
-                      Field<float>(s, "underlineOffsetY", [&](float v) { offset = v; }) &&
-                      Field<float>(s, "imageOffsetY", [&](float v) { text.ImgOffset_Y = v; }) &&
-                      Field<bool>(s, "special", [&](bool v) {
-                          v ? text.SetSpecilText(text.GetText()) : text.SetNormalText(text.GetText());
-                      });
+            bool ok =
+                LoadAs("Text", text, s, context) &&
+                Field<std::string>(s, "linkColor", [&](std::string v) { text.SetHerfColor(std::move(v)); }) &&
+                Field<bool>(s, "underline", [&](bool v) { underline = v; }) &&
+                Field<Engine::Color>(s, "underlineColor", [&](Engine::Color v) { color = v; }) &&
+                Field<float>(s, "underlineOffsetY", [&](float v) { offset = v; }) &&
+                Field<float>(s, "imageOffsetY", [&](float v) { text.ImgOffset_Y = v; }) &&
+                Field<bool>(s, "special", [&](bool v) {
+                    v ? text.SetSpecilText(text.GetText()) : text.SetNormalText(text.GetText());
+                });
             text.SethasUnderLine(underline, color, offset);
             return ok;
         },
@@ -258,7 +272,8 @@ void ControlTemplateTypes::RegisterTexts() {
             CloneAs("Text", source, copy, context);
             copy.SetHerfColor(source.herfColor());
             copy.ImgOffset_Y = source.ImgOffset_Y;
-            source.IsSpecialText() ? copy.SetSpecilText(source.GetText()) : copy.SetNormalText(source.GetText());
+            source.IsSpecialText() ? copy.SetSpecilText(source.GetText())
+                                   : copy.SetNormalText(source.GetText());
         });
 }
 
@@ -268,7 +283,8 @@ void ControlTemplateTypes::RegisterLayout() {
         [](UIFullSizeWithAnchor& resizer, const Json& s, Engine::TemplateContext&) {
             using Base = UIFullSizeWithAnchor::ResizeBase;
             return Field<Engine::Vector2>(s, "sizeBase", [&](Engine::Vector2 v) { resizer.sizeBase = v; }) &&
-                   Enum<Base>(s, "resizeBase", {{"vertical", Base::Vertical}, {"horizontal", Base::Horizontal}},
+                   Enum<Base>(s, "resizeBase",
+                              {{"vertical", Base::Vertical}, {"horizontal", Base::Horizontal}},
                               [&](Base v) { resizer.resizeBase = v; });
         },
         [](const UIFullSizeWithAnchor& source, UIFullSizeWithAnchor& copy, Engine::CloneContext&) {
@@ -286,9 +302,10 @@ void ControlTemplateTypes::RegisterLayout() {
                         ref->horizontalLayout = group;
                     }
                 });
-            return Enum<Type>(s, "type",
-                              {{"none", Type::none}, {"horizontalLayoutGroupSpace", Type::HorizontalLayoutGroup_Space}},
-                              [&](Type v) { adjust.curType = v; });
+            return Enum<Type>(
+                s, "type",
+                {{"none", Type::none}, {"horizontalLayoutGroupSpace", Type::HorizontalLayoutGroup_Space}},
+                [&](Type v) { adjust.curType = v; });
         },
         [](const AutoAdjust& source, AutoAdjust& copy, Engine::CloneContext& context) {
             copy.curType = source.curType;

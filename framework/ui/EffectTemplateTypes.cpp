@@ -22,9 +22,9 @@ namespace KavoFramWork {
 namespace {
 
 using Json = nlohmann::json;
+using Engine::TemplateRegistry;
 using Engine::TemplateFields::Enum;
 using Engine::TemplateFields::Field;
-using Engine::TemplateRegistry;
 using PelkoParade::SkinInfo;
 using PelkoParade::SkinInfo_Active;
 using PelkoParade::UISkinType;
@@ -76,7 +76,10 @@ bool ReadActiveEntry(const Json& entry, SkinInfo_Active& info) {
 template <class T>
 void RegisterActiveAgent(const char* name) {
     TemplateRegistry::RegisterComponent<T>(
-        name, [](T& agent, const Json& s, Engine::TemplateContext&) { return LoadSkins(s, agent.m_SkinInfoList, ReadActiveEntry); },
+        name,
+        [](T& agent, const Json& s, Engine::TemplateContext&) {
+            return LoadSkins(s, agent.m_SkinInfoList, ReadActiveEntry);
+        },
         [](const T& source, T& copy, Engine::CloneContext&) { copy.m_SkinInfoList = source.m_SkinInfoList; });
 }
 
@@ -93,7 +96,8 @@ void EffectTemplateTypes::RegisterMaterials() {
         "UICornerRadius_Rectangle",
         [](UICornerRadius_Rectangle& corners, const Json& s, Engine::TemplateContext&) {
             return Field<float>(s, "cornerRadius", [&](float v) { corners.SetCornerRadius(v); }) &&
-                   Field<float>(s, "smooth", [&](float v) { corners.SetSmooth(v); }) && LoadCornerMask(corners, s);
+                   Field<float>(s, "smooth", [&](float v) { corners.SetSmooth(v); }) &&
+                   LoadCornerMask(corners, s);
         },
         [](const UICornerRadius_Rectangle& source, UICornerRadius_Rectangle& copy, Engine::CloneContext&) {
             copy.SetCornerRadius(source.cornerRadius());
@@ -174,7 +178,9 @@ void EffectTemplateTypes::RegisterPlayers() {
         [](CSkeletonPlayer& player, const Json& s, Engine::TemplateContext&) {
             return Field<bool>(s, "loop", [&](bool v) { player.Loop = v; });
         },
-        [](const CSkeletonPlayer& source, CSkeletonPlayer& copy, Engine::CloneContext&) { copy.Loop = source.Loop; });
+        [](const CSkeletonPlayer& source, CSkeletonPlayer& copy, Engine::CloneContext&) {
+            copy.Loop = source.Loop;
+        });
 }
 
 void EffectTemplateTypes::RegisterSkins() {

@@ -6,6 +6,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextGenerator.h"
 
@@ -35,9 +36,31 @@ float ParseSize(const std::string& text) {
     return value;
 }
 
+// The place of the strongest ink on the middle column of a glyph's part of the font atlas (a
+// glyph's image spans the font's whole height, so its middle may be empty).
+Engine::Vector2 InkOf(const Engine::Texture2D* atlas, Engine::Vector2 uvMin, Engine::Vector2 uvMax) {
+    Engine::Vector2 best{(uvMin.x + uvMax.x) * 0.5f, (uvMin.y + uvMax.y) * 0.5f};
+    if (atlas == nullptr || atlas->GetWidth() <= 0 || atlas->GetHeight() <= 0) {
+        return best;
+    }
+    auto width = static_cast<float>(atlas->GetWidth());
+    auto height = static_cast<float>(atlas->GetHeight());
+    int x = static_cast<int>(best.x * width);
+    int strongest = -1;
+    for (int y = static_cast<int>(uvMin.y * height); y < static_cast<int>(uvMax.y * height); ++y) {
+        int alpha = atlas->GetPixel(x, y).a;
+        if (alpha > strongest) {
+            strongest = alpha;
+            best.y = (static_cast<float>(y) + 0.5f) / height;
+        }
+    }
+    best.x = (static_cast<float>(x) + 0.5f) / width;
+    return best;
+}
+
 Engine::Rect Grow(const Engine::Rect& box, Engine::Vector3 p) {
-    return Engine::Rect::MinMax(std::min(box.XMin(), p.x), std::min(box.YMin(), p.y), std::max(box.XMax(), p.x),
-                                std::max(box.YMax(), p.y));
+    return Engine::Rect::MinMax(std::min(box.XMin(), p.x), std::min(box.YMin(), p.y),
+                                std::max(box.XMax(), p.x), std::max(box.YMax(), p.y));
 }
 
 }  // namespace
@@ -141,14 +164,16 @@ void LinkImageText::UpdateQuadImage() {
     }
     Engine::TextGenerationSettings settings = GetGenerationSettings();
     std::size_t count = 0;
-    for (std::sregex_iterator it(output.begin(), output.end(), QuadPattern()), end; it != end; ++it, ++count) {
+    for (std::sregex_iterator it(output.begin(), output.end(), QuadPattern()), end; it != end;
+         ++it, ++count) {
         const std::smatch& match = *it;
         std::string before(output.cbegin(), match[0].first);
         m_ImagesVertexIndex.push_back(4 * Engine::TextGenerator::CountQuads(before, settings));
         Engine::Image* image = PooledImage(count);
         std::string name = match[1].str();
         if (image->GetSprite() == nullptr || image->GetSprite()->GetName() != name) {
-            image->SetSprite(funLoadSprite ? funLoadSprite(name) : Engine::Resources::Load<Engine::Sprite>(name));
+            image->SetSprite(funLoadSprite ? funLoadSprite(name)
+                                           : Engine::Resources::Load<Engine::Sprite>(name));
         }
         float size = ParseSize(match[2].str());
         image->GetRectTransform().SetSizeDelta({size, size});
@@ -233,8 +258,8 @@ void LinkImageText::AddUnderlines(Engine::VertexHelper& vertices) {
     if (underscore.GetCurrentVertCount() < 4) {
         return;
     }
-    // The middle of the underscore's glyph: solid ink for the whole line.
-    Engine::Vector2 uv = (underscore.GetVertex(0).uv0 + underscore.GetVertex(2).uv0) * 0.5f;
+    const auto* atlas = dynamic_cast<const Engine::Texture2D*>(GetMainTexture());
+    Engine::Vector2 uv = InkOf(atlas, underscore.GetVertex(0).uv0, underscore.GetVertex(2).uv0);
     Engine::Color32 color = Engine::Color32::FromColor(UnderlineColor);
     float thickness = kUnderlineThickness * static_cast<float>(settings.fontSize);
     auto vertexCount = static_cast<int>(vertices.GetVertices().size());
@@ -277,7 +302,8 @@ void LinkImageText::OnPointerDown(Engine::PointerEventData& eventData) {
                                                                   eventData.pressEventCamera.Get(), local)) {
         for (std::size_t i = 0; i < m_HrefInfos.size() && !thePointDownHerfInfo; ++i) {
             const std::vector<Engine::Rect>& boxes = m_HrefInfos[i].boxes;
-            if (std::any_of(boxes.begin(), boxes.end(), [local](const Engine::Rect& box) { return box.Contains(local); })) {
+            if (std::any_of(boxes.begin(), boxes.end(),
+                            [local](const Engine::Rect& box) { return box.Contains(local); })) {
                 thePointDownHerfInfo = i;
             }
         }

@@ -44,7 +44,8 @@ void LocalizationAgent::SetLocalizationText(Engine::Text* label, const std::stri
                                             const std::string& textKey, const std::string& suffix,
                                             const std::vector<std::string>& args) {
     if (label != nullptr) {
-        label->GetSceneObject()->GetOrAddComponent<LocalizationAgent>()->SetText(prefix, textKey, suffix, args);
+        label->GetSceneObject()->GetOrAddComponent<LocalizationAgent>()->SetText(prefix, textKey, suffix,
+                                                                                 args);
     }
 }
 

@@ -43,8 +43,9 @@ public:
         SetLocalizationTextReplacingSpace(label, textKey, replaceSpace);
     }
     // The same with a prefix and a suffix around the text.
-    static void SetLocalizationText(Engine::Text* label, const std::string& prefix, const std::string& textKey,
-                                    const std::string& suffix, const std::vector<std::string>& args);
+    static void SetLocalizationText(Engine::Text* label, const std::string& prefix,
+                                    const std::string& textKey, const std::string& suffix,
+                                    const std::vector<std::string>& args);
 
     std::string textKey;
     // Takes the key from the label's own text when the component wakes.

@@ -57,7 +57,8 @@ void ScaleButton::HandleClick() {
 void ScaleButton::PlayPointDownAnimation() {
     KillPointerDownTweener();
     KillPointerUpTweener();
-    m_pointerDownTweener = Engine::Tweens::Scale(ScaleTarget(), m_originScale * m_clickScale, m_clickTweenDownTime);
+    m_pointerDownTweener =
+        Engine::Tweens::Scale(ScaleTarget(), m_originScale * m_clickScale, m_clickTweenDownTime);
 }
 
 void ScaleButton::PlayPointUpAnimation() {

@@ -98,8 +98,8 @@ void SoundManager::LoadSounds(const std::string& folder) {
                 "SoundManager.LoadSounds() : clip is Exist in m_AudioClipsDic, clip.name = " + name);
         }
         if (!m_soundLockDic.try_emplace(name, false).second) {
-            Engine::Log::Warning(
-                "SoundManager.LoadSounds() : clip is Exist in m_soundLockDic, clip.name = " + name);
+            Engine::Log::Warning("SoundManager.LoadSounds() : clip is Exist in m_soundLockDic, clip.name = " +
+                                 name);
         }
     }
 }
@@ -204,9 +204,10 @@ bool SoundManager::Request(Engine::AudioClip* clip, bool is3D, Engine::Vector3 p
     if (clip == nullptr) {
         return false;
     }
-    bool asked = std::any_of(m_SoundPlayList.begin(), m_SoundPlayList.end(), [clip](const SoundPlayInfo& info) {
-        return info.clip.Get() == clip || info.soundName == clip->GetName();
-    });
+    bool asked =
+        std::any_of(m_SoundPlayList.begin(), m_SoundPlayList.end(), [clip](const SoundPlayInfo& info) {
+            return info.clip.Get() == clip || info.soundName == clip->GetName();
+        });
     if (asked) {
         return true;
     }

@@ -144,9 +144,8 @@ void SoundSource::StopClipAll(Engine::AudioClip* clip) {
 }
 
 void SoundSource::StopClipAll(const std::string& clipName) {
-    StopWhere([&clipName](const AudioSourceInfo& info) {
-        return info.clip && info.clip->GetName() == clipName;
-    });
+    StopWhere(
+        [&clipName](const AudioSourceInfo& info) { return info.clip && info.clip->GetName() == clipName; });
 }
 
 void SoundSource::StopAll() {

@@ -157,8 +157,8 @@ void UICornerRadius_Rectangle::ApplyCorners() {
 }
 
 void UICornerRadius_Rectangle::SetTexSampleST(Engine::Vector4 sampleST) {
-    Engine::Vector4 d{sampleST.x - m_TexSampleST.x, sampleST.y - m_TexSampleST.y, sampleST.z - m_TexSampleST.z,
-                      sampleST.w - m_TexSampleST.w};
+    Engine::Vector4 d{sampleST.x - m_TexSampleST.x, sampleST.y - m_TexSampleST.y,
+                      sampleST.z - m_TexSampleST.z, sampleST.w - m_TexSampleST.w};
     if (d.x * d.x + d.y * d.y + d.z * d.z + d.w * d.w < kSameSampleST) {
         return;
     }
@@ -166,7 +166,8 @@ void UICornerRadius_Rectangle::SetTexSampleST(Engine::Vector4 sampleST) {
     m_IsTexSampleSTDirty = true;
 }
 
-void UICornerRadius_Rectangle::AdaptTextureSize(int texWidth, int texHeight, TextureSizeAdaptStyle adaptStyle) {
+void UICornerRadius_Rectangle::AdaptTextureSize(int texWidth, int texHeight,
+                                                TextureSizeAdaptStyle adaptStyle) {
     auto* rect = dynamic_cast<Engine::RectTransform*>(GetTransform());
     Engine::Rect r = rect != nullptr ? rect->GetRect() : Engine::Rect{};
     if (r.width == 0 || r.height == 0 || texWidth == 0 || texHeight == 0) {

@@ -30,11 +30,12 @@ UISkinType UISkinManager::BackgroundSkin() {
 
 void UISkinManager::OnInit() {
     m_SkinType = BackgroundSkin();
-    m_PauseListening = KavoFramWork::GameSystem::onApplicationPauseCallbackAlways.Subscribe(this, [this](bool paused) {
-        if (!paused) {
-            CheckSkin();
-        }
-    });
+    m_PauseListening =
+        KavoFramWork::GameSystem::onApplicationPauseCallbackAlways.Subscribe(this, [this](bool paused) {
+            if (!paused) {
+                CheckSkin();
+            }
+        });
 }
 
 void UISkinManager::AddAgent(BaseSkinAgent* agent) {
@@ -44,9 +45,8 @@ void UISkinManager::AddAgent(BaseSkinAgent* agent) {
 }
 
 void UISkinManager::RemoveAgent(BaseSkinAgent* agent) {
-    std::erase_if(m_SkinAgentList, [agent](const Engine::Ref<BaseSkinAgent>& held) {
-        return !held || held.Get() == agent;
-    });
+    std::erase_if(m_SkinAgentList,
+                  [agent](const Engine::Ref<BaseSkinAgent>& held) { return !held || held.Get() == agent; });
 }
 
 void UISkinManager::TryChangeSkin(UISkinType skin) {

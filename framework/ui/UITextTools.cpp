@@ -10,7 +10,8 @@ namespace {
 std::string Hex(std::uint64_t number, int digits) {
     std::string text(static_cast<std::size_t>(digits), '0');
     for (int k = digits - 1; k >= 0; --k) {
-        text[static_cast<std::size_t>(k)] = UITextTools::HexTools::DecimalToHexChar(static_cast<int>(number & 0xF));
+        text[static_cast<std::size_t>(k)] =
+            UITextTools::HexTools::DecimalToHexChar(static_cast<int>(number & 0xF));
         number >>= 4;
     }
     return text;
@@ -110,12 +111,15 @@ std::string UITextTools::EncodeAlpha(float alpha) {
 }
 
 int UITextTools::Pair(const std::string& text, std::size_t offset) {
-    auto digit = [&text](std::size_t at) { return HexTools::HexToDecimal(at < text.size() ? text[at] : 'F'); };
+    auto digit = [&text](std::size_t at) {
+        return HexTools::HexToDecimal(at < text.size() ? text[at] : 'F');
+    };
     return (digit(offset) << 4) | digit(offset + 1);
 }
 
 Engine::Color UITextTools::ParseColor24(const std::string& text, std::size_t offset) {
-    return {static_cast<float>(Pair(text, offset)) / 255.0f, static_cast<float>(Pair(text, offset + 2)) / 255.0f,
+    return {static_cast<float>(Pair(text, offset)) / 255.0f,
+            static_cast<float>(Pair(text, offset + 2)) / 255.0f,
             static_cast<float>(Pair(text, offset + 4)) / 255.0f, 1.0f};
 }
 

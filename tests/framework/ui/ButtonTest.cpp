@@ -31,7 +31,8 @@ protected:
 
     template <class T>
     T* MakeButton(const std::string& name, Vector2 position, Vector3 scale = Vector3::One()) {
-        Engine::Image* image = MakeImage(name, canvas->GetSceneObject(), position, {200, 120}, Engine::Color::White());
+        Engine::Image* image =
+            MakeImage(name, canvas->GetSceneObject(), position, {200, 120}, Engine::Color::White());
         image->GetSceneObject()->SetActive(false);
         image->GetTransform()->SetLocalScale(scale);
         T* button = image->GetSceneObject()->AddComponent<T>();
@@ -148,8 +149,8 @@ TEST_F(ButtonTest, ASoundButtonSoundsAndClicksWithoutScaling) {
 class ScrollRectListenerTest : public ButtonTest {
 protected:
     ScrollRectListenerTest() {
-        Engine::RectTransform* view =
-            MakeRect("list", canvas->GetSceneObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 600});
+        Engine::RectTransform* view = MakeRect("list", canvas->GetSceneObject(), {0.5f, 0.5f}, {0.5f, 0.5f},
+                                               {0.5f, 0.5f}, {0, 0}, {400, 600});
         view->GetSceneObject()->SetActive(false);
         content = MakeRect("content", view->GetSceneObject(), {0, 1}, {1, 1}, {0, 1}, {0, 0}, {0, 1000});
         auto* scroll = view->GetSceneObject()->AddComponent<Engine::ScrollRect>();

@@ -153,11 +153,13 @@ TEST_F(SkeletonPlayerTest, ACompletionRunsOnceAndAnUnknownNameReplaysTheCurrentA
     CSkeletonPlayer* player = MakePlayer(true);
     player->Play("blink", false, true);
     int done = 0;
-    player->Play("no such animation", [&done] { ++done; }, false);
+    player->Play(
+        "no such animation", [&done] { ++done; }, false);
     EXPECT_EQ(Playing(player), "blink");
     Step(40);
     EXPECT_EQ(done, 1);
-    player->Play("blink", [&done] { ++done; }, true);  // a looping play completes every round
+    player->Play(
+        "blink", [&done] { ++done; }, true);  // a looping play completes every round
     Step(100);
     EXPECT_EQ(done, 2);
     int segments = 0;
@@ -197,8 +199,8 @@ TEST_F(SkeletonPlayerTest, EveryListenerOfAUserEventRuns) {
 
 TEST_F(EffectPlayersTest, RewardItemAnimationsAndCounts) {
     Engine::Canvas* canvas = MakeCanvas();
-    Engine::RectTransform* rect =
-        MakeRect("reward", canvas->GetSceneObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {40, 40}, {300, 100});
+    Engine::RectTransform* rect = MakeRect("reward", canvas->GetSceneObject(), {0.5f, 0.5f}, {0.5f, 0.5f},
+                                           {0.5f, 0.5f}, {40, 40}, {300, 100});
     rect->GetSceneObject()->AddComponent<Engine::CanvasGroup>();
     Engine::RectTransform* labelRect =
         MakeRect("txt_main", rect->GetSceneObject(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
@@ -216,7 +218,8 @@ TEST_F(EffectPlayersTest, RewardItemAnimationsAndCounts) {
     EXPECT_EQ(done, 2);
     EXPECT_FLOAT_EQ(item->Cg()->GetAlpha(), 1.0f);
 
-    LocalizationAgent::SetTextSource([](const std::string& key) { return key == "Gems x {0}" ? "{0} gems" : ""; });
+    LocalizationAgent::SetTextSource(
+        [](const std::string& key) { return key == "Gems x {0}" ? "{0} gems" : ""; });
     item->itemType = KestinGame::RewardItemType::RemvoeAds;
     item->Refresh({KestinGame::RewardItemType::NormalGems, 5});
     EXPECT_EQ(label->GetText(), "unchanged");

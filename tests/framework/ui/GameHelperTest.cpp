@@ -24,7 +24,9 @@ TEST_F(GameHelperTest, CanvasRatiosAndTheTabletTest) {
         bool pad;
     };
     // The tablet test is width / height >= 0.65, not the normalised ratio above 0.65.
-    for (Case c : std::vector<Case>{{1080, 1920, 1.0f, false}, {1536, 1920, 1.4222f, true}, {1248, 1920, 1.1556f, true},
+    for (Case c : std::vector<Case>{{1080, 1920, 1.0f, false},
+                                    {1536, 1920, 1.4222f, true},
+                                    {1248, 1920, 1.1556f, true},
                                     {1200, 1920, 1.1111f, false}}) {
         SetScreen(c.width, c.height);
         Step();

@@ -24,7 +24,8 @@ protected:
                                                {0.5f, 0.5f}, {0, 0}, {700, 300});
         label = rect->GetSceneObject()->AddComponent<LinkImageText>();
         label->SetFontSize(40);
-        label->onHrefClick().AddListener([this](const std::optional<std::string>& target) { clicked.push_back(target); });
+        label->onHrefClick().AddListener(
+            [this](const std::optional<std::string>& target) { clicked.push_back(target); });
     }
     static Vector2 ScreenOf(const Engine::Rect& box) { return {540 + box.Center().x, 960 + box.Center().y}; }
     void Tap(Vector2 at) {
@@ -37,7 +38,8 @@ protected:
 };
 
 TEST_F(LinkImageTextTest, LinkTagsBecomeColouredTextWithTheirGlyphRanges) {
-    EXPECT_EQ(label->GetOutputText("Read <a href=terms>our terms</a> now"), "Read <color=blue>our terms</color> now");
+    EXPECT_EQ(label->GetOutputText("Read <a href=terms>our terms</a> now"),
+              "Read <color=blue>our terms</color> now");
     label->SetSpecilText("Read <a href=terms>our terms</a> now");
     ASSERT_EQ(label->GetHrefInfos().size(), 1u);
     const HrefInfo& link = label->GetHrefInfos().front();
@@ -56,7 +58,8 @@ TEST_F(LinkImageTextTest, LinkTagsBecomeColouredTextWithTheirGlyphRanges) {
 }
 
 TEST_F(LinkImageTextTest, ATapOnALinkRaisesItsTargetAndElsewhereNone) {
-    label->SetSpecilText("See the <a href=privacy>privacy policy</a>\nand the <a href=terms>terms of use</a>.");
+    label->SetSpecilText(
+        "See the <a href=privacy>privacy policy</a>\nand the <a href=terms>terms of use</a>.");
     Step();
     const std::vector<HrefInfo>& links = label->GetHrefInfos();
     ASSERT_EQ(links.size(), 2u);
@@ -99,6 +102,11 @@ TEST_F(LinkImageTextTest, UnderlinesFollowEveryLinkCellButNotAnEmptyLink) {
     const Engine::UIVertex& first = label->GetMesh().GetVertices()[static_cast<std::size_t>(without)];
     EXPECT_EQ(first.color, (Engine::Color32{255, 0, 0, 255}));
     EXPECT_NEAR(first.position.y, label->GetHrefInfos()[0].boxes[0].y, 1e-3f);
+    // Drawn in its colour: a glyph's image spans the font's height, so the ink must be found.
+    Engine::Texture2D* shot = Capture();
+    Engine::Vector3 at = first.position;
+    EXPECT_EQ(shot->GetPixel(540 + static_cast<int>(at.x) + 4, 960 + static_cast<int>(at.y) + 2),
+              (Engine::Color32{255, 0, 0, 255}));
 }
 
 TEST_F(LinkImageTextTest, InlineImagesComeFromAPoolOfChildImages) {
@@ -110,8 +118,9 @@ TEST_F(LinkImageTextTest, InlineImagesComeFromAPoolOfChildImages) {
                                                 {0.5f, 0.5f}, {0, 0}, {10, 10});
         child->GetSceneObject()->AddComponent<Engine::Image>();
     }
-    label->SetSpecilText("Gems <quad name=icon_gem size=48 width=1 /> hints <quad name=icon_hint size=48 width=1 /> "
-                         "and <quad name=icon_star size=40 width=1 />");
+    label->SetSpecilText(
+        "Gems <quad name=icon_gem size=48 width=1 /> hints <quad name=icon_hint size=48 width=1 /> "
+        "and <quad name=icon_star size=40 width=1 />");
     Step();
     const auto& pool = label->GetImagesPool();
     ASSERT_EQ(pool.size(), 3u);
@@ -119,7 +128,8 @@ TEST_F(LinkImageTextTest, InlineImagesComeFromAPoolOfChildImages) {
     EXPECT_EQ(pool[0]->GetSprite()->GetName(), "icon_gem");
     EXPECT_EQ(pool[2]->GetRectTransform().GetSizeDelta(), (Vector2{40, 40}));
     // Each image stands where its place is, to the right of the one before.
-    EXPECT_LT(pool[0]->GetRectTransform().GetAnchoredPosition().x, pool[1]->GetRectTransform().GetAnchoredPosition().x);
+    EXPECT_LT(pool[0]->GetRectTransform().GetAnchoredPosition().x,
+              pool[1]->GetRectTransform().GetAnchoredPosition().x);
 
     label->SetSpecilText("Only <quad name=icon_gem size=48 width=1 />");
     Step();

@@ -32,8 +32,8 @@ protected:
         LocalizationAgent::SetChineseLanguage(false);
     }
     Engine::Text* MakeLabel(const std::string& name) {
-        Engine::RectTransform* rect =
-            MakeRect(name, canvas->GetSceneObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {600, 80});
+        Engine::RectTransform* rect = MakeRect(name, canvas->GetSceneObject(), {0.5f, 0.5f}, {0.5f, 0.5f},
+                                               {0.5f, 0.5f}, {0, 0}, {600, 80});
         auto* label = rect->GetSceneObject()->AddComponent<Engine::Text>();
         label->SetText("old");
         return label;
@@ -117,7 +117,8 @@ TEST_F(LocalizationTest, ATemplateLabelTakesItsKeyFromItsTextAndLocalisesOnWakin
 
 TEST(UITextTools, StyleAndColourTags) {
     EXPECT_EQ(UITextTools::AddColorSymbol("hi", {1, 0, 0, 1}), "<color=#FF0000FF>hi</color>");
-    EXPECT_EQ(UITextTools::AddSymbols("x", {TextStyle::b, Engine::Color{0, 1, 0, 1}, std::monostate{}, TextStyle::u}),
+    EXPECT_EQ(UITextTools::AddSymbols(
+                  "x", {TextStyle::b, Engine::Color{0, 1, 0, 1}, std::monostate{}, TextStyle::u}),
               "<color=#00FF00FF><b>x</b></color>");
     EXPECT_EQ(UITextTools::AddSymbols("x", {}), "x");
     EXPECT_EQ(UITextTools::EncodeColor("x", {0, 0, 1, 0.5f}), "[c][0000FF]x[-][/c]");

@@ -22,7 +22,8 @@ protected:
     template <class T>
     T* MakeEffect(Engine::Vector2 size) {
         Engine::SceneObject* root = Manager().Root()->GetSceneObject();
-        Engine::RectTransform* rect = MakeRect("graphic", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, size);
+        Engine::RectTransform* rect =
+            MakeRect("graphic", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, size);
         rect->GetSceneObject()->SetActive(false);
         rect->GetSceneObject()->AddComponent<Engine::RawImage>();
         T* effect = rect->GetSceneObject()->AddComponent<T>();
@@ -67,7 +68,8 @@ TEST_F(MaterialEffectsTest, TheTextureFitTable) {
         corners->SetTexSampleST({0.3f, 0.3f, 0.3f, 0.3f});
         corners->AdaptTextureSize(c.texWidth, c.texHeight, c.style);
         Vector4 got = corners->GetTexSampleST();
-        EXPECT_NEAR(got.x, c.sample.x, 1e-6f) << c.rect.x << "x" << c.rect.y << " " << static_cast<int>(c.style);
+        EXPECT_NEAR(got.x, c.sample.x, 1e-6f)
+            << c.rect.x << "x" << c.rect.y << " " << static_cast<int>(c.style);
         EXPECT_NEAR(got.y, c.sample.y, 1e-6f);
         EXPECT_NEAR(got.z, c.sample.z, 1e-6f);
         EXPECT_NEAR(got.w, c.sample.w, 1e-6f);
@@ -117,7 +119,8 @@ TEST_F(MaterialEffectsTest, GreyIsOneSharedMaterialSwitchedOnlyOnAChange) {
     auto* second = MakeEffect<UIGray>({100, 100});
     Engine::Graphic* graphic = first->GetSceneObject()->GetComponent<Engine::Graphic>();
     EXPECT_EQ(graphic->GetMaterial(), UIGray::GetSharedGrayMaterial());
-    EXPECT_EQ(second->GetSceneObject()->GetComponent<Engine::Graphic>()->GetMaterial(), graphic->GetMaterial());
+    EXPECT_EQ(second->GetSceneObject()->GetComponent<Engine::Graphic>()->GetMaterial(),
+              graphic->GetMaterial());
     // Another material put on the graphic stays while the switch does not change.
     graphic->SetMaterial(nullptr);
     first->SetUseGray(true);

@@ -25,7 +25,9 @@ protected:
         UISkinManager::SetSkinIdSource([this] { return backgroundSkin; });
         canvas = MakeCanvas();
         changed = KestinGame::UIBridge::OnUISkinChanged.Subscribe(
-            [this](const std::shared_ptr<KestinGame::UISkinChangedArgs>& args) { events.push_back(args->newSkinType); });
+            [this](const std::shared_ptr<KestinGame::UISkinChangedArgs>& args) {
+                events.push_back(args->newSkinType);
+            });
     }
     ~SkinTest() override { UISkinManager::SetSkinIdSource(nullptr); }
 

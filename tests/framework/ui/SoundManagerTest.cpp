@@ -46,7 +46,9 @@ TEST_F(SoundManagerTest, ASoundAskedForTwiceInOneFramePlaysOnce) {
     };
     for (const Case& c : std::vector<Case>{{"by name", [] { return Sound().PlaySound2D("UI_Click_Button"); }},
                                            {"by clip", [click] { return Sound().PlaySound2D(click, 0.5f); }},
-                                           {"3D", [] { return Sound().PlaySound3D("UI_Click_Button", {1, 2, 3}); }}}) {
+                                           {"3D", [] {
+                                                return Sound().PlaySound3D("UI_Click_Button", {1, 2, 3});
+                                            }}}) {
         Step(30);
         ASSERT_EQ(PlayingSources(), 0) << c.name;
         EXPECT_TRUE(Sound().PlaySound2D("UI_Click_Button"));
@@ -62,7 +64,8 @@ TEST_F(SoundManagerTest, ASoundAskedForTwiceInOneFramePlaysOnce) {
 
 TEST_F(SoundManagerTest, ThePoolGrowsOnDemandAndHandsOutTheOldestIdleSourceFirst) {
     ASSERT_EQ(Pool().SourceCount(), 3);
-    for (const char* name : {"UI_Click_Button", "UI_Click_Difficulty", "click_btn_tools", "UI_Jigsaw_Merge"}) {
+    for (const char* name :
+         {"UI_Click_Button", "UI_Click_Difficulty", "click_btn_tools", "UI_Jigsaw_Merge"}) {
         EXPECT_TRUE(Sound().PlaySound2D(name));
     }
     EXPECT_EQ(Pool().SourceCount(), 4);
@@ -101,7 +104,8 @@ TEST_F(SoundManagerTest, TheStoredSoundSwitchSilencesEverySource) {
     Sound().PlaySound2D("UI_Jigsaw_AllSuccess");
     ASSERT_EQ(PlayingSources(), 2);
     std::vector<bool> heard;
-    Subscription listening = Sound().onSoundEnableChanged.Subscribe([&heard](bool on) { heard.push_back(on); });
+    Subscription listening =
+        Sound().onSoundEnableChanged.Subscribe([&heard](bool on) { heard.push_back(on); });
 
     GamePrefs::SetBool(SoundManager::kSoundSwitchKey, false);
     auto changed = std::make_shared<KestinGame::SettingValueChangedArgs>();

@@ -129,9 +129,9 @@ TEST_F(TextAndLayoutControlsTest, AutoMiddleCentresTheGlyphsWhateverTheAlignment
         label->GetSceneObject()->SetActive(true);
         const std::vector<Engine::UIVertex>& vertices = label->GetMesh().GetVertices();
         ASSERT_FALSE(vertices.empty());
-        auto [low, high] = std::minmax_element(vertices.begin(), vertices.end(), [](const auto& a, const auto& b) {
-            return a.position.x < b.position.x;
-        });
+        auto [low, high] =
+            std::minmax_element(vertices.begin(), vertices.end(),
+                                [](const auto& a, const auto& b) { return a.position.x < b.position.x; });
         float left = std::min(low->position.x, -200.0f);
         float right = std::max(high->position.x, 200.0f);
         EXPECT_NEAR(left + right, 0.0f, 0.01f) << text;
@@ -144,13 +144,15 @@ TEST_F(TextAndLayoutControlsTest, AutoMiddleCentresTheGlyphsWhateverTheAlignment
 TEST_F(TextAndLayoutControlsTest, ASliceSliderShowsAtLeastItsMinimumOnceAboveZero) {
     Engine::RectTransform* track = MakeRect("slider", canvas->GetSceneObject(), {0.5f, 0.5f}, {0.5f, 0.5f},
                                             {0.5f, 0.5f}, {0, 0}, {600, 40});
-    Engine::RectTransform* fill = MakeRect("fill", track->GetSceneObject(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    Engine::RectTransform* fill =
+        MakeRect("fill", track->GetSceneObject(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
     auto* slider = track->GetSceneObject()->AddComponent<SliceSlider>();
     slider->SetFillRect(fill);
     struct Case {
         float value, shown;
     };
-    for (Case c : std::vector<Case>{{0.0f, 0.0f}, {0.000001f, 0.0f}, {0.05f, 0.1f}, {0.5f, 0.5f}, {1.0f, 1.0f}}) {
+    for (Case c :
+         std::vector<Case>{{0.0f, 0.0f}, {0.000001f, 0.0f}, {0.05f, 0.1f}, {0.5f, 0.5f}, {1.0f, 1.0f}}) {
         slider->SetValue(c.value);
         EXPECT_FLOAT_EQ(fill->GetAnchorMax().x, c.shown) << c.value;
         EXPECT_FLOAT_EQ(fill->GetAnchorMax().y, 1.0f);
@@ -162,8 +164,8 @@ TEST_F(TextAndLayoutControlsTest, ASliceSliderShowsAtLeastItsMinimumOnceAboveZer
 }
 
 TEST_F(TextAndLayoutControlsTest, TheAspectResizerSetsTheHeightAFrameAfterItStarts) {
-    Engine::RectTransform* rect =
-        MakeRect("banner", canvas->GetSceneObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {540, 100});
+    Engine::RectTransform* rect = MakeRect("banner", canvas->GetSceneObject(), {0.5f, 0.5f}, {0.5f, 0.5f},
+                                           {0.5f, 0.5f}, {0, 0}, {540, 100});
     rect->GetSceneObject()->SetActive(false);
     auto* resizer = rect->GetSceneObject()->AddComponent<UIFullSizeWithAnchor>();
     resizer->sizeBase = {1080, 600};
@@ -178,8 +180,8 @@ TEST_F(TextAndLayoutControlsTest, SpacingScalesWithTheCanvasWidthOnce) {
     SetScreen(1620, 1920);
     Manager();
     Step();
-    Engine::RectTransform* row =
-        MakeRect("row", canvas->GetSceneObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {900, 100});
+    Engine::RectTransform* row = MakeRect("row", canvas->GetSceneObject(), {0.5f, 0.5f}, {0.5f, 0.5f},
+                                          {0.5f, 0.5f}, {0, 0}, {900, 100});
     row->GetSceneObject()->SetActive(false);
     auto* group = row->GetSceneObject()->AddComponent<Engine::HorizontalLayoutGroup>();
     group->SetSpacing(30);
@@ -192,8 +194,8 @@ TEST_F(TextAndLayoutControlsTest, SpacingScalesWithTheCanvasWidthOnce) {
     EXPECT_FLOAT_EQ(group->GetSpacing(), 45.0f);
 
     // Without a group it tries again at the next enable.
-    Engine::RectTransform* bare =
-        MakeRect("bare", canvas->GetSceneObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {900, 100});
+    Engine::RectTransform* bare = MakeRect("bare", canvas->GetSceneObject(), {0.5f, 0.5f}, {0.5f, 0.5f},
+                                           {0.5f, 0.5f}, {0, 0}, {900, 100});
     bare->GetSceneObject()->SetActive(false);
     auto* waiting = bare->GetSceneObject()->AddComponent<AutoAdjust>();
     waiting->curType = AutoAdjust::AutoAdjustType::HorizontalLayoutGroup_Space;
