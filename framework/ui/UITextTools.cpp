@@ -3,33 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fmt/format.h>
+
+#include "framework/core/tools/ColorTools.h"
+
 namespace KavoFramWork {
 
-namespace {
-
-std::string Hex(std::uint64_t number, int digits) {
-    std::string text(static_cast<std::size_t>(digits), '0');
-    for (int k = digits - 1; k >= 0; --k) {
-        text[static_cast<std::size_t>(k)] =
-            UITextTools::HexTools::DecimalToHexChar(static_cast<int>(number & 0xF));
-        number >>= 4;
-    }
-    return text;
-}
-
-}  // namespace
-
 int UITextTools::HexTools::HexToDecimal(char ch) {
-    if (ch >= '0' && ch <= '9') {
-        return ch - '0';
-    }
-    if (ch >= 'a' && ch <= 'f') {
-        return ch - 'a' + 10;
-    }
-    if (ch >= 'A' && ch <= 'F') {
-        return ch - 'A' + 10;
-    }
-    return 15;
+    return ColorTools::HexToDecimal(ch);
 }
 
 char UITextTools::HexTools::DecimalToHexChar(int number) {
@@ -43,27 +24,23 @@ char UITextTools::HexTools::DecimalToHexChar(int number) {
 }
 
 std::string UITextTools::HexTools::DecimalToHex8(std::int64_t number) {
-    return Hex(static_cast<std::uint64_t>(number) & 0xFFu, 2);
+    return fmt::format("{:02X}", static_cast<std::uint64_t>(number) & 0xFFu);
 }
 
 std::string UITextTools::HexTools::DecimalToHex24(std::int64_t number) {
-    return Hex(static_cast<std::uint64_t>(number) & 0xFFFFFFu, 6);
+    return ColorTools::DecimalToHex24(static_cast<std::uint32_t>(number));
 }
 
 std::string UITextTools::HexTools::DecimalToHex32(std::int64_t number) {
-    return Hex(static_cast<std::uint64_t>(number) & 0xFFFFFFFFu, 8);
+    return ColorTools::DecimalToHex32(static_cast<std::uint32_t>(number));
 }
 
 std::uint32_t UITextTools::HexTools::ColorToInt(Engine::Color color) {
-    auto channel = [](float value) { return static_cast<std::int64_t>(std::nearbyint(value * 255.0f)); };
-    std::int64_t packed = channel(color.r) * (1LL << 24) + channel(color.g) * (1LL << 16) +
-                          channel(color.b) * (1LL << 8) + channel(color.a);
-    return static_cast<std::uint32_t>(static_cast<std::uint64_t>(packed) & 0xFFFFFFFFu);
+    return ColorTools::ColorToInt(color);
 }
 
 Engine::Color UITextTools::HexTools::IntToColor(std::uint32_t number) {
-    auto byte = [number](int shift) { return static_cast<float>((number >> shift) & 0xFFu) / 255.0f; };
-    return {byte(24), byte(16), byte(8), byte(0)};
+    return ColorTools::IntToColor(number);
 }
 
 std::string UITextTools::AddStyleSymbol(const std::string& text, TextStyle style) {
@@ -94,11 +71,11 @@ std::string UITextTools::AddSymbols(const std::string& text, const std::vector<S
 }
 
 std::string UITextTools::EncodeColor32(Engine::Color color) {
-    return HexTools::DecimalToHex32(HexTools::ColorToInt(color));
+    return ColorTools::EncodeColor32(color);
 }
 
 std::string UITextTools::EncodeColor24(Engine::Color color) {
-    return HexTools::DecimalToHex24(HexTools::ColorToInt(color) >> 8);
+    return ColorTools::EncodeColor24(color);
 }
 
 std::string UITextTools::EncodeColor(const std::string& text, Engine::Color color) {
@@ -110,27 +87,20 @@ std::string UITextTools::EncodeAlpha(float alpha) {
     return HexTools::DecimalToHex8(value);
 }
 
-int UITextTools::Pair(const std::string& text, std::size_t offset) {
-    auto digit = [&text](std::size_t at) {
-        return HexTools::HexToDecimal(at < text.size() ? text[at] : 'F');
-    };
-    return (digit(offset) << 4) | digit(offset + 1);
-}
-
 Engine::Color UITextTools::ParseColor24(const std::string& text, std::size_t offset) {
-    return {static_cast<float>(Pair(text, offset)) / 255.0f,
-            static_cast<float>(Pair(text, offset + 2)) / 255.0f,
-            static_cast<float>(Pair(text, offset + 4)) / 255.0f, 1.0f};
+    return ColorTools::ParseColor24(text, offset);
 }
 
 Engine::Color UITextTools::ParseColor32(const std::string& text, std::size_t offset) {
-    Engine::Color color = ParseColor24(text, offset);
-    color.a = static_cast<float>(Pair(text, offset + 6)) / 255.0f;
-    return color;
+    return ColorTools::ParseColor32(text, offset);
 }
 
 float UITextTools::ParseAlpha(const std::string& text, std::size_t index) {
-    return std::clamp(static_cast<float>(Pair(text, index + 1)) / 255.0f, 0.0f, 1.0f);
+    if (text.size() < index + 3) {
+        return 1.0f;
+    }
+    int value = HexTools::HexToDecimal(text[index + 1]) * 16 + HexTools::HexToDecimal(text[index + 2]);
+    return std::clamp(static_cast<float>(value) / 255.0f, 0.0f, 1.0f);
 }
 
 }  // namespace KavoFramWork

@@ -9,7 +9,8 @@
 
 namespace KavoFramWork {
 
-// Rich-text markup of labels: bold and italic tags, colour tags, and colours as hexadecimal text.
+// Rich-text markup of labels: bold and italic tags, colour tags, and colours as hexadecimal text
+// (the colour codes of ColorTools under the names the screens use).
 class UITextTools {
 public:
     enum class TextStyle { None = 0, b = 1, i = 2, u = 3, s = 4, sub = 5, sup = 6 };
@@ -50,19 +51,15 @@ public:
     static std::string EncodeColor(const std::string& text, Engine::Color color);
     // The alpha x 255 rounded (halves to even), clamped to 0..255, as two digits.
     static std::string EncodeAlpha(float alpha);
-    // Six digits from the offset as red, green and blue, alpha 1.
+    // Six digits from the offset as red, green and blue, alpha 1 (opaque white for a short text).
     static Engine::Color ParseColor24(const std::string& text, std::size_t offset);
     static Engine::Color ParseColor(const std::string& text, std::size_t offset) {
         return ParseColor24(text, offset);
     }
-    // Eight digits from the offset, the last pair the alpha.
+    // Eight digits from the offset, the last pair the alpha (opaque white for a short text).
     static Engine::Color ParseColor32(const std::string& text, std::size_t offset);
-    // The two digits after the index, / 255, clamped to 0..1.
+    // The two digits after the index, / 255, clamped to 0..1 (1 for a short text).
     static float ParseAlpha(const std::string& text, std::size_t index);
-
-private:
-    // The digit pair at the offset as 0..255 (a missing digit reads as F).
-    static int Pair(const std::string& text, std::size_t offset);
 };
 
 }  // namespace KavoFramWork
