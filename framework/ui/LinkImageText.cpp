@@ -154,44 +154,41 @@ Engine::Image* LinkImageText::PooledImage(std::size_t index) {
 }
 
 void LinkImageText::UpdateQuadImage() {
-    const std::string& output = GetDrawnText();
-    m_ImagesVertexIndex.clear();
     std::erase_if(m_ImagesPool, [](const Engine::Ref<Engine::Image>& image) { return !image; });
     if (m_ImagesPool.empty()) {
         for (Engine::Image* image : GetSceneObject()->GetComponentsInChildren<Engine::Image>(true)) {
             m_ImagesPool.emplace_back(image);
         }
     }
-    Engine::TextGenerationSettings settings = GetGenerationSettings();
-    std::size_t count = 0;
-    for (std::sregex_iterator it(output.begin(), output.end(), QuadPattern()), end; it != end;
-         ++it, ++count) {
-        const std::smatch& match = *it;
-        std::string before(output.cbegin(), match[0].first);
-        m_ImagesVertexIndex.push_back(4 * Engine::TextGenerator::CountQuads(before, settings));
-        Engine::Image* image = PooledImage(count);
-        std::string name = match[1].str();
-        if (image->GetSprite() == nullptr || image->GetSprite()->GetName() != name) {
-            image->SetSprite(funLoadSprite ? funLoadSprite(name)
-                                           : Engine::Resources::Load<Engine::Sprite>(name));
+    for (std::size_t i = 0; i < m_QuadPlaces.size(); ++i) {
+        const QuadPlace& place = m_QuadPlaces[i];
+        Engine::Image* image = PooledImage(i);
+        if (image->GetSprite() == nullptr || image->GetSprite()->GetName() != place.name) {
+            image->SetSprite(funLoadSprite ? funLoadSprite(place.name)
+                                           : Engine::Resources::Load<Engine::Sprite>(place.name));
         }
-        float size = ParseSize(match[2].str());
-        image->GetRectTransform().SetSizeDelta({size, size});
+        image->GetRectTransform().SetSizeDelta({place.size, place.size});
+        image->GetRectTransform().SetAnchoredPosition(place.position);
         image->SetEnabled(true);
     }
-    for (std::size_t i = count; i < m_ImagesPool.size(); ++i) {
+    for (std::size_t i = m_QuadPlaces.size(); i < m_ImagesPool.size(); ++i) {
         if (Engine::Image* image = m_ImagesPool[i].Get()) {
             image->SetEnabled(false);
         }
     }
 }
 
-void LinkImageText::OnPopulateMesh(Engine::VertexHelper& vertices) {
+void LinkImageText::LateUpdate() {
     if (isSpecilTxt) {
+        GetMesh();  // finds the places now, so that the images change before the frame is drawn
         UpdateQuadImage();
     }
+}
+
+void LinkImageText::OnPopulateMesh(Engine::VertexHelper& vertices) {
     Text::OnPopulateMesh(vertices);
     if (!isSpecilTxt) {
+        m_QuadPlaces.clear();
         return;
     }
     PlaceImages(vertices);
@@ -202,16 +199,25 @@ void LinkImageText::OnPopulateMesh(Engine::VertexHelper& vertices) {
 }
 
 void LinkImageText::PlaceImages(Engine::VertexHelper& vertices) {
+    const std::string& output = GetDrawnText();
+    Engine::TextGenerationSettings settings = GetGenerationSettings();
+    m_ImagesVertexIndex.clear();
+    m_QuadPlaces.clear();
+    for (std::sregex_iterator it(output.begin(), output.end(), QuadPattern()), end; it != end; ++it) {
+        const std::smatch& match = *it;
+        std::string before(output.cbegin(), match[0].first);
+        m_ImagesVertexIndex.push_back(4 * Engine::TextGenerator::CountQuads(before, settings));
+        m_QuadPlaces.push_back(QuadPlace{match[1].str(), ParseSize(match[2].str()), {}});
+    }
     std::vector<Engine::UIVertex>& verts = vertices.GetVertices();
-    for (std::size_t i = 0; i < m_ImagesVertexIndex.size() && i < m_ImagesPool.size(); ++i) {
+    for (std::size_t i = 0; i < m_ImagesVertexIndex.size(); ++i) {
         auto first = static_cast<std::size_t>(m_ImagesVertexIndex[i]);
-        Engine::Image* image = m_ImagesPool[i].Get();
-        if (first + 3 >= verts.size() || image == nullptr) {
+        if (first + 3 >= verts.size()) {
             continue;
         }
         Engine::Vector3 p = verts[first].position;  // the place's bottom-left corner
-        Engine::Vector2 size = image->GetRectTransform().GetSizeDelta();
-        image->GetRectTransform().SetAnchoredPosition({p.x + size.x / 2, p.y + size.y / 2 + ImgOffset_Y});
+        float half = m_QuadPlaces[i].size / 2;
+        m_QuadPlaces[i].position = {p.x + half, p.y + half + ImgOffset_Y};
         for (std::size_t k = 1; k < 4; ++k) {
             verts[first + k].position = p;
         }

@@ -55,9 +55,19 @@ public:
 
 protected:
     const std::string& GetDrawnText() const override;
+    // Builds the glyphs and finds where the inline images go, without touching the scene.
     void OnPopulateMesh(Engine::VertexHelper& vertices) override;
+    // Puts the inline images in their places before the frame is drawn.
+    void LateUpdate() override;
 
 private:
+    // Where the mesh puts one quad tag's image, in the label's space, and its sprite and size.
+    struct QuadPlace {
+        std::string name;
+        float size = 0.0f;
+        Engine::Vector2 position;
+    };
+
     void UpdateQuadImage();
     Engine::Image* PooledImage(std::size_t index);
     void PlaceImages(Engine::VertexHelper& vertices);
@@ -70,7 +80,7 @@ private:
     mutable std::vector<HrefInfo> m_HrefInfos;
     std::vector<Engine::Ref<Engine::Image>> m_ImagesPool;
     std::vector<int> m_ImagesVertexIndex;
-    std::string m_ImagesSource;
+    std::vector<QuadPlace> m_QuadPlaces;
     HrefClickEvent m_OnHrefClick;
     std::string m_HerfColor = "blue";
     bool isSpecilTxt = false;

@@ -7,6 +7,7 @@
 #include "engine/render/SpriteAtlas.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RawImage.h"
+#include "framework/ui/AttentionWindow.h"
 #include "framework/ui/BaseRewardItem.h"
 #include "framework/ui/LinkImageText.h"
 #include "framework/ui/LocalizationAgent.h"
@@ -39,7 +40,7 @@ const Color kSoftInk{0.36f, 0.40f, 0.50f, 1};
 // A sample screen of every control and effect, drawn headless at 1080 x 1920 for a person to
 // look at: picture cells (rounded, greyed and locked, shining), buttons (one held down, one
 // disabled), sliced progress bars, an underlined title, a localised label, a text with links and
-// inline icons, a reward line and a skinned panel.
+// inline icons, a reward line and a skinned panel; then the attention popup over it.
 class SampleScreenTest : public WindowTestSupport::ControlsFixture {
 protected:
     SampleScreenTest() {
@@ -128,9 +129,8 @@ protected:
         backRect.SetSizeDelta({100, 107});
         backRect.SetAnchoredPosition({90, -8});
         back->GetComponent<Engine::Image>()->SetType(Engine::ImageType::Simple);
-        Engine::Text* title = Label(header, "<b>Controls &amp; Effects</b>", {0, -8}, {640, 80}, 52,
+        Engine::Text* title = Label(header, "<b>Controls and Effects</b>", {0, -8}, {640, 80}, 52,
                                     Color::White(), Engine::TextAnchor::MiddleLeft);
-        title->SetText("<b>Controls and Effects</b>");
         title->SetHorizontalOverflow(Engine::HorizontalWrapMode::Overflow);
         title->GetSceneObject()->AddComponent<Text_AutoMiddle>();
     }
@@ -297,6 +297,14 @@ TEST_F(SampleScreenTest, EveryControlAndEffectAtPhoneSize) {
     Engine::Color32 locked = shot->GetPixel(540, 960 + 500 - 15 + 110);
     EXPECT_LE(std::abs(locked.r - locked.g), 3);
     EXPECT_LE(std::abs(locked.g - locked.b), 3);
+
+    // The attention popup over it, from its template.
+    AttentionWindow::Show("No connection. Check your network and try again.", nullptr);
+    Step(40);
+    ASSERT_TRUE(Engine::ScreenCapture::CaptureScreenshot("controls-sample-attention-1080x1920.png"));
+    // Its mask darkens the whole screen, the skinned panel at the bottom too.
+    Engine::Color32 dimmed = Capture()->GetPixel(540 - 420, 960 - 885);
+    EXPECT_LT(dimmed.b, 100);
 }
 
 }  // namespace
