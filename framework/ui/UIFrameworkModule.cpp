@@ -1,6 +1,8 @@
 #include "framework/ui/UIFrameworkModule.h"
 
 #include "framework/ui/CircleImage.h"
+#include "framework/ui/ControlTemplateTypes.h"
+#include "framework/ui/EffectTemplateTypes.h"
 #include "framework/ui/GuideMask.h"
 #include "framework/ui/ListTemplateTypes.h"
 #include "framework/ui/UIFrameworkTemplateTypes.h"
@@ -12,6 +14,8 @@ void RegisterUIFrameworkModule() {
     ListTemplateTypes::Register();
     GuideMask::RegisterShader();
     CircleImage::RegisterShader();
+    ControlTemplateTypes::Register();
+    EffectTemplateTypes::Register();
 }
 
 }  // namespace KavoFramWork
