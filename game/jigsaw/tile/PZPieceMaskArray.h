@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Asset.h"
+#include "engine/core/Ref.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteAtlas.h"
+
+namespace Engine {
+struct AssetData;
+}
+
+namespace KestinGame::Pelko {
+
+// The mask sprites of one grid size, one per cell in sprite-index order, cut from one atlas
+// (an image and its ".atlas.json" rectangles in the built-in resources). Loaded as the resource
+// of the atlas's path; it holds the atlas while it lives.
+class PZPieceMaskArray final : public Engine::Asset {
+public:
+    explicit PZPieceMaskArray(std::string name) : Engine::Asset(std::move(name)) {}
+
+    // Registers the loader that makes mask sets of atlas images.
+    static void RegisterLoader();
+
+    std::vector<Engine::Ref<Engine::Sprite>> maskSpriteList;
+
+    // The sprite at the index, or null when the index is outside the set.
+    Engine::Sprite* GetSprite(int index) const;
+    std::size_t Count() const { return maskSpriteList.size(); }
+
+protected:
+    void DestroyNow() override;
+
+private:
+    static PZPieceMaskArray* Make(const Engine::AssetData& data);
+
+    Engine::Ref<Engine::SpriteAtlas> m_Atlas;
+};
+
+}  // namespace KestinGame::Pelko
