@@ -25,6 +25,11 @@ namespace {
 
 constexpr float kInstantMoveSeconds = 0.01f;
 
+// Inside or on the edge, so that the nearest point of the area counts as inside it.
+bool InsideOrOn(const Engine::Rect& area, float x, float y) {
+    return x >= area.XMin() && x <= area.XMax() && y >= area.YMin() && y <= area.YMax();
+}
+
 std::uint8_t ToByte(float channel) {
     return static_cast<std::uint8_t>(std::nearbyint(Engine::Mathf::Clamp01(channel) * 255.0f));
 }
@@ -315,7 +320,7 @@ bool PZPieceObject::IsInJigsawArea() const {
     Engine::Rect area = board->GetJigsawAreaRect();
     Vector3 centre = GetPosition();
     float half = board->InnerSize() / 2;
-    return area.Contains({centre.x - half, centre.y}) && area.Contains({centre.x + half, centre.y});
+    return InsideOrOn(area, centre.x - half, centre.y) && InsideOrOn(area, centre.x + half, centre.y);
 }
 
 Vector3 PZPieceObject::FindNearestPointOnJigsawArea() const {
