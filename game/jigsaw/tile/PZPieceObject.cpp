@@ -190,9 +190,10 @@ void PZPieceObject::TweenToPos(Vector3 position, float duration, std::function<v
     }
     Engine::Ref<PZPieceObject> self(this);
     auto& tween = Engine::Tweens::Move(GetTransform(), position, duration);
-    tween.OnComplete([self, onEnd = std::move(onEnd)] {
+    tween.OnComplete([self, position, onEnd = std::move(onEnd)] {
         if (PZPieceObject* tile = self.Get()) {
             tile->m_MoveToPosTween.Reset();
+            tile->SetPosition(position);  // exactly there, whatever the easing's last rounding
             if (onEnd) {
                 onEnd();
             }
