@@ -39,7 +39,8 @@ void ResetSettings() {
 
 }  // namespace
 
-JigsawFixture::JigsawFixture() {
+JigsawFixture::JigsawFixture(Engine::Vector2Int screen) {
+    GetPlatform().SetWindowSize(screen.x, screen.y);
     ResetSingletons();
     ResetSettings();
     Engine::SceneObject* root = PelkoGameMainScene::Instantiate();

@@ -23,7 +23,8 @@ using KestinGame::Pelko::PZPieceObject;
 // the tuning values of the jigsaw settings are back at their start values.
 class JigsawFixture : public TestSupport::EngineFixture {
 protected:
-    JigsawFixture();
+    // The game scene on a screen of the size (the 1080 x 1920 phone by default).
+    explicit JigsawFixture(Engine::Vector2Int screen = {1080, 1920});
     ~JigsawFixture() override;
 
     KestinGame::Pelko::PelkoBoardCtrl& Board() const { return *m_Board; }
