@@ -150,7 +150,11 @@ void PelkoBoardRules::CheckIdleTileCanComplete() {
         }
         std::vector<PZPieceObject*> group = PelkoTileLinks::CollectGroup(tile);
         visited.insert(visited.end(), group.begin(), group.end());
-        if (handler->CheckTilePosCanCompleted(tile, &group)) {
+        // A group the finger holds is left to its drop, which completes it once.
+        bool fingered = std::any_of(group.begin(), group.end(), [handler](const PZPieceObject* member) {
+            return handler->IsPicked(member);
+        });
+        if (!fingered && handler->CheckTilePosCanCompleted(tile, &group)) {
             Engine::Ref<PelkoBoardCtrl> board(&m_Board);
             CompleteTiles(
                 group, kCompleteSeconds,

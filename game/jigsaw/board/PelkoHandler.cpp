@@ -174,7 +174,18 @@ void PelkoHandler::_UpdateOperation() {
         Drop();
         return;
     }
-    Vector2 position = Input::GetTouch(0).position;
+    const Touch& touch = Input::GetTouch(0);
+    Vector2 position = touch.position;
+    // A lift ends the gesture in its own frame, so that a finger landing in the next frame starts
+    // a gesture of its own instead of dragging on what this one held.
+    if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) {
+        if (m_CurrentTileObj) {
+            DragPicked(position);
+        }
+        ClearGesture();
+        Drop();
+        return;
+    }
     if (m_CurrentTileObj) {
         DragPicked(position);
         return;
@@ -262,9 +273,15 @@ void PelkoHandler::Pan(Vector2 screenPos) {
     m_DragLastScreenPos = screenPos;
 }
 
+bool PelkoHandler::IsPicked(const PZPieceObject* tile) const {
+    return std::any_of(m_CurrentPickedTileSet.begin(), m_CurrentPickedTileSet.end(),
+                       [tile](const TileMoveInfo& picked) { return picked.tileObj.Get() == tile; });
+}
+
 void PelkoHandler::Drop() {
     PZPieceObject* tile = m_CurrentTileObj.Get();
-    if (tile != nullptr) {
+    // A tile a hint completed under the finger has nothing left to drop.
+    if (tile != nullptr && !tile->IsCompleted()) {
         std::vector<PZPieceObject*> group;
         for (const TileMoveInfo& picked : m_CurrentPickedTileSet) {
             if (PZPieceObject* member = picked.tileObj.Get()) {

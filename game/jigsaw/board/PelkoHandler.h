@@ -54,6 +54,8 @@ public:
     static bool CanPickTiles(const std::vector<PZPieceObject*>& tiles);
     bool TryPutbackTileToUI(PZPieceObject* tile, Engine::Vector2 screenPos);
 
+    // Whether the finger holds the tile (it is among the picked tiles).
+    bool IsPicked(const PZPieceObject* tile) const;
     bool IsDown() const { return m_IsDown; }
     PZPieceObject* CurrentTile() const { return m_CurrentTileObj.Get(); }
     const std::vector<TileMoveInfo>& PickedTiles() const { return m_CurrentPickedTileSet; }

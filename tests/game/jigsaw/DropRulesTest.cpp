@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/SceneObject.h"
@@ -171,6 +172,27 @@ TEST_F(DropRulesTest, APutDownFromTheTrayStartsNoChainButADropOnTheTableDoes) {
     EXPECT_TRUE(Tile(2)->IsCompleted());
     EXPECT_TRUE(resting->IsCompleted());
     EXPECT_TRUE(alsoResting->IsCompleted());
+}
+
+TEST_F(DropRulesTest, ATileUnderTheFingerIsLeftToItsDropAndCompletesOnce) {
+    PZPieceObject* held = Spawn(1, HomeOf(1, {0.1f, 0.1f, 0}));
+    TouchDown(ScreenOf(held->GetPosition()));
+    Step();
+    ASSERT_EQ(Handler().CurrentTile(), held);
+    // Another completion's re-check runs while the finger still holds the tile near its home.
+    Board().Rules().CompleteTiles(
+        {Spawn(0, HomeOf(0))}, 0.1f, [this] { Board().Rules().CheckIdleTileCanComplete(); }, true);
+    StepSeconds(0.2f);
+    EXPECT_FALSE(held->IsCompleted()) << "the re-check leaves a held tile to its drop";
+    TouchUp(ScreenOf(held->GetPosition()));
+    Step(2);
+    EXPECT_TRUE(held->IsCompleted());
+    int completions = 0;
+    for (const std::vector<int>& ids : Events().completedIds) {
+        completions += static_cast<int>(std::count(ids.begin(), ids.end(), 1));
+    }
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(Board().RunTimeData()->FinishedTiles(), (std::vector<int>{0, 1}));
 }
 
 TEST_F(DropRulesTest, ASingleTileDraggedOverTheTrayGoesBackButAGroupDoesNot) {

@@ -106,9 +106,8 @@ TEST_F(RecordRestoreTest, SavesStoreWhereMovingTilesGoAndSkipUnchangedTables) {
     Spawn(13, HomeOf(13, kAway));
     Spawn(14, HomeOf(14, kAway + Vector3{0.3f, 0.1f, 0}));
     Complete(0);
-    Spawn(1, HomeOf(1, {0.2f, 0, 0}));
+    Board().Rules().CompleteTile(Spawn(1, HomeOf(1, {0.2f, 0, 0})), 0.5f, nullptr, true);  // moving home
     DragTileTo(14, Tile(14)->GetPosition(), 1);  // 14 slides beside 13
-    DragTileTo(1, Tile(1)->GetPosition(), 1);    // 1 moves home to complete
     ASSERT_TRUE(Tile(14)->IsInMoveTween());
     ASSERT_TRUE(Tile(1)->IsInMoveTween());
     Board()._DoSaveRecordData(true, RecordReason::GameOperate);

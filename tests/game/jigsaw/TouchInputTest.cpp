@@ -128,6 +128,29 @@ TEST_F(TouchInputTest, ASecondFingerDropsTheGroupWhereItIsAndStartsAPinch) {
     Step(2);
 }
 
+TEST_F(TouchInputTest, AFingerThatLandsRightAfterALiftStartsItsOwnGesture) {
+    PZPieceObject* first = Spawn(14, {0, 0, 0});
+    PZPieceObject* second = Spawn(22, {-3, 3, 0});
+    Vector2 from = ScreenOf(first->GetPosition());
+    TouchDown(from);
+    Step();
+    TouchMove(from + Vector2{0, 200});
+    Step();
+    Vector3 lifted = first->GetPosition();
+    TouchUp(from + Vector2{0, 200});
+    Step();
+    // The next frame already has a new finger: no frame without touches in between.
+    Vector2 other = ScreenOf(second->GetPosition());
+    TouchDown(other);
+    Step();
+    TouchMove(other + Vector2{150, 0});
+    Step();
+    EXPECT_EQ(first->GetPosition(), lifted) << "the lifted tile was dropped, not dragged on";
+    EXPECT_EQ(Handler().CurrentTile(), second);
+    TouchUp(other + Vector2{150, 0});
+    Step(2);
+}
+
 TEST_F(TouchInputTest, NoInputIsTakenOutsideTheReadyState) {
     PZPieceObject* tile = Spawn(14, {0, 0, 0});
     Board().SetState(GameState::PreFinish);
