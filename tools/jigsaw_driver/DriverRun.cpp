@@ -40,6 +40,8 @@ constexpr float kCanvasWidth = Engine::InputScriptRunner::kCanvasWidth;
 constexpr float kCanvasHeight = Engine::InputScriptRunner::kCanvasHeight;
 // The board's middle as the background camera sees it: the play area's middle on the phone.
 constexpr float kBoardMiddleY = 1.05f;
+// Beyond the snap distance of every grid size (0.9 and 0.7 world units).
+constexpr float kAwayFromHome = 1.2f;
 
 }  // namespace
 
@@ -83,20 +85,34 @@ void DriverRun::LayOutTable() {
     float half = board->InnerSize() / 2;
     float stepX = (area.width - 2 * half) / static_cast<float>(side);
     float stepY = area.height / static_cast<float>(side);
-    std::vector<int> spots(static_cast<std::size_t>(side * side));
-    for (std::size_t i = 0; i < spots.size(); ++i) {
-        spots[i] = static_cast<int>(i);
-    }
     std::mt19937 random(m_Options.seed);
+    auto jitter = [&random] { return static_cast<float>(random() % 1000) / 1000.0f - 0.5f; };
+    std::vector<Vector3> spots;
+    for (int row = 0; row < side; ++row) {
+        for (int column = 0; column < side; ++column) {
+            spots.push_back(
+                {area.XMin() + half + (static_cast<float>(column) + 0.5f + 0.4f * jitter()) * stepX,
+                 area.YMin() + (static_cast<float>(row) + 0.5f + 0.4f * jitter()) * stepY, 0});
+        }
+    }
     for (std::size_t n = spots.size(); n > 1; --n) {
         std::swap(spots[n - 1], spots[random() % n]);
     }
-    auto jitter = [&random] { return static_cast<float>(random() % 1000) / 1000.0f - 0.5f; };
-    for (const auto& tile : board->AllTiles()) {
-        int spot = spots[static_cast<std::size_t>(tile->tileID)];
-        float x = area.XMin() + half + (static_cast<float>(spot % side) + 0.5f + 0.4f * jitter()) * stepX;
-        float y = area.YMin() + (static_cast<float>(spot / side) + 0.5f + 0.4f * jitter()) * stepY;
-        board->SpawnTileAndMoveToNearestPoint_WorldPos(tile->tileID, {x, y, 0});
+    // No tile lies near its home, so that only its own drag completes it: a tile within the snap
+    // distance beside a completed one would complete by the rules' re-check, ahead of the script.
+    const auto& tiles = board->AllTiles();
+    auto nearHome = [&](std::size_t tile, std::size_t spot) {
+        return Vector3::Distance(spots[spot], tiles[tile]->CompletedPosition()) < kAwayFromHome;
+    };
+    for (std::size_t i = 0; i < tiles.size(); ++i) {
+        for (std::size_t j = 0; nearHome(i, i) && j < tiles.size(); ++j) {
+            if (!nearHome(i, j) && !nearHome(j, i)) {
+                std::swap(spots[i], spots[j]);
+            }
+        }
+    }
+    for (std::size_t i = 0; i < tiles.size(); ++i) {
+        board->SpawnTileAndMoveToNearestPoint_WorldPos(tiles[i]->tileID, spots[i]);
     }
     m_LaidOut = true;
 }
