@@ -12,6 +12,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/platform/JsonNumber.h"
+#include "framework/core/persistence/JsonOptional.h"
 
 namespace KavoFramWork {
 
@@ -57,6 +58,11 @@ private:
         typename T::mapped_type;
     };
     template <class T>
+    static constexpr bool kIsOptional = requires {
+        typename T::value_type;
+        requires std::is_same_v<T, std::optional<typename T::value_type>>;
+    };
+    template <class T>
     static constexpr bool kIsSequence = std::ranges::range<T> && !std::is_convertible_v<T, std::string_view>;
 
     template <class Json>
@@ -83,6 +89,8 @@ private:
     static bool HoldsBadNumber(const Json& value) {
         if constexpr (nlohmann::detail::is_basic_json<T>::value) {
             return false;
+        } else if constexpr (kIsOptional<T>) {
+            return !value.is_null() && HoldsBadNumber<typename T::value_type>(value);
         } else if constexpr (std::is_enum_v<T>) {
             return HoldsBadNumber<std::underlying_type_t<T>>(value);
         } else if constexpr (kIsNumber<T>) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -158,6 +159,33 @@ TEST(JsonRecordTest, NullOrOutOfRangeNumbersKeepTheFieldDefaultAndTheRestOfTheRe
         ASSERT_TRUE(read);
         EXPECT_EQ(JsonHelper::ToJson(*read), DefaultMeasuresText("kept"));
         EXPECT_TRUE(log.Contains(LogLevel::Warning, "it keeps its default"));
+    }
+}
+
+struct WithOptionals {
+    std::optional<Inner> inner;
+    std::optional<std::vector<int>> ids = std::vector<int>{7};
+    KAVO_JSON_RECORD(WithOptionals, inner, ids)
+};
+
+TEST(JsonRecordTest, OptionalFieldsAreNullOrTheirValue) {
+    WithOptionals record;
+    EXPECT_EQ(JsonHelper::ToJson(record), R"({"inner":null,"ids":[7]})");
+    record.inner = Inner{3};
+    record.ids.reset();
+    EXPECT_EQ(JsonHelper::ToJson(record), R"({"inner":{"level":3},"ids":null})");
+
+    struct Case {
+        const char* text;
+        const char* read;
+    };
+    for (const Case& c : {Case{R"({"inner":{"level":2},"ids":null})", R"({"inner":{"level":2},"ids":null})"},
+                          Case{R"({})", R"({"inner":null,"ids":[7]})"},
+                          Case{R"({"ids":[1,1e30]})", R"({"inner":null,"ids":[7]})"},
+                          Case{R"({"inner":{"level":1e30}})", R"({"inner":{"level":0},"ids":[7]})"}}) {
+        std::unique_ptr<WithOptionals> read = JsonHelper::ToObject<WithOptionals>(c.text);
+        ASSERT_TRUE(read) << c.text;
+        EXPECT_EQ(JsonHelper::ToJson(*read), c.read) << c.text;
     }
 }
 

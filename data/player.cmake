@@ -1,0 +1,26 @@
+list(APPEND DATA_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/globals/AppStatic.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/globals/GlobalData.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/globals/PathDefine.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/globals/UserRecordCtrl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/language/LanguageProxy.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/manager/DataHelper.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/manager/DataLinks.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/manager/DataManager.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/manager/NetLoadResponseType.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/manager/PicTextureDataSource.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/md5/ConfigMD5Info.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/md5/MD5ConfigDataProxy.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/md5/MD5Text.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/md5/NetAssetDataProxy.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/picture/DailyPicture.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/picture/DateTime.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/picture/NormalPicture.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/player/DailyRewardDataProxy.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/player/DirtyDataProxy.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/player/MyFeatureState.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/player/PlayerDataProxy.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/player/PlayerSaveData.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/player/ShowProxy.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/player/UserPropDataProxy.cpp
+)
