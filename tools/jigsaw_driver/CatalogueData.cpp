@@ -50,7 +50,7 @@ std::optional<std::string> CatalogueData::GetPicTexturePath(const std::string& n
 void CatalogueData::RequestMultiPictureConfig(const std::vector<std::string>& names,
                                               ConfigCallback callback) {
     if (callback) {
-        callback(!names.empty() && Find(names.front()) != nullptr, names);
+        callback(!names.empty() && Find(names.front()) != nullptr);
     }
 }
 

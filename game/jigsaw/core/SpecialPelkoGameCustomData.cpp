@@ -3,12 +3,11 @@
 namespace KestinGame::Pelko {
 
 SpecialPelkoGameCustomData::SpecialPelkoGameCustomData(PicViewType viewType, IPictureWindowAgent* window)
-    : SpecialPelkoGameCustomData(viewType, window, nullptr, {}, -1) {}
+    : SpecialPelkoGameCustomData(viewType, window, std::nullopt, {}, -1) {}
 
 SpecialPelkoGameCustomData::SpecialPelkoGameCustomData(
     PicViewType viewType, IPictureWindowAgent* window,
-    std::shared_ptr<const PelkoParade::QD::PictureClass> pictureClass, PictureUnlockData unlockType,
-    int indexInList)
+    std::optional<PelkoParade::QD::PictureClass> pictureClass, PictureUnlockData unlockType, int indexInList)
     : picViewType(viewType),
       pictureClass(std::move(pictureClass)),
       unlockData(unlockType),

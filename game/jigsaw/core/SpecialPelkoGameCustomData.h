@@ -1,17 +1,14 @@
 #pragma once
 
-#include <memory>
+#include <optional>
 #include <string>
 
+#include "data/globals/PictureClass.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "framework/core/events/IPictureWindowAgent.h"
 #include "framework/core/events/PicViewType.h"
 #include "framework/core/events/SpecialPelkoGameCustomData.h"
-
-namespace PelkoParade::QD {
-class PictureClass;
-}
 
 namespace KestinGame::Pelko {
 
@@ -30,11 +27,12 @@ public:
 
     SpecialPelkoGameCustomData(PicViewType viewType, IPictureWindowAgent* window);
     SpecialPelkoGameCustomData(PicViewType viewType, IPictureWindowAgent* window,
-                               std::shared_ptr<const PelkoParade::QD::PictureClass> pictureClass,
+                               std::optional<PelkoParade::QD::PictureClass> pictureClass,
                                PictureUnlockData unlockType, int indexInList);
 
     PicViewType picViewType;
-    std::shared_ptr<const PelkoParade::QD::PictureClass> pictureClass;
+    // The category shown where the picture was tapped, or none.
+    std::optional<PelkoParade::QD::PictureClass> pictureClass;
     PictureUnlockData unlockData;
     int indexInList = -1;
 

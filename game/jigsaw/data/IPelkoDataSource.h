@@ -15,8 +15,8 @@ namespace KestinGame::Pelko {
 // layer provides it.
 class IPelkoDataSource {
 public:
-    // (whether the request succeeded, the pictures its answer holds).
-    using ConfigCallback = std::function<void(bool, const std::vector<std::string>&)>;
+    // Whether the request succeeded.
+    using ConfigCallback = std::function<void(bool)>;
 
     virtual ~IPelkoDataSource() = default;
     virtual bool IsBuiltinPicData(const std::string& picName) const = 0;

@@ -1,8 +1,7 @@
 #include "game/jigsaw/data/PelkoDataHelper.h"
 
-#include <algorithm>
-
-#include "framework/core/tools/GameUtil.h"
+#include "data/manager/DataHelper.h"
+#include "game/jigsaw/data/PelkoFacadeData.h"
 
 namespace KestinGame::Pelko {
 
@@ -20,7 +19,11 @@ void PelkoDataHelper::SetDataSource(std::weak_ptr<IPelkoDataSource> source) {
 }
 
 std::shared_ptr<IPelkoDataSource> PelkoDataHelper::Source() {
-    return Held().lock();
+    if (std::shared_ptr<IPelkoDataSource> set = Held().lock()) {
+        return set;
+    }
+    static const auto facade = std::make_shared<PelkoFacadeData>();
+    return facade;
 }
 
 bool PelkoDataHelper::IsBuiltinPicData(const std::string& picName) {
@@ -66,7 +69,7 @@ void PelkoDataHelper::RequestMultiPictureConfig(const std::vector<std::string>& 
     if (auto source = Source()) {
         source->RequestMultiPictureConfig(picNames, std::move(callback));
     } else if (callback) {
-        callback(false, {});
+        callback(false);
     }
 }
 
@@ -77,10 +80,7 @@ void PelkoDataHelper::PlaySound2D(const std::string& soundName) {
 }
 
 float PelkoDataHelper::GetBannerHeight() {
-    float canvasHeight = KavoFramWork::GameUtil::GetUICanvasSize().y;
-    float adBanner = KavoFramWork::GameUtil::IsIPad() ? std::max(50.0f, 0.15f * canvasHeight)
-                                                      : 0.0625f * canvasHeight + 30.0f;
-    return std::max(110.0f, adBanner);
+    return PelkoParade::QD::DataHelper::GetBannerHeight();
 }
 
 }  // namespace KestinGame::Pelko

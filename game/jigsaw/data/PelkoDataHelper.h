@@ -6,11 +6,11 @@
 
 namespace KestinGame::Pelko {
 
-// The jigsaw game's door to the data layer: every answer is safe without a data source (no
-// dirty mark, nothing outdated, no path, a configuration request that fails at once).
+// The jigsaw game's door to the data layer: the data facade (PelkoFacadeData), or a source set
+// in its place (held weakly; tests and drivers set their own).
 class PelkoDataHelper {
 public:
-    // Sets the data source; held weakly.
+    // Puts a data source in the facade's place; an empty handle restores the facade.
     static void SetDataSource(std::weak_ptr<IPelkoDataSource> source);
 
     static bool IsBuiltinPicData(const std::string& picName);
@@ -24,9 +24,8 @@ public:
     static void RequestMultiPictureConfig(const std::vector<std::string>& picNames,
                                           IPelkoDataSource::ConfigCallback callback);
     static void PlaySound2D(const std::string& soundName);
-    // The height the jigsaw screens keep free at the bottom for the banner, in canvas units: the
-    // larger of 110 and 0.0625 x canvas height + 30 (0.15 x on a tablet) while no banner reports
-    // its height.
+    // The height the jigsaw screens keep free at the bottom for the banner, in canvas units (the
+    // data facade's, at least 110).
     static float GetBannerHeight();
 
 private:

@@ -205,21 +205,20 @@ void PelkoGameCtrl::FetchPictureBytes(const std::string& picNameID) {
 void PelkoGameCtrl::RequestConfigThenDownload(const std::string& picNameID) {
     std::weak_ptr<PelkoGameCtrl> weak = weak_from_this();
     int load = m_Load;
-    PelkoDataHelper::RequestMultiPictureConfig(
-        {picNameID}, [weak, load, picNameID](bool success, const std::vector<std::string>&) {
-            std::shared_ptr<PelkoGameCtrl> self = weak.lock();
-            if (!self) {
-                return;
-            }
-            if (success) {
-                self->StartDownload(picNameID);
-                return;
-            }
-            Engine::Log::Info("请求配置失败");
-            if (load == self->m_Load) {
-                self->m_Fetching = false;
-            }
-        });
+    PelkoDataHelper::RequestMultiPictureConfig({picNameID}, [weak, load, picNameID](bool success) {
+        std::shared_ptr<PelkoGameCtrl> self = weak.lock();
+        if (!self) {
+            return;
+        }
+        if (success) {
+            self->StartDownload(picNameID);
+            return;
+        }
+        Engine::Log::Info("请求配置失败");
+        if (load == self->m_Load) {
+            self->m_Fetching = false;
+        }
+    });
 }
 
 void PelkoGameCtrl::StartDownload(const std::string& picNameID) {

@@ -62,7 +62,7 @@ public:
         }
         ConfigCallback callback = std::move(m_Pending);
         m_Pending = nullptr;
-        callback(configSucceeds, m_PendingNames);
+        callback(configSucceeds);
     }
     void PlaySound2D(const std::string& name) override { sounds.push_back(name); }
 
