@@ -8,6 +8,7 @@
 #include "framework/core/persistence/SaveFile.h"
 #include "framework/loading/AESCenter.h"
 #include "framework/loading/NetUrlDefine.h"
+#include "game/jigsaw/core/PelkoUtil.h"
 
 namespace {
 
@@ -30,6 +31,8 @@ std::vector<Engine::CommandOption> GameOptions() {
         CommandOption::Text(KavoFramWork::XORHelper::kKeySetting, "KEY",
                             key + "the picture-data files (hex)"),
         CommandOption::Text(KavoFramWork::AESCenter::kKeySetting, "KEY", key + "the content replies"),
+        CommandOption::Text(KestinGame::Pelko::PelkoUtil::kRecordKeySetting, "KEY",
+                            key + "the puzzle records (hex)"),
     };
 }
 

@@ -42,6 +42,22 @@ TEST_F(ImageCodecTest, PngRoundTripIsExactWithAlpha) {
     EXPECT_EQ(decoded->GetPixels32(), source->GetPixels32());
 }
 
+TEST_F(ImageCodecTest, AnAlphaPngOfOneColourDecodesToTheSamePixelsAndRefusesAnother) {
+    std::vector<Color32> mask(64 * 32);
+    for (std::size_t i = 0; i < mask.size(); ++i) {
+        mask[i] = {255, 255, 255, static_cast<std::uint8_t>((i * 37) % 256)};
+    }
+    std::vector<std::uint8_t> png = ImageCodec::EncodeAlphaPng(mask.data(), 64, 32);
+    std::optional<DecodedImage> decoded = ImageCodec::Decode(png);
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->width, 64);
+    EXPECT_EQ(decoded->height, 32);
+    EXPECT_EQ(decoded->pixels, mask);
+    TestSupport::LogCapture log;
+    mask[100].g = 0;
+    EXPECT_TRUE(ImageCodec::EncodeAlphaPng(mask.data(), 64, 32).empty());
+}
+
 TEST_F(ImageCodecTest, JpegRoundTripKeepsColoursAndOrientation) {
     Texture2D* source = Quadrants(64);
     std::vector<std::uint8_t> high = source->EncodeToJPG(100);

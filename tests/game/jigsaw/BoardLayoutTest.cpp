@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/Resources.h"
+#include "engine/assets/TextAsset.h"
 #include "game/jigsaw/board/PelkoTileLinks.h"
 #include "game/jigsaw/core/KGameSettings.h"
 #include "game/jigsaw/tile/PelkoMaterialCtrl.h"
@@ -35,6 +39,28 @@ TEST_F(BoardLayoutTest, TilesAreCutIdByIdWithHomesAtTheirCellsWaitingInTheTray) 
     // The 36 masks share one atlas: one table and one tray material draw them all.
     EXPECT_EQ(PelkoMaterialCtrl::Instance()->GameMaterialCount(), 1u);
     EXPECT_EQ(PelkoMaterialCtrl::Instance()->UIMaterialCount(), 1u);
+}
+
+TEST_F(BoardLayoutTest, TheGameSceneCarriesTheBoardSettingsOfTheMaskSets) {
+    const Engine::TextAsset* text =
+        Engine::Resources::Load<Engine::TextAsset>("Vardune/EngineAsset/TileBoardSettings");
+    ASSERT_NE(text, nullptr);
+    nlohmann::json settings = nlohmann::json::parse(text->GetText());
+    const std::pair<const char*, int> sizes[] = {
+        {"tileTextureSize", Board().tileTextureSize},
+        {"tileTextureInnerSize", Board().tileTextureInnerSize},
+        {"tileTextureInnerSize_64", Board().tileTextureInnerSize_64},
+        {"tileTextureInnerSize_100", Board().tileTextureInnerSize_100},
+        {"tileTextureInnerSize_144", Board().tileTextureInnerSize_144},
+        {"tileTextureInnerSize_225", Board().tileTextureInnerSize_225},
+        {"tileTextureInnerSize_400", Board().tileTextureInnerSize_400},
+    };
+    for (auto [key, held] : sizes) {
+        EXPECT_EQ(held, settings[key].get<int>()) << key;
+    }
+    EXPECT_FLOAT_EQ(Board().renderSize.x, settings["renderSize"][0].get<float>());
+    EXPECT_FLOAT_EQ(Board().renderSize.y, settings["renderSize"][1].get<float>());
+    EXPECT_FLOAT_EQ(Board().biggestScaleRatio, settings["biggestScaleRatio"].get<float>());
 }
 
 TEST_F(BoardLayoutTest, TheFrontCounterStartsAboveTheGridAndRenumbersPast30000) {
