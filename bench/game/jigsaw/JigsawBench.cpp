@@ -31,6 +31,7 @@
 #include "framework/loading/NetUrlDefine.h"
 #include "game/jigsaw/PelkoGameMainScene.h"
 #include "game/jigsaw/board/PelkoBoardCtrl.h"
+#include "game/jigsaw/board/PelkoHandler.h"
 #include "game/jigsaw/core/PelkoPathDefine.h"
 #include "game/jigsaw/data/PelkoDataHelper.h"
 #include "game/jigsaw/events/PelkoResponse.h"
@@ -131,6 +132,9 @@ public:
         runtime->Step();
     }
     ~World() {
+        if (TotalGameCtrl::Instance()->CurGame() != KGame::None) {
+            Leave();  // the registry outlives the run: the next world enters afresh
+        }
         PelkoDataHelper::SetDataSource({});
         KavoFramWork::NetUrlDefine::SetAssetUrlSource({});
     }
@@ -150,7 +154,8 @@ public:
         ready = false;
         TotalGameCtrl::Instance()->TryEnterGame(kPicture, PelkoMapSizeType::_400, false);
         clock->SetStep(0.0);  // real downloads, game time standing still
-        while (!ready) {
+        auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!ready && std::chrono::steady_clock::now() < limit) {
             runtime->Step();
         }
         clock->SetStep(Engine::VirtualClock::kDefaultStep);
@@ -254,7 +259,6 @@ void ReadyToPlay400FirstGame(benchmark::State& state) {
         world->Enter();
         total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         state.PauseTiming();
-        world->Leave();
         world.reset();
         state.ResumeTiming();
     }
@@ -292,6 +296,9 @@ void DragFrame400(benchmark::State& state, bool drawn, bool windowed) {
         }
         total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     }
+    const PelkoHandler* handler = world.board->jigsawHandler();
+    state.counters["held"] = handler != nullptr && handler->CurrentTile() != nullptr ? 1 : 0;
+    state.counters["loose"] = static_cast<double>(world.board->IdleTiles().size());
     ReportRatio(state, total);
 }
 BENCHMARK_CAPTURE(DragFrame400, Logic, false, false)->Unit(benchmark::kMicrosecond)->UseRealTime();

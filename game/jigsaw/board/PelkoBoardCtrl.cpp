@@ -77,32 +77,11 @@ void PelkoBoardCtrl::FadeSkins(bool animate) {
     }
 }
 
-std::string PelkoBoardCtrl::MaskSetPath(PelkoMapSizeType size) {
-    switch (size) {
-        case PelkoMapSizeType::_36:
-            return "Vardune/EngineAsset/TileMaskArray_36";
-        case PelkoMapSizeType::_64:
-            return "Vardune/EngineAsset/TileMaskArray_64";
-        case PelkoMapSizeType::_100:
-            return "Vardune/EngineAsset/TileMaskArray_100";
-        case PelkoMapSizeType::_144:
-            return "Vardune/EngineAsset/TileMaskArray_144";
-        case PelkoMapSizeType::_225:
-            return "Vardune/EngineAsset/TileMaskArray_225";
-        case PelkoMapSizeType::_400:
-            return "Vardune/EngineAsset/TileMaskArray_400";
-        default:
-            return {};
-    }
-}
-
 bool PelkoBoardCtrl::InitJigsaw(const PelkoInitParameters& parameters) {
     if (!parameters.CheckCanStart()) {
         return false;
     }
-    std::string maskPath = MaskSetPath(parameters.mapSize);
-    PZPieceMaskArray* masks =
-        maskPath.empty() ? nullptr : KavoFramWork::StaticTool::LoadResourceAsset<PZPieceMaskArray>(maskPath);
+    PZPieceMaskArray* masks = PZPieceMaskArray::Load(parameters.mapSize);
     if (masks == nullptr) {
         Engine::Log::Error("PelkoBoardCtrl: no mask set for the grid size " +
                            std::to_string(static_cast<int>(parameters.mapSize)));

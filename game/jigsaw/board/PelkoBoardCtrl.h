@@ -169,7 +169,6 @@ private:
     void KeepIdleTilesInArea();
     void PrepareFinishedImage();
     void FadeSkins(bool animate);
-    static std::string MaskSetPath(PelkoMapSizeType size);
 
     Engine::Ref<PZPieceMaskArray> m_CurMaskArray;
     Engine::Ref<PelkoHandler> m_JigsawHandler;

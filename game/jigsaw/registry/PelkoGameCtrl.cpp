@@ -20,6 +20,7 @@
 #include "game/jigsaw/registry/PelkoAutoReplay.h"
 #include "game/jigsaw/registry/PelkoAutoSaver.h"
 #include "game/jigsaw/registry/PelkoLoadListener.h"
+#include "game/jigsaw/tile/PZPieceMaskArray.h"
 #include "game/jigsaw/view/PelkoCamera.h"
 #include "game/jigsaw/view/PelkoCameraBg.h"
 
@@ -116,6 +117,9 @@ Engine::Routine PelkoGameCtrl::_DoStartJigsaw(std::string picNameID, PelkoMapSiz
                                               bool useRecordData) {
     enterStatus = EnterJigsawGameStepStatus::Begin;
     CallProgressEvent(0.0f);
+    // The mask set decodes on a worker while the picture is fetched and read; the board takes it
+    // from the cache when it lays out.
+    std::shared_ptr<Engine::ResourceRequest> masks = PZPieceMaskArray::LoadAsync(mapSizeType);
     co_await Engine::NextFrame{};
 
     FetchPictureBytes(picNameID);
@@ -136,6 +140,7 @@ Engine::Routine PelkoGameCtrl::_DoStartJigsaw(std::string picNameID, PelkoMapSiz
         co_return;
     }
     WriteDerivedImages(picNameID, *picture.resultTex2D);
+    picture.resultTex2D->MakeNoLongerReadable();  // from here only drawn and copied on the GPU
     dic_mapDefaultItemArray.clear();
     auto sizeIndex = static_cast<std::size_t>(KGameSettings::mapSize);
     if (sizeIndex < picture.itemArrays.size() && picture.itemArrays[sizeIndex]) {
@@ -154,8 +159,13 @@ Engine::Routine PelkoGameCtrl::_DoStartJigsaw(std::string picNameID, PelkoMapSiz
                found != dic_mapDefaultItemArray.end()) {
         parameters.defaultItemArray = found->second;
     }
+    while (masks && !masks->IsDone()) {
+        co_await Engine::NextFrame{};
+    }
     PelkoBoardCtrl* board = PelkoBoardCtrl::InstanceNotAutoCreate();
-    if (!parameters.CheckCanStart() || board == nullptr || !board->InitJigsaw(parameters)) {
+    bool laidOut = parameters.CheckCanStart() && board != nullptr && board->InitJigsaw(parameters);
+    masks.reset();  // the board holds the mask set from here
+    if (!laidOut) {
         Engine::Log::Info("Init Data Check Error!! ");
         if (Engine::Texture2D* texture = picture.resultTex2D.Get()) {
             Engine::Object::DestroyImmediate(texture);
@@ -291,6 +301,10 @@ void PelkoGameCtrl::WriteDerivedImages(const std::string& picNameID, const Engin
                                    Derived{PicTextureType::Paint_Ori, kOriginalSide, kOriginalQuality}}) {
         std::optional<std::string> path = PelkoDataHelper::GetPicTexturePath(picNameID, derived.type);
         if (!path || FileUtil::Exists(*path)) {
+            continue;
+        }
+        if (picture.GetWidth() == derived.side && picture.GetHeight() == derived.side) {
+            FileUtil::SaveJPG(*path, &picture, derived.quality);  // a copy of the same size is the picture
             continue;
         }
         Engine::Texture2D* copy = Engine::Texture2D::Create(derived.side, derived.side);

@@ -3,10 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/ResourceRequest.h"
 #include "engine/core/Asset.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteAtlas.h"
+#include "framework/core/events/PelkoMapSizeType.h"
 
 namespace Engine {
 struct AssetData;
@@ -21,8 +23,15 @@ class PZPieceMaskArray final : public Engine::Asset {
 public:
     explicit PZPieceMaskArray(std::string name) : Engine::Asset(std::move(name)) {}
 
-    // Registers the loader that makes mask sets of atlas images.
+    // Registers the loader that makes mask sets of atlas images (decoded off the main thread
+    // when loaded asynchronously).
     static void RegisterLoader();
+    // The built-in mask set of a grid size; empty outside the six sizes.
+    static std::string PathOf(PelkoMapSizeType size);
+    // The mask set of the size, cached; null (logged) when it cannot be loaded.
+    static PZPieceMaskArray* Load(PelkoMapSizeType size);
+    // Starts loading the mask set of the size; null outside the six sizes.
+    static std::shared_ptr<Engine::ResourceRequest> LoadAsync(PelkoMapSizeType size);
 
     std::vector<Engine::Ref<Engine::Sprite>> maskSpriteList;
 
@@ -34,6 +43,7 @@ protected:
     void DestroyNow() override;
 
 private:
+    static std::shared_ptr<void> Prepare(const Engine::AssetData& data);
     static PZPieceMaskArray* Make(const Engine::AssetData& data);
 
     Engine::Ref<Engine::SpriteAtlas> m_Atlas;

@@ -58,6 +58,23 @@ TEST_F(ImageCodecTest, AnAlphaPngOfOneColourDecodesToTheSamePixelsAndRefusesAnot
     EXPECT_TRUE(ImageCodec::EncodeAlphaPng(mask.data(), 64, 32).empty());
 }
 
+TEST_F(ImageCodecTest, ATextureNoLongerReadableStillDrawsAndHoldsNoPixels) {
+    MakeCamera();
+    Texture2D* texture = Solid(40, 40, kRed);
+    MakeSprite(texture, {0, 0, 0});
+    ASSERT_TRUE(texture->MakeNoLongerReadable());
+    EXPECT_FALSE(texture->IsReadable());
+    EXPECT_TRUE(texture->GetRawPixels().empty());
+    EXPECT_EQ(texture->GetWidth(), 40) << "the size stays";
+    EXPECT_EQ(texture->GetPixel(3, 3), (Color32{0, 0, 0, 0}));
+    texture->SetPixel(3, 3, kGreen);  // ignored, not a write past the end
+    EXPECT_EQ(Capture()->GetPixel(100, 100), kRed) << "drawn from the renderer's copy";
+    std::vector<Color32> png(4, kBlue);
+    ASSERT_TRUE(texture->LoadImage(ImageCodec::EncodePng(png.data(), 2, 2)));
+    EXPECT_TRUE(texture->IsReadable());
+    EXPECT_EQ(texture->GetPixel(1, 1), kBlue);
+}
+
 TEST_F(ImageCodecTest, JpegRoundTripKeepsColoursAndOrientation) {
     Texture2D* source = Quadrants(64);
     std::vector<std::uint8_t> high = source->EncodeToJPG(100);
