@@ -81,6 +81,7 @@ PZPieceMaskArray* PZPieceMaskArray::Make(const Engine::AssetData& data) {
     // their own size, so the atlas needs no mipmaps, whose making on the GPU would cost more than
     // its decode.
     atlas->GetTexture()->SetUseMipMap(false);
+    atlas->GetTexture()->SetAlphaOnly(true);  // the masks are alphas only: a quarter of the memory
     atlas->GetTexture()->MakeNoLongerReadable();
     auto* masks = Engine::Asset::Create<PZPieceMaskArray>(data.name);
     masks->m_Atlas = atlas;

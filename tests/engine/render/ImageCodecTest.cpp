@@ -75,6 +75,23 @@ TEST_F(ImageCodecTest, ATextureNoLongerReadableStillDrawsAndHoldsNoPixels) {
     EXPECT_EQ(texture->GetPixel(1, 1), kBlue);
 }
 
+TEST_F(ImageCodecTest, AnAlphaOnlyTextureDrawsWhiteAtItsAlphaAndCanTurnBackToColour) {
+    MakeCamera();  // black background
+    Texture2D* texture = Solid(40, 40, {255, 0, 0, 128});
+    texture->SetAlphaOnly(true);
+    MakeSprite(texture, {0, 0, 0});
+    Color32 masked = Capture()->GetPixel(100, 100);
+    EXPECT_NEAR(masked.r, 128, 2) << "the colour is dropped: white at half alpha";
+    EXPECT_NEAR(masked.g, 128, 2);
+    EXPECT_NEAR(masked.b, 128, 2);
+    texture->SetAlphaOnly(false);
+    texture->SetPixel(0, 0, {255, 0, 0, 128});
+    texture->Apply();
+    Color32 coloured = Capture()->GetPixel(100, 100);
+    EXPECT_NEAR(coloured.r, 128, 2);
+    EXPECT_EQ(coloured.g, 0) << "the colour is back";
+}
+
 TEST_F(ImageCodecTest, JpegRoundTripKeepsColoursAndOrientation) {
     Texture2D* source = Quadrants(64);
     std::vector<std::uint8_t> high = source->EncodeToJPG(100);
