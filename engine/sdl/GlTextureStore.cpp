@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <span>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "engine/log/Log.h"
 #include "engine/render/RenderTexture.h"
