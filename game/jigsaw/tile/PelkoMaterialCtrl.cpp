@@ -6,24 +6,13 @@
 
 namespace KestinGame::Pelko {
 
-namespace {
-
-// The picture (whichever property the shader draws) cut by the mask's alpha at the second
-// coordinates; the vertex colour's red lightens it for the highlight, its alpha fades it.
-constexpr const char* kTileFragment = R"(
-uniform sampler2D _TileMaskTex;
-vec4 Effect() {
-    vec4 picture = texture(_MainTex, vUV);
-    float cut = texture(_TileMaskTex, vUV2).a;
-    return vec4(picture.rgb + vec3(vColor.r), picture.a * cut * vColor.a);
-}
-)";
-
-}  // namespace
-
 void PelkoMaterialCtrl::RegisterShaders() {
-    Engine::Shader::Register(kGameShader, Engine::ShaderDesc{kMainTex, kTileFragment});
-    Engine::Shader::Register(kUIShader, Engine::ShaderDesc{kColorTex, kTileFragment});
+    // The engine's masked tile: the picture cut by the mask's alpha at the second coordinates;
+    // the vertex colour's red lightens it for the highlight, its alpha fades it.
+    const Engine::Shader* masked = Engine::Shader::Find("Engine/MaskedTile");
+    std::string fragment = masked != nullptr ? masked->GetDesc().fragment : std::string();
+    Engine::Shader::Register(kGameShader, Engine::ShaderDesc{kMainTex, fragment});
+    Engine::Shader::Register(kUIShader, Engine::ShaderDesc{kColorTex, fragment});
 }
 
 void PelkoMaterialCtrl::OnInit() {
