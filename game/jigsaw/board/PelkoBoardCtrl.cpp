@@ -95,7 +95,11 @@ bool PelkoBoardCtrl::InitJigsaw(const PelkoInitParameters& parameters) {
     m_MapSizeType = parameters.mapSize;
     firstArray = parameters.defaultItemArray;
     PelkoUtil::GetTilesCount(m_MapSizeType, countX, countY);
+    bool otherSet = m_CurMaskArray && m_CurMaskArray.Get() != masks;
     m_CurMaskArray = masks;
+    if (otherSet) {
+        Engine::Resources::UnloadUnusedAssets();  // the previous size's set
+    }
     StartRoutine(_InitJigsaw(parameters.recordData, ++m_Generation));
     return true;
 }
@@ -331,10 +335,7 @@ void PelkoBoardCtrl::ExitAndResetData() {
         camera->ResetView();
     }
     m_State = GameState::None;
-    if (m_CurMaskArray) {
-        m_CurMaskArray.Reset();
-        Engine::Resources::UnloadUnusedAssets();
-    }
+    // The mask set stays for the next game of its size; another size frees it (InitJigsaw).
 }
 
 ITileObject* PelkoBoardCtrl::SpawnTile(int tileId, Vector2 screenPos) {

@@ -2,11 +2,13 @@
 
 #include <filesystem>
 
+#include "engine/render/ObjectWatch.h"
 #include "framework/core/crypto/MD5Helper.h"
 #include "framework/core/persistence/FileUtil.h"
 #include "framework/loading/PicTextureType.h"
 #include "game/jigsaw/core/PelkoPathDefine.h"
 #include "game/jigsaw/core/PelkoUtil.h"
+#include "game/jigsaw/tile/PZPieceMaskArray.h"
 #include "tests/game/jigsaw/GameEntryFixture.h"
 #include "tests/support/LogCapture.h"
 #include "tools/content_common/PictureFile.h"
@@ -113,6 +115,32 @@ TEST_F(ControllerLoadTest, ADownloadIsCachedAndRecordedOnceAndADirtyPictureAsksF
     EXPECT_EQ(data->configRequests, 1);
     EXPECT_EQ(Stages()[1], Stage::DownFromNet);
     EXPECT_FALSE(data->dirty.contains("pic_net")) << "the mark goes once the download succeeded";
+}
+
+TEST_F(ControllerLoadTest, TheMaskSetStaysForTheNextGameOfItsSizeAndAnotherSizeFreesIt) {
+    Cache("pic_masks", PictureFile(2));
+    Enter("pic_masks");
+    ASSERT_TRUE(EntrySucceeded());
+    ASSERT_NE(Board().CurMaskArray(), nullptr);
+    Engine::ObjectWatch first(*Board().CurMaskArray());
+    const PZPieceMaskArray* firstSet = Board().CurMaskArray();
+    Step(4);
+    Games().TryExitGame(ExitGameReason::ReturnMenu);
+    Step(2);
+    EXPECT_TRUE(first.IsAlive()) << "kept after leaving";
+
+    Enter("pic_masks");
+    ASSERT_TRUE(EntrySucceeded());
+    EXPECT_EQ(Board().CurMaskArray(), firstSet) << "the same set, not decoded again";
+    Step(4);
+    Games().TryExitGame(ExitGameReason::ReturnMenu);
+
+    Enter("pic_masks", PelkoMapSizeType::_64);
+    ASSERT_TRUE(EntrySucceeded());
+    Step(2);
+    EXPECT_FALSE(first.IsAlive()) << "the set of the other size is freed";
+    ASSERT_NE(Board().CurMaskArray(), nullptr);
+    EXPECT_EQ(Board().CurMaskArray()->maskSpriteList.size(), 64u);
 }
 
 TEST_F(ControllerLoadTest, AnOutdatedFileIsFetchedAgainAndAWrongMD5CachesNothing) {
