@@ -12,6 +12,7 @@
 #include "framework/core/persistence/SaveFile.h"
 #include "framework/loading/AESCenter.h"
 #include "framework/loading/NetUrlDefine.h"
+#include "game/jigsaw/core/PelkoUtil.h"
 
 namespace {
 
@@ -41,6 +42,8 @@ std::vector<Engine::CommandOption> GameOptions() {
         CommandOption::Text(KavoFramWork::WebRequestPutManager_Demo::kAddressSetting, "HOST:PORT",
                             std::string("where the upload demo sends (default ") +
                                 KavoFramWork::WebRequestPutManager_Demo::kDefaultAddress + ")"),
+        CommandOption::Text(KestinGame::Pelko::PelkoUtil::kRecordKeySetting, "KEY",
+                            key + "the puzzle records (hex)"),
     };
 }
 

@@ -29,8 +29,16 @@ Vector2 InputScriptRunner::ToScreen(Vector2 canvas) const {
             canvas.y * static_cast<float>(screen.y) / kCanvasHeight};
 }
 
+void InputScriptRunner::HoldWhile(std::function<bool()> predicate) {
+    Runtime::Current().GetService<Hold>().predicate = std::move(predicate);
+}
+
 void InputScriptRunner::Step() {
     if (IsFinished()) {
+        return;
+    }
+    if (const Hold* hold = m_Runtime.FindService<Hold>();
+        hold != nullptr && hold->predicate && hold->predicate()) {
         return;
     }
     m_Elapsed += m_Frame > 0 ? Time::UnscaledDeltaTime() : 0.0f;

@@ -29,8 +29,18 @@ public:
 
     bool IsFinished() const { return m_Index >= m_Commands.size(); }
 
+    // Holds the running engine's input script while the predicate answers true, for a program
+    // whose content arrives in real time (a download) before the script may play; frames and
+    // seconds of its commands count from the release. Null releases it.
+    static void HoldWhile(std::function<bool()> predicate);
+
 private:
     static constexpr std::int64_t kFingers[2] = {1000, 1001};
+
+    // The run's hold of HoldWhile.
+    struct Hold {
+        std::function<bool()> predicate;
+    };
 
     void Step();
     // Plays the current command for this frame; true when the frame is used up.

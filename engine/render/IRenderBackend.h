@@ -76,6 +76,8 @@ public:
     virtual bool PrepareTarget(RenderTexture& texture) = 0;
     // True when the backend holds a copy of the texture.
     virtual bool HoldsTexture(const Texture& texture) const = 0;
+    // Copies the texture to the GPU now, as its first draw would; false when it cannot.
+    virtual bool UploadTexture(const Texture& texture) = 0;
     // Frees what the backend kept for textures that were destroyed.
     virtual void Collect() = 0;
     // GPU draws sent since the backend was made.

@@ -124,23 +124,24 @@ std::vector<std::uint8_t> ImageCodec::EncodeJpeg(const Color32* pixels, int widt
     return bytes;
 }
 
-std::vector<std::uint8_t> ImageCodec::EncodePng(const Color32* pixels, int width, int height) {
-    if (pixels == nullptr || width <= 0 || height <= 0) {
-        return {};
-    }
+namespace {
+
+// A PNG of the header's kind from the rows, with the palette and its alphas when given.
+std::vector<std::uint8_t> EncodeSpng(spng_ihdr header, const void* data, std::size_t length,
+                                     spng_plte* palette, spng_trns* transparency) {
     SpngContext context(spng_ctx_new(SPNG_CTX_ENCODER));
     if (!context) {
         return {};
     }
     spng_set_option(context.get(), SPNG_ENCODE_TO_BUFFER, 1);
-    spng_ihdr header{};
-    header.width = static_cast<std::uint32_t>(width);
-    header.height = static_cast<std::uint32_t>(height);
-    header.bit_depth = 8;
-    header.color_type = SPNG_COLOR_TYPE_TRUECOLOR_ALPHA;
     spng_set_ihdr(context.get(), &header);
-    std::size_t length = static_cast<std::size_t>(width) * height * sizeof(Color32);
-    int error = spng_encode_image(context.get(), pixels, length, SPNG_FMT_PNG, SPNG_ENCODE_FINALIZE);
+    if (palette != nullptr) {
+        spng_set_plte(context.get(), palette);
+    }
+    if (transparency != nullptr) {
+        spng_set_trns(context.get(), transparency);
+    }
+    int error = spng_encode_image(context.get(), data, length, SPNG_FMT_PNG, SPNG_ENCODE_FINALIZE);
     if (error != 0) {
         Log::Error(std::string("ImageCodec: PNG encoding failed: ") + spng_strerror(error));
         return {};
@@ -154,6 +155,52 @@ std::vector<std::uint8_t> ImageCodec::EncodePng(const Color32* pixels, int width
         free(buffer);
     }
     return bytes;
+}
+
+spng_ihdr Header(int width, int height, std::uint8_t colorType) {
+    spng_ihdr header{};
+    header.width = static_cast<std::uint32_t>(width);
+    header.height = static_cast<std::uint32_t>(height);
+    header.bit_depth = 8;
+    header.color_type = colorType;
+    return header;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> ImageCodec::EncodePng(const Color32* pixels, int width, int height) {
+    if (pixels == nullptr || width <= 0 || height <= 0) {
+        return {};
+    }
+    std::size_t length = static_cast<std::size_t>(width) * height * sizeof(Color32);
+    return EncodeSpng(Header(width, height, SPNG_COLOR_TYPE_TRUECOLOR_ALPHA), pixels, length, nullptr,
+                      nullptr);
+}
+
+std::vector<std::uint8_t> ImageCodec::EncodeAlphaPng(const Color32* pixels, int width, int height) {
+    if (pixels == nullptr || width <= 0 || height <= 0) {
+        return {};
+    }
+    std::size_t count = static_cast<std::size_t>(width) * height;
+    Color32 colour = pixels[0];
+    std::vector<std::uint8_t> alphas(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (pixels[i].r != colour.r || pixels[i].g != colour.g || pixels[i].b != colour.b) {
+            Log::Error("ImageCodec: an alpha PNG holds one colour only");
+            return {};
+        }
+        alphas[i] = pixels[i].a;
+    }
+    spng_plte palette{};
+    spng_trns transparency{};
+    palette.n_entries = 256;
+    transparency.n_type3_entries = 256;
+    for (std::uint32_t i = 0; i < 256; ++i) {
+        palette.entries[i] = {colour.r, colour.g, colour.b, 0};
+        transparency.type3_alpha[i] = static_cast<std::uint8_t>(i);
+    }
+    return EncodeSpng(Header(width, height, SPNG_COLOR_TYPE_INDEXED), alphas.data(), alphas.size(), &palette,
+                      &transparency);
 }
 
 }  // namespace Engine

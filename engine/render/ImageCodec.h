@@ -27,6 +27,10 @@ public:
     static std::vector<std::uint8_t> EncodeJpeg(const Color32* pixels, int width, int height, int quality);
     // Encodes rows from the top as an RGBA PNG; empty on failure.
     static std::vector<std::uint8_t> EncodePng(const Color32* pixels, int width, int height);
+    // Encodes rows from the top of one colour and varying alpha (a mask) as an indexed PNG whose
+    // 256 entries are that colour at each alpha: it decodes to the same RGBA pixels with a quarter
+    // of the bytes to inflate. Empty on failure or for a pixel of another colour.
+    static std::vector<std::uint8_t> EncodeAlphaPng(const Color32* pixels, int width, int height);
 
 private:
     static std::optional<DecodedImage> DecodeJpeg(std::span<const std::uint8_t> bytes);

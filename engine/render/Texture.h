@@ -21,6 +21,10 @@ public:
     // True when the renderer keeps smaller copies for drawing it scaled down (decoded images).
     bool GetUseMipMap() const { return m_UseMipMap; }
     void SetUseMipMap(bool use) { m_UseMipMap = use; }
+    // True when the renderer keeps only the alpha (a mask): drawn as white at that alpha, in a
+    // quarter of the memory. Set before the first draw.
+    bool GetAlphaOnly() const { return m_AlphaOnly; }
+    void SetAlphaOnly(bool alphaOnly) { m_AlphaOnly = alphaOnly; }
 
 protected:
     Texture(std::string name, int width, int height);
@@ -32,6 +36,7 @@ private:
     FilterMode m_Filter = FilterMode::Bilinear;
     TextureWrapMode m_Wrap = TextureWrapMode::Clamp;
     bool m_UseMipMap = false;
+    bool m_AlphaOnly = false;
 };
 
 }  // namespace Engine

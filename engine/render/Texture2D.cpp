@@ -39,8 +39,22 @@ bool Texture2D::LoadImage(std::span<const std::uint8_t> bytes) {
     }
     SetSize(image->width, image->height);
     m_Pixels = std::move(image->pixels);
+    m_Readable = true;
     SetUseMipMap(true);
     Apply();
+    return true;
+}
+
+bool Texture2D::MakeNoLongerReadable() {
+    if (!m_Readable) {
+        return true;
+    }
+    IRenderBackend* backend = RenderPipeline::Get().GetBackend();
+    if (backend == nullptr || !backend->UploadTexture(*this)) {
+        return false;
+    }
+    std::vector<Color32>().swap(m_Pixels);
+    m_Readable = false;
     return true;
 }
 
@@ -65,6 +79,7 @@ bool Texture2D::Resize(int width, int height) {
     }
     SetSize(width, height);
     m_Pixels = std::move(scaled);
+    m_Readable = true;
     Apply();
     return true;
 }
@@ -89,7 +104,7 @@ std::vector<Color32> Texture2D::GetPixels32() const {
 }
 
 void Texture2D::SetPixel(int x, int y, Color32 color) {
-    if (x >= 0 && y >= 0 && x < GetWidth() && y < GetHeight()) {
+    if (m_Readable && x >= 0 && y >= 0 && x < GetWidth() && y < GetHeight()) {
         m_Pixels[IndexOf(x, y)] = color;
     }
 }

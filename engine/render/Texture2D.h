@@ -44,6 +44,12 @@ public:
     bool SetPixels32(std::span<const Color32> pixels);
     // Marks the pixels for upload before the next draw.
     void Apply() { ++m_Version; }
+    // Hands the pixels to the renderer now and frees the texture's own copy, for a texture no
+    // code reads again (a large one held only to be drawn): its size stays, reads answer nothing
+    // and pixel writes are ignored until LoadImage or Resize gives it pixels again. False, the
+    // pixels kept, when no renderer can take them.
+    bool MakeNoLongerReadable();
+    bool IsReadable() const { return m_Readable; }
     // Copies a rectangle of the active render texture (the screen when none) to (destX, destY).
     bool ReadPixels(const Rect& source, int destX, int destY);
 
@@ -58,6 +64,7 @@ private:
 
     std::vector<Color32> m_Pixels;
     std::uint64_t m_Version = 1;
+    bool m_Readable = true;
 };
 
 }  // namespace Engine

@@ -426,6 +426,11 @@ bool GlRenderBackend::HoldsTexture(const Texture& texture) const {
     return m_Textures.Holds(texture);
 }
 
+bool GlRenderBackend::UploadTexture(const Texture& texture) {
+    Flush();  // queued draws keep the textures they were queued with
+    return m_Textures.Resolve(&texture) != 0;
+}
+
 void GlRenderBackend::Collect() {
     Flush();
     m_Textures.Collect();

@@ -40,6 +40,7 @@ public:
     bool ReadPixels(int x, int y, int width, int height, std::vector<Color32>& out) override;
     bool PrepareTarget(RenderTexture& texture) override;
     bool HoldsTexture(const Texture& texture) const override;
+    bool UploadTexture(const Texture& texture) override;
     void Collect() override;
     std::uint64_t GetDrawCallCount() const override { return m_DrawCalls; }
 

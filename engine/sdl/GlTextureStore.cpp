@@ -1,7 +1,9 @@
 #include "engine/sdl/GlTextureStore.h"
 
 #include <algorithm>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "engine/log/Log.h"
 #include "engine/render/RenderTexture.h"
@@ -17,6 +19,24 @@ GLuint MakeTexture(int width, int height, const void* pixels) {
     glBindTexture(GL_TEXTURE_2D, texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    return texture;
+}
+
+// A one-channel texture of the pixels' alphas that samples as white at that alpha.
+GLuint MakeAlphaTexture(int width, int height, std::span<const Color32> pixels) {
+    std::vector<std::uint8_t> alphas(pixels.size());
+    std::transform(pixels.begin(), pixels.end(), alphas.begin(), [](Color32 pixel) { return pixel.a; });
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE,
+                 alphas.empty() ? nullptr : alphas.data());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ONE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ONE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ONE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
     return texture;
 }
 
@@ -106,12 +126,16 @@ void GlTextureStore::Upload(const Texture2D& pixels, Entry& entry) {
     bool empty = pixels.GetRawPixels().empty();
     const void* data = empty ? nullptr : pixels.GetRawPixels().data();
     bool mipmapped = texture.GetUseMipMap() && !empty;
-    if (entry.target.color == 0 || entry.target.width != width || entry.target.height != height) {
+    bool alphaOnly = texture.GetAlphaOnly();
+    if (entry.target.color == 0 || entry.target.width != width || entry.target.height != height ||
+        alphaOnly || entry.alphaOnly) {
         FreeTarget(entry.target);
-        entry.target.color = MakeTexture(width, height, data);
+        entry.target.color = alphaOnly ? MakeAlphaTexture(width, height, pixels.GetRawPixels())
+                                       : MakeTexture(width, height, data);
         entry.target.width = width;
         entry.target.height = height;
         entry.filter = entry.wrap = -1;
+        entry.alphaOnly = alphaOnly;
     } else {
         glBindTexture(GL_TEXTURE_2D, entry.target.color);
         if (data != nullptr) {

@@ -53,6 +53,7 @@ private:
         int filter = -1;
         int wrap = -1;
         bool mipmapped = false;
+        bool alphaOnly = false;  // the texture holds one channel (alpha)
     };
 
     void Upload(const Texture2D& texture, Entry& entry);

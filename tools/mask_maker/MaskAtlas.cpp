@@ -58,7 +58,8 @@ MaskAtlas MaskAtlas::Make(const JigsawCut& cut, int cellSize, int innerSize, con
 }
 
 std::vector<std::uint8_t> MaskAtlas::EncodePng() const {
-    return Engine::ImageCodec::EncodePng(m_Pixels.data(), m_Width, m_Height);
+    // White at every alpha: an indexed PNG decodes to the same pixels, several times faster.
+    return Engine::ImageCodec::EncodeAlphaPng(m_Pixels.data(), m_Width, m_Height);
 }
 
 }  // namespace MaskMaker

@@ -151,6 +151,24 @@ TEST_F(InputScriptRunnerTest, PlaysTouchesOnTheScreenScaleInOrder) {
     EXPECT_TRUE(runner.IsFinished());
 }
 
+TEST_F(InputScriptRunnerTest, AHeldScriptWaitsAndCountsItsWaitsFromTheRelease) {
+    std::vector<ScriptCommand> commands;
+    std::vector<InputScript::Error> errors;
+    ASSERT_TRUE(InputScript::Parse("wait 2\ntap 100 200\n", commands, errors));
+    bool ready = false;
+    InputScriptRunner::HoldWhile([&ready] { return !ready; });
+    InputScriptRunner runner(commands, nullptr, nullptr);
+    Step(30);
+    EXPECT_EQ(Input::GetTouchCount(), 0) << "held: nothing plays";
+    ready = true;
+    Step(2);
+    EXPECT_EQ(Input::GetTouchCount(), 0) << "the two frames of the wait count from the release";
+    Step();
+    ASSERT_EQ(Input::GetTouchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+    InputScriptRunner::HoldWhile(nullptr);
+}
+
 TEST_F(InputScriptRunnerTest, AFailedScreenshotFailsTheScript) {
     std::vector<ScriptCommand> commands;
     std::vector<InputScript::Error> errors;

@@ -42,6 +42,56 @@ TEST_F(ImageCodecTest, PngRoundTripIsExactWithAlpha) {
     EXPECT_EQ(decoded->GetPixels32(), source->GetPixels32());
 }
 
+TEST_F(ImageCodecTest, AnAlphaPngOfOneColourDecodesToTheSamePixelsAndRefusesAnother) {
+    std::vector<Color32> mask(64 * 32);
+    for (std::size_t i = 0; i < mask.size(); ++i) {
+        mask[i] = {255, 255, 255, static_cast<std::uint8_t>((i * 37) % 256)};
+    }
+    std::vector<std::uint8_t> png = ImageCodec::EncodeAlphaPng(mask.data(), 64, 32);
+    std::optional<DecodedImage> decoded = ImageCodec::Decode(png);
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->width, 64);
+    EXPECT_EQ(decoded->height, 32);
+    EXPECT_EQ(decoded->pixels, mask);
+    TestSupport::LogCapture log;
+    mask[100].g = 0;
+    EXPECT_TRUE(ImageCodec::EncodeAlphaPng(mask.data(), 64, 32).empty());
+}
+
+TEST_F(ImageCodecTest, ATextureNoLongerReadableStillDrawsAndHoldsNoPixels) {
+    MakeCamera();
+    Texture2D* texture = Solid(40, 40, kRed);
+    MakeSprite(texture, {0, 0, 0});
+    ASSERT_TRUE(texture->MakeNoLongerReadable());
+    EXPECT_FALSE(texture->IsReadable());
+    EXPECT_TRUE(texture->GetRawPixels().empty());
+    EXPECT_EQ(texture->GetWidth(), 40) << "the size stays";
+    EXPECT_EQ(texture->GetPixel(3, 3), (Color32{0, 0, 0, 0}));
+    texture->SetPixel(3, 3, kGreen);  // ignored, not a write past the end
+    EXPECT_EQ(Capture()->GetPixel(100, 100), kRed) << "drawn from the renderer's copy";
+    std::vector<Color32> png(4, kBlue);
+    ASSERT_TRUE(texture->LoadImage(ImageCodec::EncodePng(png.data(), 2, 2)));
+    EXPECT_TRUE(texture->IsReadable());
+    EXPECT_EQ(texture->GetPixel(1, 1), kBlue);
+}
+
+TEST_F(ImageCodecTest, AnAlphaOnlyTextureDrawsWhiteAtItsAlphaAndCanTurnBackToColour) {
+    MakeCamera();  // black background
+    Texture2D* texture = Solid(40, 40, {255, 0, 0, 128});
+    texture->SetAlphaOnly(true);
+    MakeSprite(texture, {0, 0, 0});
+    Color32 masked = Capture()->GetPixel(100, 100);
+    EXPECT_NEAR(masked.r, 128, 2) << "the colour is dropped: white at half alpha";
+    EXPECT_NEAR(masked.g, 128, 2);
+    EXPECT_NEAR(masked.b, 128, 2);
+    texture->SetAlphaOnly(false);
+    texture->SetPixel(0, 0, {255, 0, 0, 128});
+    texture->Apply();
+    Color32 coloured = Capture()->GetPixel(100, 100);
+    EXPECT_NEAR(coloured.r, 128, 2);
+    EXPECT_EQ(coloured.g, 0) << "the colour is back";
+}
+
 TEST_F(ImageCodecTest, JpegRoundTripKeepsColoursAndOrientation) {
     Texture2D* source = Quadrants(64);
     std::vector<std::uint8_t> high = source->EncodeToJPG(100);

@@ -1,0 +1,129 @@
+#include "game/jigsaw/core/PelkoUtil.h"
+
+#include "engine/log/Log.h"
+#include "framework/core/crypto/KeySettings.h"
+#include "framework/core/persistence/FileUtil.h"
+#include "framework/core/persistence/JsonHelper.h"
+#include "game/jigsaw/core/KGameSettings.h"
+#include "game/jigsaw/core/PelkoPathDefine.h"
+
+namespace KestinGame::Pelko {
+
+using KavoFramWork::Bytes;
+using KavoFramWork::FileUtil;
+
+int PelkoUtil::SideOf(PelkoMapSizeType mapSize) {
+    switch (mapSize) {
+        case PelkoMapSizeType::_36:
+            return 6;
+        case PelkoMapSizeType::_64:
+            return 8;
+        case PelkoMapSizeType::_100:
+            return 10;
+        case PelkoMapSizeType::_144:
+            return 12;
+        case PelkoMapSizeType::_225:
+            return 15;
+        case PelkoMapSizeType::_400:
+            return 20;
+        default:
+            return 8;
+    }
+}
+
+void PelkoUtil::GetTilesCount(PelkoMapSizeType mapSize, int& countX, int& countY) {
+    countX = countY = SideOf(mapSize);
+    KGameSettings::LineCount = countX;
+}
+
+bool PelkoUtil::IsEdge(int index) {
+    int side = KGameSettings::LineCount;
+    if (side <= 0) {
+        return false;
+    }
+    int column = index % side;
+    int row = index / side;
+    return column == 0 || column == side - 1 || row == 0 || row == side - 1;
+}
+
+void PelkoUtil::EncodeBytes(Bytes& bytes) {
+    std::uint8_t key = KavoFramWork::KeySettings::GetHexBytes(kRecordKeySetting, kDefaultRecordKeyHex, 1)[0];
+    for (std::uint8_t& byte : bytes) {
+        byte ^= key;
+    }
+}
+
+bool PelkoUtil::SaveRecordData(const PelkoRecordData* record, PelkoMapSizeType) {
+    if (record == nullptr) {
+        return false;
+    }
+    std::optional<std::string> path = PelkoPathDefine::GetJigsawRecordDataPath(record->picNameID);
+    if (!path) {
+        Engine::Log::Error("JigsawUtil: SaveRecordData() error! errorMsg = no file for the picture id");
+        return false;
+    }
+    std::string text = KavoFramWork::JsonHelper::ToJson(*record);
+    Bytes bytes(text.begin(), text.end());
+    EncodeBytes(bytes);
+    if (!FileUtil::WriteAllBytes(*path, bytes)) {
+        Engine::Log::Error("JigsawUtil: SaveRecordData() error! errorMsg = the file was not written");
+        return false;
+    }
+    return true;
+}
+
+std::unique_ptr<PelkoRecordData> PelkoUtil::LoadRecordData(const std::string& picNameID,
+                                                           PelkoMapSizeType mapSizeType) {
+    if (KGameSettings::jigsawEnterParam != PelkoEnterParam::Normal) {
+        return GuideRecord(picNameID);
+    }
+    std::optional<std::string> path = PelkoPathDefine::GetJigsawRecordDataPath(picNameID);
+    if (!path || !FileUtil::Exists(*path)) {
+        return nullptr;
+    }
+    std::unique_ptr<PelkoRecordData> record = ReadRecordFile(*path);
+    if (record && record->mapSize != static_cast<int>(mapSizeType)) {
+        return nullptr;
+    }
+    return record;
+}
+
+std::unique_ptr<PelkoRecordData> PelkoUtil::ReadRecordFile(const std::string& path) {
+    std::optional<Bytes> bytes = FileUtil::ReadAllBytes(path);
+    if (!bytes) {
+        Engine::Log::Error("JigsawUtil: LoadRecordData() error! picNameID = " + path +
+                           ", errorMsg = the file could not be read");
+        return nullptr;
+    }
+    if (bytes->empty()) {
+        return nullptr;
+    }
+    DecodeBytes(*bytes);
+    return KavoFramWork::JsonHelper::ToObjectLogged<PelkoRecordData>(
+        std::string(bytes->begin(), bytes->end()));
+}
+
+std::unique_ptr<PelkoRecordData> PelkoUtil::GuideRecord(const std::string& picNameID) {
+    auto record = std::make_unique<PelkoRecordData>();
+    record->picNameID = picNameID;
+    record->mapSize = static_cast<int>(PelkoMapSizeType::_36);
+    for (int id = 0; id < 36; ++id) {
+        if (id == 0 || id == 1 || id == 6) {
+            record->uiTileArray.push_back(id);
+        } else {
+            record->finishedTiles.push_back(id);
+        }
+    }
+    return record;
+}
+
+void PelkoUtil::DeleteRecordData(const std::string& picNameID, PelkoMapSizeType) {
+    if (picNameID.empty()) {
+        return;
+    }
+    if (std::optional<std::string> path = PelkoPathDefine::GetJigsawRecordDataPath(picNameID)) {
+        FileUtil::DeleteFile(*path);
+    }
+}
+
+}  // namespace KestinGame::Pelko

@@ -1,0 +1,92 @@
+#include "game/jigsaw/tile/PelkoMaterialCtrl.h"
+
+#include <string>
+
+#include "engine/render/Shader.h"
+
+namespace KestinGame::Pelko {
+
+void PelkoMaterialCtrl::RegisterShaders() {
+    // The engine's masked tile: the picture cut by the mask's alpha at the second coordinates;
+    // the vertex colour's red lightens it for the highlight, its alpha fades it.
+    const Engine::Shader* masked = Engine::Shader::Find("Engine/MaskedTile");
+    std::string fragment = masked != nullptr ? masked->GetDesc().fragment : std::string();
+    Engine::Shader::Register(kGameShader, Engine::ShaderDesc{kMainTex, fragment});
+    Engine::Shader::Register(kUIShader, Engine::ShaderDesc{kColorTex, fragment});
+}
+
+void PelkoMaterialCtrl::OnInit() {
+    RegisterShaders();
+    EnsureBaseMaterials();
+}
+
+void PelkoMaterialCtrl::EnsureBaseMaterials() {
+    if (!originalMaterial_Game) {
+        originalMaterial_Game = Engine::Material::Create(std::string_view(kGameShader), "TileMat_Game");
+    }
+    if (!originalMaterial_UI) {
+        originalMaterial_UI = Engine::Material::Create(std::string_view(kUIShader), "TileMat_UI");
+    }
+}
+
+void PelkoMaterialCtrl::SetData(Engine::Texture* picture,
+                                const std::vector<Engine::Ref<Engine::Sprite>>* maskSprites) {
+    if (picture == nullptr || maskSprites == nullptr) {
+        return;
+    }
+    Dispose();
+    EnsureBaseMaterials();
+    if (!originalMaterial_Game || !originalMaterial_UI) {
+        return;
+    }
+    for (const Engine::Ref<Engine::Sprite>& sprite : *maskSprites) {
+        Engine::Texture* key = sprite ? sprite->GetTexture() : nullptr;
+        if (key == nullptr) {
+            continue;
+        }
+        if (!TileMaterialDic_Game.contains(key)) {
+            Engine::Material* material = Engine::Material::Instantiate(*originalMaterial_Game);
+            material->SetName("TileMat_Game_" + std::to_string(TileMaterialDic_Game.size()));
+            material->SetTexture(kMainTex, picture);
+            material->SetTexture(kTileMaskTex, key);
+            TileMaterialDic_Game.emplace(key, material);
+        }
+        if (!TileMaterialDic_UI.contains(key)) {
+            Engine::Material* material = Engine::Material::Instantiate(*originalMaterial_UI);
+            material->SetTexture(kColorTex, picture);
+            material->SetTexture(kTileMaskTex, key);
+            TileMaterialDic_UI.emplace(key, material);
+        }
+    }
+}
+
+void PelkoMaterialCtrl::Dispose() {
+    Destroy(TileMaterialDic_Game, kMainTex);
+    Destroy(TileMaterialDic_UI, kColorTex);
+}
+
+void PelkoMaterialCtrl::Destroy(MaterialMap& map, const char* pictureProperty) {
+    for (auto& [mask, material] : map) {
+        if (Engine::Material* alive = material.Get()) {
+            alive->SetTexture(pictureProperty, nullptr);
+            alive->SetTexture(kTileMaskTex, nullptr);
+            Engine::Object::DestroyImmediate(alive);
+        }
+    }
+    map.clear();
+}
+
+Engine::Material* PelkoMaterialCtrl::Find(const MaterialMap& map, const Engine::Texture* maskTexture) {
+    auto found = map.find(maskTexture);
+    return found != map.end() ? found->second.Get() : nullptr;
+}
+
+Engine::Material* PelkoMaterialCtrl::GetMaterial_Game(const Engine::Texture* maskTexture) const {
+    return Find(TileMaterialDic_Game, maskTexture);
+}
+
+Engine::Material* PelkoMaterialCtrl::GetMaterial_UI(const Engine::Texture* maskTexture) const {
+    return Find(TileMaterialDic_UI, maskTexture);
+}
+
+}  // namespace KestinGame::Pelko
