@@ -4,6 +4,10 @@
 #include "framework/core/crypto/SConfig.h"
 #include "framework/core/crypto/StringHelper.h"
 #include "framework/core/crypto/XORHelper.h"
+#include "framework/core/devtools/DevConsoleManager.h"
+#include "framework/core/devtools/DevFont.h"
+#include "framework/core/devtools/DevSwitch.h"
+#include "framework/core/devtools/WebRequestPutManager_Demo.h"
 #include "framework/core/kernel/GameSystem.h"
 #include "framework/core/persistence/SaveFile.h"
 #include "framework/loading/AESCenter.h"
@@ -30,6 +34,13 @@ std::vector<Engine::CommandOption> GameOptions() {
         CommandOption::Text(KavoFramWork::XORHelper::kKeySetting, "KEY",
                             key + "the picture-data files (hex)"),
         CommandOption::Text(KavoFramWork::AESCenter::kKeySetting, "KEY", key + "the content replies"),
+        CommandOption::Flag(KavoFramWork::DevSwitch::kSetting,
+                            "the developer switch: F12 opens the developer console (off by default)"),
+        CommandOption::Text(KavoFramWork::DevFont::kSetting, "FILE",
+                            "the font of the developer windows (default: WenQuanYi Micro Hei)"),
+        CommandOption::Text(KavoFramWork::WebRequestPutManager_Demo::kAddressSetting, "HOST:PORT",
+                            std::string("where the upload demo sends (default ") +
+                                KavoFramWork::WebRequestPutManager_Demo::kDefaultAddress + ")"),
     };
 }
 
@@ -43,7 +54,11 @@ int main(int argc, char** argv) {
     app.sortingLayers = {"JigsawNormal", "JigsawFront"};
     app.options = GameOptions();
     app.registerScenes = [](Engine::SceneManager& scenes) {
-        scenes.RegisterScene("Start", [](Engine::Scene&) {});
+        scenes.RegisterScene("Start", [](Engine::Scene&) {
+            if (KavoFramWork::DevSwitch::IsOn()) {
+                KavoFramWork::DevConsoleManager::Instance();
+            }
+        });
     };
     app.firstScene = "Start";
     return Engine::AppHost::Main(argc, argv, app);

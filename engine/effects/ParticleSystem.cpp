@@ -115,6 +115,9 @@ void ParticleSystem::Simulate(float seconds) {
     while (seconds > 0.0f && m_Emitting) {
         const float roundEnd = std::max(m_Settings.duration, 1e-4f);
         const float to = std::min(m_Time + seconds, roundEnd);
+        if (to <= m_Time) {
+            break;  // a rest too small to move the round's time on
+        }
         EmitOver(m_Time, to);
         seconds -= to - m_Time;
         m_Time = to;

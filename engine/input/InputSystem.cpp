@@ -1,5 +1,6 @@
 #include "engine/input/InputSystem.h"
 
+#include "engine/core/Guard.h"
 #include "engine/time/Time.h"
 
 namespace Engine {
@@ -47,6 +48,22 @@ void InputSystem::OnKey(KeyCode key, bool down) {
     event.key = key;
     event.down = down;
     m_Queue.push_back(event);
+}
+
+void InputSystem::OnFilesDropped(const std::vector<std::string>& paths, Vector2 windowPoint) {
+    auto listeners = m_DropListeners;  // a listener may remove itself
+    for (const auto& listener : listeners) {
+        Guard("file drop listener", [&] { listener.second(paths, windowPoint); });
+    }
+}
+
+std::uint64_t InputSystem::AddFileDropListener(FileDropListener listener) {
+    m_DropListeners.emplace_back(++m_NextDropListenerId, std::move(listener));
+    return m_NextDropListenerId;
+}
+
+void InputSystem::RemoveFileDropListener(std::uint64_t id) {
+    std::erase_if(m_DropListeners, [id](const auto& listener) { return listener.first == id; });
 }
 
 void InputSystem::OnTouch(std::int64_t finger, TouchEventKind kind, Vector2 position) {

@@ -3,6 +3,9 @@
 #include <array>
 #include <bitset>
 #include <cstdint>
+#include <functional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Runtime.h"
@@ -30,6 +33,13 @@ public:
     void OnMouseWheel(float notches, Vector2 position) override;
     void OnKey(KeyCode key, bool down) override;
     void OnTouch(std::int64_t finger, TouchEventKind kind, Vector2 position) override;
+    // Hands the drop to every file-drop listener at once, in the order they were added.
+    void OnFilesDropped(const std::vector<std::string>& paths, Vector2 windowPoint) override;
+
+    using FileDropListener = std::function<void(const std::vector<std::string>&, Vector2)>;
+    // Listens to desktop file drops; returns the id that removes it.
+    std::uint64_t AddFileDropListener(FileDropListener listener);
+    void RemoveFileDropListener(std::uint64_t id);
 
     const std::vector<Touch>& GetTouches() const { return m_Touches.GetTouches(); }
     Vector2 GetMousePosition() const { return m_MousePosition; }
@@ -60,6 +70,8 @@ private:
     Runtime& m_Runtime;
     Runtime::HookId m_Hook;
     std::vector<Event> m_Queue;
+    std::vector<std::pair<std::uint64_t, FileDropListener>> m_DropListeners;
+    std::uint64_t m_NextDropListenerId = 0;
     TouchTracker m_Touches;
     MousePinch m_Pinch{m_Touches};
     Vector2 m_MousePosition;

@@ -39,6 +39,18 @@ std::optional<float> BoxCollider::Intersect(const Ray& ray, float maxDistance) c
     return enter;
 }
 
+Bounds BoxCollider::GetWorldBounds() const {
+    Matrix4x4 toWorld = GetTransform()->GetLocalToWorldMatrix();
+    Vector3 half = m_Size * 0.5f;
+    Bounds bounds(toWorld.MultiplyPoint3x4(m_Center - half), Vector3{});
+    for (int corner = 0; corner < 8; ++corner) {
+        Vector3 offset{(corner & 1) != 0 ? half.x : -half.x, (corner & 2) != 0 ? half.y : -half.y,
+                       (corner & 4) != 0 ? half.z : -half.z};
+        bounds.Encapsulate(toWorld.MultiplyPoint3x4(m_Center + offset));
+    }
+    return bounds;
+}
+
 void BoxCollider::OnEnable() {
     PhysicsWorld::Get().Add(this);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include "engine/math/Bounds.h"
 
 #include "engine/core/Behaviour.h"
 #include "engine/math/Ray.h"
@@ -17,6 +18,12 @@ public:
     Vector3 GetSize() const { return m_Size; }
     void SetSize(Vector3 size) { m_Size = size; }
 
+    // A trigger reports overlaps (ITriggerHandler) instead of taking part in picking alone.
+    bool GetIsTrigger() const { return m_IsTrigger; }
+    void SetIsTrigger(bool trigger) { m_IsTrigger = trigger; }
+    // The world box that holds the collider.
+    Bounds GetWorldBounds() const;
+
     // The distance along the ray to where it enters the box, if it hits within maxDistance.
     std::optional<float> Intersect(const Ray& ray, float maxDistance) const;
 
@@ -27,6 +34,7 @@ protected:
 private:
     Vector3 m_Center;
     Vector3 m_Size = Vector3::One();
+    bool m_IsTrigger = false;
 };
 
 }  // namespace Engine

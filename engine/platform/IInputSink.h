@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "engine/math/Vector2.h"
 #include "engine/platform/KeyCode.h"
@@ -23,6 +25,12 @@ public:
     virtual void OnKey(KeyCode key, bool down) = 0;
     // A finger of a touch screen, by the platform's id for it.
     virtual void OnTouch(std::int64_t finger, TouchEventKind kind, Vector2 position) = 0;
+    // Files dropped on the desktop window at once, at a point in window pixels from the top-left
+    // (as the desktop reports it).
+    virtual void OnFilesDropped(const std::vector<std::string>& paths, Vector2 windowPoint) {
+        (void)paths;
+        (void)windowPoint;
+    }
 };
 
 }  // namespace Engine

@@ -117,8 +117,14 @@ std::uint64_t Camera::AddPostRenderCallback(Callback callback) {
     return m_NextListenerId;
 }
 
+std::uint64_t Camera::AddOverlayCallback(OverlayCallback callback) {
+    m_Overlays.emplace_back(++m_NextListenerId, std::move(callback));
+    return m_NextListenerId;
+}
+
 void Camera::RemoveRenderCallback(std::uint64_t id) {
     std::erase_if(m_Listeners, [id](const Listener& listener) { return listener.id == id; });
+    std::erase_if(m_Overlays, [id](const auto& overlay) { return overlay.first == id; });
 }
 
 void Camera::NotifyRender(bool before) {
@@ -127,6 +133,16 @@ void Camera::NotifyRender(bool before) {
     for (const Listener& listener : listeners) {
         if (listener.before == before && self) {
             Guard("camera render callback", [&] { listener.callback(*this); });
+        }
+    }
+}
+
+void Camera::NotifyOverlay(RenderContext& context) {
+    auto overlays = m_Overlays;  // a callback may remove itself
+    Ref<Camera> self(this);
+    for (const auto& overlay : overlays) {
+        if (self) {
+            Guard("camera overlay callback", [&] { overlay.second(context); });
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -14,6 +15,8 @@
 
 namespace Engine {
 
+class RenderContext;
+
 enum class CameraClearFlags { SolidColor, Depth, Nothing };
 
 // An orthographic camera looking along its forward axis (+z unrotated). Viewport points run
@@ -22,6 +25,7 @@ enum class CameraClearFlags { SolidColor, Depth, Nothing };
 class Camera final : public Behaviour {
 public:
     using Callback = std::function<void(Camera&)>;
+    using OverlayCallback = std::function<void(RenderContext&)>;
     static constexpr const char* kMainName = "Main Camera";
 
     // The enabled camera of the lowest depth whose object is named "Main Camera", or null.
@@ -74,9 +78,15 @@ public:
     // Called just before (after) every drawing of this camera; returns the id that removes it.
     std::uint64_t AddPreRenderCallback(Callback callback);
     std::uint64_t AddPostRenderCallback(Callback callback);
+    // Called while this camera draws, after everything it sees, to draw over it (batched like the
+    // rest of the picture); returns the id that removes it.
+    std::uint64_t AddOverlayCallback(OverlayCallback callback);
+    // Removes a pre-render, post-render or overlay callback.
     void RemoveRenderCallback(std::uint64_t id);
     // Runs the callbacks of one side; a failing one is logged and the others still run.
     void NotifyRender(bool before);
+    // Runs the overlay callbacks in the order they were added, under the same rule.
+    void NotifyOverlay(RenderContext& context);
 
 protected:
     void OnEnable() override;
@@ -98,6 +108,7 @@ private:
     float m_Depth = 0.0f;
     Ref<RenderTexture> m_Target;
     std::vector<Listener> m_Listeners;
+    std::vector<std::pair<std::uint64_t, OverlayCallback>> m_Overlays;
     std::uint64_t m_NextListenerId = 0;
 };
 

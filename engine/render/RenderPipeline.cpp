@@ -170,6 +170,9 @@ void RenderPipeline::RenderCamera(Camera& camera) {
             Guard("draw", [&] { slot.drawable->Draw(context); });
         }
     }
+    context.SetClip(std::nullopt);
+    context.SetStencil(0);
+    camera.NotifyOverlay(context);
     m_Drawing = false;
     backend->Flush();
     m_Slots.clear();

@@ -14,6 +14,10 @@ namespace Engine {
 struct ShaderDesc {
     std::string mainTexture = "_MainTex";
     std::string fragment;
+    // For UI graphics: `vUV2` is the fragment's place in the graphic's rect, (0, 0) at its
+    // bottom-left to (1, 1) at its top-right, whatever the mesh (slices, fills, glyphs), so that
+    // the effect can shape the whole graphic.
+    bool rectCoordinates = false;
 };
 
 // A named drawing effect. The engine knows "Engine/Plain", "Engine/Tinted" (times the material's

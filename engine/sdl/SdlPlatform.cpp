@@ -121,12 +121,37 @@ void SdlPlatform::PumpEvents(Runtime& runtime) {
                     break;
             }
             SetPaused(runtime, !m_Focused || m_Minimised);
+        } else if (event.type == SDL_DROPBEGIN || event.type == SDL_DROPFILE ||
+                   event.type == SDL_DROPCOMPLETE) {
+            CollectDrop(event);
         } else if (event.type == SDL_SYSWMEVENT && m_WindowWatch) {
             m_WindowWatch->See(event);
         }
     }
     if (m_WindowWatch && m_WindowWatch->IsWindowGone()) {
         runtime.RequestQuit();  // destroyed under us: the run ends as if it was closed
+    }
+}
+
+void SdlPlatform::CollectDrop(const SDL_Event& event) {
+    if (event.type == SDL_DROPBEGIN) {
+        m_DroppedFiles.clear();
+    } else if (event.type == SDL_DROPFILE) {
+        if (event.drop.file != nullptr) {
+            m_DroppedFiles.emplace_back(event.drop.file);
+            SDL_free(event.drop.file);
+        }
+    } else {
+        int x = 0;
+        int y = 0;
+        SDL_GetMouseState(&x, &y);
+        Vector2 bottomUp = ToScreen(x, y);
+        Vector2 topDown{bottomUp.x, static_cast<float>(GetScreenSize().y) - bottomUp.y};
+        std::vector<std::string> files = std::move(m_DroppedFiles);
+        m_DroppedFiles.clear();
+        if (GetInputSink() != nullptr && !files.empty()) {
+            GetInputSink()->OnFilesDropped(files, topDown);
+        }
     }
 }
 

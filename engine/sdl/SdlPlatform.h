@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/platform/IPlatform.h"
 #include "engine/sdl/X11WindowWatch.h"
@@ -36,11 +37,14 @@ private:
     // Hands a mouse, wheel, key or finger event to the sink; false for any other event.
     bool DeliverInput(const SDL_Event& event, IInputSink& sink) const;
     Vector2 ToScreen(int x, int y) const;
+    // Gathers a drop's files and hands them on, with the pointer, once the drop completes.
+    void CollectDrop(const SDL_Event& event);
 
     SDL_Window* m_Window;
     std::unique_ptr<X11WindowWatch> m_WindowWatch;
     bool m_Focused = true;
     bool m_Minimised = false;
+    std::vector<std::string> m_DroppedFiles;  // between a drop's begin and complete
 };
 
 }  // namespace Engine

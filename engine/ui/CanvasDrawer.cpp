@@ -5,10 +5,12 @@
 
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/RenderContext.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasWalker.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Engine {
 
@@ -21,6 +23,14 @@ Color32 Fade(Color32 color, float alpha) {
     auto a = static_cast<int>(std::lround(static_cast<float>(color.a) * alpha));
     color.a = static_cast<std::uint8_t>(std::clamp(a, 0, 255));
     return color;
+}
+
+// The second coordinates that give an effect the point's place in the rect, (0, 0) at its
+// bottom-left: the backend turns second coordinates upside down as it does texture coordinates.
+Vector2 RectCoordinates(const Rect& rect, Vector3 local) {
+    float x = rect.width != 0 ? (local.x - rect.x) / rect.width : 0.0f;
+    float y = rect.height != 0 ? (local.y - rect.y) / rect.height : 0.0f;
+    return {x, 1.0f - y};
 }
 
 }  // namespace
@@ -57,11 +67,15 @@ void CanvasDrawer::DrawGraphic(Graphic& graphic, float alpha) {
     }
     Matrix4x4 toTarget =
         m_Context.GetCamera().GetWorldToTargetMatrix() * graphic.GetTransform()->GetLocalToWorldMatrix();
+    const Material* material = graphic.GetMaterial();
+    bool rectCoordinates = material != nullptr && material->GetShader().GetDesc().rectCoordinates;
+    Rect rect = graphic.GetRectTransform().GetRect();
     m_Vertices.resize(source.size());
     for (std::size_t i = 0; i < source.size(); ++i) {
         const UIVertex& v = source[i];
         Vector3 p = toTarget.MultiplyPoint3x4(v.position);
-        m_Vertices[i] = BackendVertex{p.x, p.y, v.uv0.x, v.uv0.y, v.uv1.x, v.uv1.y, Fade(v.color, alpha)};
+        Vector2 second = rectCoordinates ? RectCoordinates(rect, v.position) : v.uv1;
+        m_Vertices[i] = BackendVertex{p.x, p.y, v.uv0.x, v.uv0.y, second.x, second.y, Fade(v.color, alpha)};
     }
     m_Indices.assign(indices.begin(), indices.end());
     m_Context.DrawTriangles(graphic.GetMainTexture(), graphic.GetMaterial(), m_Vertices, m_Indices);

@@ -102,7 +102,7 @@ float Text::GetPreferredWidth() const {
     TextGenerationSettings settings = GetGenerationSettings();
     Measures& measures = MeasuresFor(settings.font);
     if (!measures.width) {
-        measures.width = TextGenerator::GetPreferredWidth(m_Text, settings);
+        measures.width = TextGenerator::GetPreferredWidth(GetDrawnText(), settings);
     }
     return *measures.width;
 }
@@ -113,7 +113,7 @@ float Text::GetPreferredHeight() const {
         settings.horizontalOverflow == HorizontalWrapMode::Wrap ? GetRectTransform().GetRect().width : -1.0f;
     Measures& measures = MeasuresFor(settings.font);
     if (!measures.height || measures.heightAtWidth != width) {
-        measures.height = TextGenerator::GetPreferredHeight(m_Text, settings, width);
+        measures.height = TextGenerator::GetPreferredHeight(GetDrawnText(), settings, width);
         measures.heightAtWidth = width;
     }
     return *measures.height;
@@ -135,7 +135,7 @@ void Text::OnPopulateMesh(VertexHelper& vertices) {
     for (int attempt = 0; attempt < 4; ++attempt) {
         int generation = font->GetAtlasGeneration();
         vertices.Clear();
-        TextGenerator::Populate(m_Text, settings, rect, vertices);
+        TextGenerator::Populate(GetDrawnText(), settings, rect, vertices);
         m_BuiltGeneration = generation;
         if (font->GetAtlasGeneration() == generation) {
             break;

@@ -53,6 +53,10 @@ public:
 protected:
     void OnPopulateMesh(VertexHelper& vertices) override;
     bool IsMeshStale() const override;
+    // The text laid out and measured: the label's text unless a subclass rewrites it.
+    virtual const std::string& GetDrawnText() const { return m_Text; }
+    // Drops the measured sizes and rebuilds the mesh (the drawn text or a setting changed).
+    void Changed();
 
 private:
     // Measured sizes, kept until the text, a setting or the font changes (layout asks often).
@@ -63,7 +67,6 @@ private:
         std::optional<float> height;
     };
 
-    void Changed();
     // The measures of the current font; cleared when the font is another.
     Measures& MeasuresFor(const Font* font) const;
 

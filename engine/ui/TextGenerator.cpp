@@ -1,6 +1,7 @@
 #include "engine/ui/TextGenerator.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <optional>
 
@@ -59,12 +60,110 @@ std::optional<Color32> ParseHexColor(std::string_view hex) {
     return Color32{parts[0], parts[1], parts[2], parts[3]};
 }
 
+// A colour tag's value: "#RRGGBB", "#RRGGBBAA" or one of the common colour names.
+std::optional<Color32> ParseColorValue(std::string_view value) {
+    if (value.starts_with('#')) {
+        return ParseHexColor(value.substr(1));
+    }
+    static constexpr std::pair<std::string_view, std::string_view> kNames[] = {
+        {"aqua", "00ffff"},   {"black", "000000"},     {"blue", "0000ff"},    {"brown", "a52a2a"},
+        {"cyan", "00ffff"},   {"darkblue", "0000a0"},  {"fuchsia", "ff00ff"}, {"green", "008000"},
+        {"grey", "808080"},   {"lightblue", "add8e6"}, {"lime", "00ff00"},    {"magenta", "ff00ff"},
+        {"maroon", "800000"}, {"navy", "000080"},      {"olive", "808000"},   {"orange", "ffa500"},
+        {"purple", "800080"}, {"red", "ff0000"},       {"silver", "c0c0c0"},  {"teal", "008080"},
+        {"white", "ffffff"},  {"yellow", "ffff00"}};
+    for (const auto& [name, hex] : kNames) {
+        if (value == name) {
+            return ParseHexColor(hex);
+        }
+    }
+    return std::nullopt;
+}
+
+// A number with an optional trailing "%" (read as the number alone); none when it is not one.
+std::optional<float> ParseNumber(std::string_view text) {
+    if (text.ends_with('%')) {
+        text.remove_suffix(1);
+    }
+    float value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < 0) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// The attributes of a quad tag (after "quad"): its width factor (x) and size (y; 0 when not given,
+// for the font size); none when an attribute is malformed.
+std::optional<Vector2> ParseQuad(std::string_view attributes) {
+    Vector2 box{1.0f, 0.0f};
+    std::size_t at = 0;
+    while (at < attributes.size()) {
+        std::size_t end = attributes.find(' ', at);
+        std::string_view part = attributes.substr(at, end == std::string_view::npos ? end : end - at);
+        at = end == std::string_view::npos ? attributes.size() : end + 1;
+        if (part.empty() || part == "/") {
+            continue;
+        }
+        if (part.ends_with('/')) {
+            part.remove_suffix(1);
+        }
+        std::size_t equals = part.find('=');
+        if (equals == std::string_view::npos) {
+            return std::nullopt;
+        }
+        std::string_view key = part.substr(0, equals);
+        std::string_view value = part.substr(equals + 1);
+        if (key == "size" || key == "width") {
+            std::optional<float> number = ParseNumber(value);
+            if (!number) {
+                return std::nullopt;
+            }
+            (key == "size" ? box.y : box.x) = *number;
+        }
+    }
+    return box;
+}
+
 FontStyle Combine(FontStyle base, int bold, int italic) {
     int bits = static_cast<int>(base) | (bold > 0 ? 1 : 0) | (italic > 0 ? 2 : 0);
     return static_cast<FontStyle>(bits);
 }
 
 }  // namespace
+
+bool TextGenerator::ParseTag(std::string_view tag, std::vector<Color32>& colors, int& bold, int& italic,
+                             std::optional<Glyph>& quad) {
+    if (tag == "b") {
+        ++bold;
+    } else if (tag == "/b") {
+        bold = std::max(0, bold - 1);
+    } else if (tag == "i") {
+        ++italic;
+    } else if (tag == "/i") {
+        italic = std::max(0, italic - 1);
+    } else if (tag == "/color") {
+        if (colors.size() > 1) {
+            colors.pop_back();
+        }
+    } else if (tag.starts_with("color=")) {
+        std::optional<Color32> color = ParseColorValue(tag.substr(6));
+        if (!color) {
+            return false;
+        }
+        color->a = static_cast<std::uint8_t>((color->a * colors.front().a + 127) / 255);
+        colors.push_back(*color);
+    } else if (tag.starts_with("quad ") || tag == "quad" || tag == "quad/") {
+        std::optional<Vector2> box = ParseQuad(tag.substr(4));
+        if (!box) {
+            return false;
+        }
+        quad = Glyph{U'\uFFFC', FontStyle::Normal, Color32{0, 0, 0, 0}, box->x, box->y};
+    } else {
+        return false;
+    }
+    return true;
+}
 
 std::vector<TextGenerator::Glyph> TextGenerator::Parse(const std::string& text,
                                                        const TextGenerationSettings& settings) {
@@ -79,27 +178,15 @@ std::vector<TextGenerator::Glyph> TextGenerator::Parse(const std::string& text,
             std::string_view tag = close == std::string::npos
                                        ? std::string_view{}
                                        : std::string_view(text).substr(i + 1, close - i - 1);
-            bool handled = true;
-            if (tag == "b") {
-                ++bold;
-            } else if (tag == "/b") {
-                bold = std::max(0, bold - 1);
-            } else if (tag == "i") {
-                ++italic;
-            } else if (tag == "/i") {
-                italic = std::max(0, italic - 1);
-            } else if (tag == "/color") {
-                if (colors.size() > 1) {
-                    colors.pop_back();
+            std::optional<Glyph> quad;
+            if (!tag.empty() && ParseTag(tag, colors, bold, italic, quad)) {
+                if (quad) {
+                    if (quad->quadHeight <= 0) {
+                        quad->quadHeight = static_cast<float>(settings.fontSize);
+                    }
+                    quad->quadWidth *= quad->quadHeight;
+                    glyphs.push_back(*quad);
                 }
-            } else if (tag.starts_with("color=#") && ParseHexColor(tag.substr(7))) {
-                Color32 c = *ParseHexColor(tag.substr(7));
-                c.a = static_cast<std::uint8_t>((c.a * base.a + 127) / 255);
-                colors.push_back(c);
-            } else {
-                handled = false;
-            }
-            if (handled) {
                 i = close + 1;
                 continue;
             }
@@ -113,9 +200,13 @@ std::vector<TextGenerator::Glyph> TextGenerator::Parse(const std::string& text,
     return glyphs;
 }
 
+float TextGenerator::Width(const Glyph& glyph, Font& font, int size) {
+    return glyph.quadHeight > 0 ? glyph.quadWidth : font.GetGlyph(glyph.style, size, glyph.codepoint).advance;
+}
+
 float TextGenerator::Advance(const std::vector<Glyph>& glyphs, std::size_t index, Font& font, int size) {
     const Glyph& glyph = glyphs[index];
-    float advance = font.GetGlyph(glyph.style, size, glyph.codepoint).advance;
+    float advance = Width(glyph, font, size);
     if (index > 0 && glyphs[index - 1].style == glyph.style && glyphs[index - 1].codepoint != U'\n') {
         advance += font.GetKerning(glyph.style, size, glyphs[index - 1].codepoint, glyph.codepoint);
     }
@@ -134,8 +225,7 @@ std::vector<TextGenerator::Line> TextGenerator::Break(const std::vector<Glyph>& 
         }
         float width = 0;
         for (std::size_t k = begin; k < end; ++k) {
-            width += k == begin ? font.GetGlyph(glyphs[k].style, size, glyphs[k].codepoint).advance
-                                : Advance(glyphs, k, font, size);
+            width += k == begin ? Width(glyphs[k], font, size) : Advance(glyphs, k, font, size);
         }
         return width;
     };
@@ -151,8 +241,7 @@ std::vector<TextGenerator::Line> TextGenerator::Break(const std::vector<Glyph>& 
             x = 0;
             continue;
         }
-        float advance =
-            i == start ? font.GetGlyph(glyphs[i].style, size, c).advance : Advance(glyphs, i, font, size);
+        float advance = i == start ? Width(glyphs[i], font, size) : Advance(glyphs, i, font, size);
         if (maxWidth >= 0 && c != U' ' && i > start && x + advance > maxWidth + 0.01f) {
             std::size_t cut = lastSpace != std::string::npos && lastSpace > start ? lastSpace : i;
             lines.push_back(Line{start, cut, measure(start, cut)});
@@ -263,7 +352,10 @@ void TextGenerator::Populate(const std::string& text, const TextGenerationSettin
                 pen += font->GetKerning(glyph.style, size, glyphs[k - 1].codepoint, glyph.codepoint);
             }
             GlyphImage image;
-            if (glyph.codepoint != U' ' && font->GetGlyphImage(glyph.style, size, glyph.codepoint, image)) {
+            if (glyph.quadHeight > 0) {
+                AddQuadPlace(vertices, pen, baseline, glyph);
+            } else if (glyph.codepoint != U' ' &&
+                       font->GetGlyphImage(glyph.style, size, glyph.codepoint, image)) {
                 atlas = font->GetAtlas();
                 auto width = static_cast<float>(atlas->GetWidth());
                 auto height = static_cast<float>(atlas->GetHeight());
@@ -279,9 +371,33 @@ void TextGenerator::Populate(const std::string& text, const TextGenerationSettin
                                           UIVertex{{right, upper, 0}, glyph.color, {u1, v1}, {1, 1}},
                                           UIVertex{{right, lower, 0}, glyph.color, {u1, v0}, {1, 0}}});
             }
-            pen += font->GetGlyph(glyph.style, size, glyph.codepoint).advance;
+            pen += Width(glyph, *font, size);
         }
     }
+}
+
+void TextGenerator::AddQuadPlace(VertexHelper& vertices, float pen, float baseline, const Glyph& glyph) {
+    float right = pen + glyph.quadWidth, upper = baseline + glyph.quadHeight;
+    vertices.AddUIVertexQuad({UIVertex{{pen, baseline, 0}, glyph.color, {0, 0}, {0, 0}},
+                              UIVertex{{pen, upper, 0}, glyph.color, {0, 0}, {0, 1}},
+                              UIVertex{{right, upper, 0}, glyph.color, {0, 0}, {1, 1}},
+                              UIVertex{{right, baseline, 0}, glyph.color, {0, 0}, {1, 0}}});
+}
+
+int TextGenerator::CountQuads(const std::string& text, const TextGenerationSettings& settings) {
+    if (settings.font == nullptr) {
+        return 0;
+    }
+    int count = 0;
+    GlyphImage image;
+    for (const Glyph& glyph : Parse(text, settings)) {
+        if (glyph.quadHeight > 0 ||
+            (glyph.codepoint != U' ' && glyph.codepoint != U'\n' &&
+             settings.font->GetGlyphImage(glyph.style, settings.fontSize, glyph.codepoint, image))) {
+            ++count;
+        }
+    }
+    return count;
 }
 
 }  // namespace Engine

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/math/Color.h"
@@ -33,8 +35,10 @@ struct TextGenerationSettings {
 };
 
 // Lays text out in a rect: UTF-8, line breaks, word wrap, alignment, line spacing, truncation,
-// best fit and the tags <b>, <i> and <color=#RRGGBB[AA]> (unknown tags stay as text). Sizes are
-// font pixels at the font size in UI units, so results do not depend on the screen.
+// best fit and the tags <b>, <i>, <color=#RRGGBB[AA]> or <color=name> (the common colour names)
+// and <quad size=S width=W /> (unknown tags stay as text). A quad tag takes S x W units on its
+// line and adds one invisible quad, a place for an inline image. Sizes are font pixels at the
+// font size in UI units, so results do not depend on the screen.
 class TextGenerator {
 public:
     // The width of the longest line without wrapping.
@@ -48,12 +52,18 @@ public:
     // Adds one quad per drawn glyph for the rect, with the atlas coordinates of the font.
     static void Populate(const std::string& text, const TextGenerationSettings& settings, Rect rect,
                          VertexHelper& vertices);
+    // How many quads Populate adds for the text when nothing is cut off (every glyph but spaces and
+    // line breaks, quad tags included).
+    static int CountQuads(const std::string& text, const TextGenerationSettings& settings);
 
 private:
     struct Glyph {
         char32_t codepoint;
         FontStyle style;
         Color32 color;
+        // A quad tag's advance and height; 0 for a glyph of the font.
+        float quadWidth = 0;
+        float quadHeight = 0;
     };
     struct Line {
         std::size_t begin = 0;
@@ -62,6 +72,13 @@ private:
     };
 
     static std::vector<Glyph> Parse(const std::string& text, const TextGenerationSettings& settings);
+    // The glyph of a tag that Parse understands, or none; `colors` is the colour stack.
+    static bool ParseTag(std::string_view tag, std::vector<Color32>& colors, int& bold, int& italic,
+                         std::optional<Glyph>& quad);
+    // The pen's move past the glyph alone (no kerning).
+    static float Width(const Glyph& glyph, Font& font, int size);
+    // The invisible quad of a quad tag, standing on the baseline at the pen.
+    static void AddQuadPlace(VertexHelper& vertices, float pen, float baseline, const Glyph& glyph);
     static std::vector<Line> Break(const std::vector<Glyph>& glyphs, Font& font, int size, float maxWidth);
     static float Advance(const std::vector<Glyph>& glyphs, std::size_t index, Font& font, int size);
     static float LineHeight(const TextGenerationSettings& settings, int size);

@@ -1,6 +1,11 @@
 #pragma once
 
+#include <nlohmann/json_fwd.hpp>
+
 namespace Engine {
+
+class Graphic;
+class TemplateContext;
 
 // The UI node types templates can hold. A node's "rect" block makes it a rect transform:
 // "anchorMin", "anchorMax", "pivot", "anchoredPosition", "sizeDelta" (each [x, y]). Components
@@ -32,6 +37,11 @@ class UITemplateTypes {
 public:
     // Registers the rect transform and the UI components with TemplateRegistry.
     static void Register();
+    // The settings every graphic reads (color, raycastTarget, shader), for graphics that other
+    // modules add.
+    static bool LoadGraphicSettings(Graphic& graphic, const nlohmann::json& settings,
+                                    TemplateContext& context);
+    static void CloneGraphicSettings(const Graphic& source, Graphic& copy);
 
 private:
     static void RegisterCanvas();

@@ -43,6 +43,11 @@ public:
                    std::function<bool()> checkFun = nullptr) {
         AddWindow<T>(std::move(data), static_cast<int>(priority), scene, std::move(checkFun));
     }
+    // The same for a window class given as a value.
+    void AddWindow(const WindowClass& windowClass, UIWindowContextPtr data, int priority,
+                   PopWindowScene scene, std::function<bool()> checkFun = nullptr) {
+        Enqueue(windowClass, std::move(data), priority, scene, std::move(checkFun));
+    }
     // Queues the action in an action link window; the new count of actions, -1 when refused.
     int AddAction(ActionLinkWindow::DoAct doAct, WindowPriority priority, PopWindowScene scene);
     // Removes the queued entries of T; the current window is not touched.

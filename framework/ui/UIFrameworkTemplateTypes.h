@@ -4,6 +4,8 @@ namespace KavoFramWork {
 
 // The framework's UI components that templates can hold, with their settings (every key optional):
 //   UICamera: "usePostprocessRT" (bool);
+//   GuideMask: the graphic settings, "rayStop" and "sendClickMessage" (bool);
+//   CircleImage: "radius", "smooth" (numbers, clamped), "inversion" (bool);
 //   UIAdaptor, UICanvasRenderOrder, UIEffectRenderOrder, UIModelRenderOrder, UITrailRenderOrder:
 //     no settings.
 class UIFrameworkTemplateTypes {

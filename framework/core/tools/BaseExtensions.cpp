@@ -10,8 +10,6 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
-#include "framework/core/tools/LocalizationAgent.h"
 
 namespace KavoFramWork {
 
@@ -120,30 +118,6 @@ void BaseExtensions::SetParentIdentity(Engine::RectTransform& trans, Engine::Tra
     trans.SetAnchoredPosition({0.0f, 0.0f});
     trans.SetLocalScale({1.0f, 1.0f, 1.0f});
     trans.SetRotation(Engine::Quaternion::Identity());
-}
-
-void BaseExtensions::SetLocalizationText(Engine::Text* t, const std::string& textKey,
-                                         const std::vector<std::string>& args) {
-    if (t != nullptr) {
-        GetOrAddComponent<LocalizationAgent>(t)->SetText(textKey, args);
-    }
-}
-
-void BaseExtensions::SetLocalizationTextReplacingSpace(Engine::Text* t, const std::string& textKey,
-                                                       bool replaySpace) {
-    if (t != nullptr) {
-        LocalizationAgent* agent = GetOrAddComponent<LocalizationAgent>(t);
-        agent->m_replaceSpace = replaySpace;
-        agent->SetText(textKey, {});
-    }
-}
-
-void BaseExtensions::SetLocalizationText(Engine::Text* t, const std::string& prefix,
-                                         const std::string& textKey, const std::string& suffix,
-                                         const std::vector<std::string>& args) {
-    if (t != nullptr) {
-        GetOrAddComponent<LocalizationAgent>(t)->SetText(prefix, textKey, suffix, args);
-    }
 }
 
 bool BaseExtensions::Eof(std::istream& binaryReader) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <concepts>
 #include <functional>
 #include <istream>
 #include <map>
@@ -19,7 +18,6 @@ class Graphic;
 class Image;
 class RectTransform;
 class SpriteRenderer;
-class Text;
 }  // namespace Engine
 
 namespace KavoFramWork {
@@ -58,20 +56,7 @@ public:
     // The same for a UI rectangle, with the anchored position 0 in place of the local position.
     static void SetParentIdentity(Engine::RectTransform& trans, Engine::Transform* parent);
 
-    // Sets the localised text of the key, formatted with the arguments, on the label (adding its
-    // localisation component when missing); nothing for null.
-    static void SetLocalizationText(Engine::Text* t, const std::string& textKey,
-                                    const std::vector<std::string>& args = {});
-    // The same without arguments, after setting the component's replace-space flag.
-    // (A template over exactly bool, so that a braced argument list never reads as the flag.)
-    template <class Flag>
-    requires std::same_as<Flag, bool>
-    static void SetLocalizationText(Engine::Text* t, const std::string& textKey, Flag _replaySpace) {
-        SetLocalizationTextReplacingSpace(t, textKey, _replaySpace);
-    }
-    // The same with a prefix and a suffix around the localised text.
-    static void SetLocalizationText(Engine::Text* t, const std::string& prefix, const std::string& textKey,
-                                    const std::string& suffix, const std::vector<std::string>& args);
+    // (The localisation setters of labels are LocalizationAgent's, in the UI framework.)
 
     // The T on the component's object, added when missing; null for null.
     template <class T>
@@ -117,10 +102,6 @@ public:
     static void DisruptList(std::vector<int>& t, unsigned seed);
     // DisruptList that keeps the old last value at the end; nothing for an empty list.
     static void DisruptList_Special(std::vector<int>& t, unsigned seed);
-
-private:
-    static void SetLocalizationTextReplacingSpace(Engine::Text* t, const std::string& textKey,
-                                                  bool replaySpace);
 };
 
 }  // namespace KavoFramWork

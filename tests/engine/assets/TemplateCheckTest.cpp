@@ -18,7 +18,7 @@ namespace {
 
 using namespace Engine;
 
-// Every template under resources/ loads and builds, with every module's component loaders.
+// Every template of the built resources loads and builds, with every module's component loaders.
 class TemplateCheckTest : public TestSupport::EngineFixture {
 protected:
     static void SetUpTestSuite() { RegisterAllAssetLoaders(); }

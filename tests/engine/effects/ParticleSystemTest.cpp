@@ -71,6 +71,19 @@ TEST_F(ParticleSystemTest, EmissionRateLoopsAndRepeatsWithTheSeed) {
     EXPECT_NE(first->GetParticles()[0].velocity, other->GetParticles()[0].velocity);
 }
 
+// A step so small that it cannot move the round's time on (float rounding) ends the step.
+TEST_F(ParticleSystemTest, AStepTooSmallToCountStillReturns) {
+    ParticleSystem::Settings settings;
+    settings.emissionRate = 30.0f;
+    settings.duration = 1.0f;
+    ParticleSystem* system = MakeSystem(settings);
+    system->Simulate(0.0666667f);
+    system->Simulate(1.86e-9f);
+    system->Simulate(0.5f);
+    EXPECT_TRUE(system->IsEmitting());
+    EXPECT_NEAR(system->GetTime(), 0.5666667f, 1e-4f);
+}
+
 TEST_F(ParticleSystemTest, GravityAndSimulationSpace) {
     ParticleSystem::Settings settings = Burst(1, 10.0f);
     settings.startSpeed = {0.0f, 0.0f};

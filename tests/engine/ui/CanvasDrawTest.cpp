@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/CanvasGroup.h"
@@ -238,6 +239,32 @@ TEST_F(CanvasDrawTest, GraphicsShareDrawsInTreeOrder) {
     EXPECT_EQ(shot->GetPixel(540 - 250, 960), kRed);
     EXPECT_EQ(shot->GetPixel(540, 960 - 300), kRed);
     EXPECT_EQ(shot->GetPixel(540 + 30, 960 - 300), kGreen);
+}
+
+// An effect that asks for rect coordinates sees the place in the graphic's rect, whatever slices
+// the mesh has.
+TEST_F(CanvasDrawTest, RectCoordinatesSpanTheWholeGraphic) {
+    ShaderDesc place;
+    place.fragment = "vec4 Effect() { return vec4(vUV2.x, vUV2.y, 0.0, 1.0); }";
+    place.rectCoordinates = true;
+    Material* material = Material::Create(Shader::Register("Test/RectPlace", place));
+    Canvas* canvas = MakeCanvas();
+    Image* sliced = MakeImage("sliced", canvas->GetSceneObject(), {0, 0}, {400, 200}, Color::White());
+    sliced->SetSprite(
+        Sprite::Create(Solid(32, 32, kRed), {0, 0, 32, 32}, {0.5f, 0.5f}, 100.0f, {8, 8, 8, 8}));
+    sliced->SetType(ImageType::Sliced);
+    sliced->SetMaterial(material);
+    Texture2D* shot = Capture();
+    struct Case {
+        int x, y;
+        int red, green;
+    };
+    for (Case c : {Case{540 - 198, 960 - 98, 1, 3}, Case{540 + 198, 960 + 98, 254, 252},
+                   Case{540, 960, 128, 128}, Case{540 + 100, 960 - 50, 191, 64}}) {
+        Color32 pixel = shot->GetPixel(c.x, c.y);
+        EXPECT_NEAR(pixel.r, c.red, 3) << c.x << "," << c.y;
+        EXPECT_NEAR(pixel.g, c.green, 3) << c.x << "," << c.y;
+    }
 }
 
 }  // namespace

@@ -147,6 +147,32 @@ TEST_F(TextTest, ColourTagColoursItsGlyphs) {
     EXPECT_EQ(vertices[8].color, (Color32{255, 255, 255, 255}));
 }
 
+TEST_F(TextTest, NamedColoursAndQuadPlaces) {
+    Text* named =
+        MakeText("a<color=blue>b</color><color=orange>c</color><color=nocolour>d</color>", {800, 100});
+    const auto& vertices = named->GetMesh().GetVertices();
+    EXPECT_EQ(vertices[4].color, (Color32{0, 0, 255, 255}));
+    EXPECT_EQ(vertices[8].color, (Color32{255, 165, 0, 255}));
+    EXPECT_GT(vertices.size(), 16u);  // an unknown name stays as text
+
+    // A quad tag takes size x width units on its line and adds one invisible quad there.
+    Text* quad = MakeText("ab<quad name=gem size=50 width=1.5 />c", {800, 100});
+    Text* plain = MakeText("abc", {800, 100});
+    EXPECT_FLOAT_EQ(quad->GetPreferredWidth(), plain->GetPreferredWidth() + 75.0f);
+    const auto& quadVertices = quad->GetMesh().GetVertices();
+    ASSERT_EQ(quadVertices.size(), 16u);
+    EXPECT_EQ(quadVertices[8].color.a, 0);
+    EXPECT_FLOAT_EQ(quadVertices[10].position.x - quadVertices[8].position.x, 75.0f);
+    EXPECT_FLOAT_EQ(quadVertices[9].position.y - quadVertices[8].position.y, 50.0f);
+    // Without a size it takes the font's.
+    Text* sized = MakeText("<quad name=gem />", {800, 100}, 40);
+    EXPECT_FLOAT_EQ(sized->GetPreferredWidth(), 40.0f);
+    EXPECT_EQ(TextGenerator::CountQuads("a b\n<b>c</b><quad size=9 />", sized->GetGenerationSettings()), 4);
+    // A malformed quad tag stays as text.
+    Text* broken = MakeText("<quad size=big />", {800, 100});
+    EXPECT_GT(broken->GetMesh().GetCurrentVertCount(), 4);
+}
+
 TEST_F(TextTest, WrapsAtWordsAndTruncatesLines) {
     Text* text = MakeText("one two three four five six seven", {200, 1000});
     float lineHeight = Font::GetDefault()->GetLineHeight(FontStyle::Normal, 40);

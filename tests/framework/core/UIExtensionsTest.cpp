@@ -11,11 +11,9 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
 #include "framework/core/tools/BaseExtension.h"
 #include "framework/core/tools/BaseExtensions.h"
 #include "framework/core/tools/GameUtil.h"
-#include "framework/core/tools/LocalizationAgent.h"
 #include "tests/support/EngineFixture.h"
 
 namespace KavoFramWork {
@@ -26,10 +24,6 @@ using Engine::Vector2;
 
 class UIExtensions : public TestSupport::EngineFixture {
 protected:
-    ~UIExtensions() override {
-        LocalizationAgent::SetTextSource(nullptr);
-        LocalizationAgent::SetChineseLanguage(false);
-    }
     RectTransform& MakeRect(const char* name, Engine::SceneObject* parent = nullptr) {
         auto* object = Engine::SceneObject::CreateWith<RectTransform>(name, parent);
         return static_cast<RectTransform&>(*object->GetTransform());
@@ -86,38 +80,6 @@ TEST_F(UIExtensions, RectangleReparentingResetsTheAnchoredPosition) {
     EXPECT_EQ(child.GetParent(), &parent);
     EXPECT_EQ(child.GetAnchoredPosition(), Vector2(0.0f, 0.0f));
     EXPECT_EQ(child.GetLocalScale(), (Engine::Vector3{1.0f, 1.0f, 1.0f}));
-}
-
-TEST_F(UIExtensions, LocalisedLabels) {
-    std::map<std::string, std::string> texts{{"gems", "{0} gems"}, {"hello", "ni hao ma"}};
-    LocalizationAgent::SetTextSource([&texts](const std::string& key) -> std::optional<std::string> {
-        auto found = texts.find(key);
-        return found != texts.end() ? std::optional(found->second) : std::nullopt;
-    });
-    auto* label = MakeRect("label").GetSceneObject()->AddComponent<Engine::Text>();
-    label->SetText("old");
-
-    BaseExtensions::SetLocalizationText(label, "gems", {"12"});
-    EXPECT_EQ(label->GetText(), "12 gems");
-    EXPECT_NE(label->GetSceneObject()->GetComponent<LocalizationAgent>(), nullptr);
-    BaseExtensions::SetLocalizationText(label, "+", "gems", "!", {"3"});
-    EXPECT_EQ(label->GetText(), "+3 gems!");
-    BaseExtensions::SetLocalizationText(label, "missing");
-    EXPECT_EQ(label->GetText(), "");
-
-    // No-break spaces only for a Chinese language and with the flag on.
-    BaseExtensions::SetLocalizationText(label, "hello", true);
-    EXPECT_EQ(label->GetText(), "ni hao ma");
-    LocalizationAgent::SetChineseLanguage(true);
-    BaseExtensions::SetLocalizationText(label, "hello", true);
-    EXPECT_EQ(label->GetText(), GameUtil::ReplaceBreakingSpaceToNonBreakingSpace("ni hao ma"));
-    BaseExtensions::SetLocalizationText(label, "hello", false);
-    EXPECT_EQ(label->GetText(), "ni hao ma");
-
-    label->SetFontStyle(Engine::FontStyle::Bold);
-    BaseExtensions::SetLocalizationText(label, "gems", {"1"});
-    EXPECT_EQ(label->GetText(), "<b>1 gems</b>");
-    BaseExtensions::SetLocalizationText(nullptr, "gems", {"1"});
 }
 
 TEST(UIExtensionsWalks, ArraysMapsAndStreams) {

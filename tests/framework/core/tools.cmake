@@ -11,4 +11,6 @@ pelko_add_tests(framework_tools_tests
     ${CMAKE_CURRENT_LIST_DIR}/MathAndColourTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CameraCtrlTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ClockTest.cpp
-  LIBRARIES framework_core_tools engine_ui engine_input)
+    ${CMAKE_CURRENT_LIST_DIR}/TriangulateToolsTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TriggerListenerTest.cpp
+  LIBRARIES framework_core_tools engine_ui engine_input engine_physics)

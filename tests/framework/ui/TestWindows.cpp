@@ -21,7 +21,8 @@ constexpr const char* kPlain = "UI/Prefabs/Test/Plain";
     UIResPath<FixedWindow>(kPlain) && UIResPath<NotTopWindow>(kPlain) && UIResPath<BlackMaskWindow>(kPlain) &&
     UIResPath<ClearMaskWindow>(kPlain) && UIResPath<PresetBgWindow>("UI/Prefabs/Test/PresetBg") &&
     UIResPath<NoCanvasWindow>("UI/Prefabs/Test/NoCanvas") && UIResPath<AnimatedWindow>(kPlain) &&
-    UIResPath<AnimatedPopup>(kPlain) && UIResPath<KeptWindow>(kPlain) && UIResPath<HidingWindow>(kPlain);
+    UIResPath<AnimatedPopup>(kPlain) && UIResPath<KeptWindow>(kPlain) && UIResPath<HidingWindow>(kPlain) &&
+    UIResPath<TutorialPanel>("UI/Prefabs/Test/Guide");
 }  // namespace
 
 void HidingWindow::OnBeforeShow(const UIWindowContextPtr& showData) {

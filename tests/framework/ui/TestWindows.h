@@ -7,6 +7,8 @@
 #include "engine/ui/Image.h"
 #include "framework/core/kernel/TypeName.h"
 #include "framework/ui/BaseWindow.h"
+#include "framework/ui/BasicGuidePanel.h"
+#include "framework/ui/GuideMask.h"
 #include "framework/ui/IWindowAnimation.h"
 #include "framework/ui/WindowListener.h"
 
@@ -173,6 +175,28 @@ protected:
         SimpleWindow::OnInitProperty(property);
         property.dontDestroy = true;
     }
+};
+
+// A tutorial whose steps the test gives.
+class TutorialPanel final : public Game::BasicGuidePanel {
+public:
+    static inline std::function<void(TutorialPanel&)> stages;
+    using BasicGuidePanel::AddStep;
+    KavoFramWork::GuideMask* Mask() { return mask; }
+
+protected:
+    void OnInit() override {
+        mask = BindField<KavoFramWork::GuideMask>("Mask");
+        SetGuideMask(mask);
+    }
+    void SetStages() override {
+        if (stages) {
+            stages(*this);
+        }
+    }
+
+private:
+    KavoFramWork::GuideMask* mask = nullptr;
 };
 
 }  // namespace WindowTestSupport

@@ -5,7 +5,10 @@
 
 #include "engine/render/ScreenCapture.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
+#include "framework/core/tools/StaticTool.h"
+#include "framework/ui/CircleImage.h"
 #include "framework/ui/IWindowAnimation.h"
 #include "framework/ui/UIResPathAttribute.h"
 #include "framework/ui/UITweenHelper.h"
@@ -138,6 +141,49 @@ TEST_F(WindowStackScreenTest, TabletSize) {
     EXPECT_LT(Brightness(shot->GetPixel(20, 900)), 70);
     Engine::Color32 button = shot->GetPixel(768, 960 - 260);
     EXPECT_GT(button.g, button.r + 60);
+}
+
+// A tutorial over the library screen: the mask darkens all but the second card, and a round
+// avatar (a circle image over a painted picture) sits in the header.
+TEST_F(WindowStackScreenTest, GuideMaskAndCircleImage) {
+    SetScreen(1080, 1920);
+    Step();
+    ASSERT_NE(Manager().ShowWindow<StackNormalWindow>(), nullptr);
+    Step(70);
+    Engine::SceneObject* header = Engine::SceneObject::Find("Header");
+    ASSERT_NE(header, nullptr);
+    Engine::RectTransform* avatarRect =
+        MakeRect("Avatar", header, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {120, 20}, {170, 170});
+    auto* avatar = avatarRect->GetSceneObject()->AddComponent<Engine::RawImage>();
+    Engine::Texture2D* painting = Engine::Texture2D::Create(64, 64);
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            painting->SetPixel(x, y,
+                               Engine::Color32{static_cast<std::uint8_t>(250 - x * 2),
+                                               static_cast<std::uint8_t>(120 + y * 2),
+                                               static_cast<std::uint8_t>(90 + x + y), 255});
+        }
+    }
+    painting->Apply();
+    avatar->SetTexture(painting);
+    avatarRect->GetSceneObject()->AddComponent<KavoFramWork::CircleImage>()->SetSmooth(0.01f);
+
+    TutorialPanel::stages = [](TutorialPanel& panel) {
+        panel.AddStep(nullptr, "Card1", KavoFramWork::GuideType::EnForce, nullptr, true);
+    };
+    ASSERT_NE(Manager().ShowWindow<TutorialPanel>(), nullptr);
+    Step(70);
+    TutorialPanel::stages = nullptr;
+    EXPECT_TRUE(Engine::ScreenCapture::CaptureScreenshot("guide-mask-and-circle.png"));
+    Engine::Texture2D* shot = Capture();
+    Engine::SceneObject* card = Engine::SceneObject::Find("Card1");
+    ASSERT_NE(card, nullptr);
+    Engine::Vector3 centre = card->GetTransform()->GetPosition();
+    Engine::Vector2 inHole =
+        KavoFramWork::StaticTool::WorldToScreen(*Manager().uiCamera()->currentCamera(), centre);
+    // The hole shows the card as bright as without the mask; outside it the screen is darkened.
+    EXPECT_GT(Brightness(shot->GetPixel(static_cast<int>(inHole.x), static_cast<int>(inHole.y) - 150)), 150);
+    EXPECT_LT(Brightness(shot->GetPixel(60, 700)), 110);
 }
 
 }  // namespace

@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "framework/core/devtools/DevSwitch.h"
+#include "framework/core/devtools/MenuTestWindow.h"
+#include "framework/ui/PopManager.h"
+#include "tests/framework/ui/WindowFixture.h"
+
+namespace {
+
+using namespace KavoFramWork;
+using WindowTestSupport::PlainPopup;
+
+class MenuTestWindowTest : public WindowTestSupport::WindowFixture {
+protected:
+    MenuTestWindowTest() { MenuTestWindow::SetAttentionWindow(&WindowClass::Of<PlainPopup>()); }
+    ~MenuTestWindowTest() override { MenuTestWindow::SetAttentionWindow(nullptr); }
+    // The window's log lines, without its title.
+    static std::vector<std::string> Logged(MenuTestWindow& window) {
+        auto* text = window.GetSceneObject()->FindChild("Panel/txt_show")->GetComponent<Engine::Text>();
+        std::vector<std::string> lines;
+        std::istringstream stream(text->GetText());
+        std::string line;
+        std::getline(stream, line);
+        while (std::getline(stream, line)) {
+            lines.push_back(line);
+        }
+        return lines;
+    }
+};
+
+TEST_F(MenuTestWindowTest, TheQueueServesHighPrioritiesFirstAndWaitsForTheWindow) {
+    EXPECT_EQ(MenuTestWindow::ShowView(), nullptr);  // the developer switch is off
+    GetRuntime().GetSettings().Set(DevSwitch::kSetting, "true");
+    MenuTestWindow* window = MenuTestWindow::ShowView();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(PopManager::Instance()->GetActive(PopWindowScene::Menu));
+    window->FillQueue();
+    Step(60);  // 1 s: action 0 ran, action 4 is waiting for its 3 s
+    EXPECT_EQ(Logged(*window), (std::vector<std::string>{"----> 0", "----> 4"}));
+    EXPECT_FALSE(Manager().IsWindowShown<PlainPopup>());
+    Step(180);
+    EXPECT_TRUE(Manager().IsWindowShown<PlainPopup>());
+    Step(120);  // the window stays until it is closed
+    EXPECT_EQ(Logged(*window), (std::vector<std::string>{"----> 0", "----> 4"}));
+    Manager().HideWindow<PlainPopup>(false);
+    Step(60);
+    EXPECT_EQ(Logged(*window),
+              (std::vector<std::string>{"----> 0", "----> 4", "----> 1", "----> 2", "----> 3"}));
+
+    Manager().HideWindow<MenuTestWindow>(false);
+    EXPECT_FALSE(PopManager::Instance()->GetActive(PopWindowScene::Menu));
+}
+
+}  // namespace
