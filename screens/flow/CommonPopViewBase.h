@@ -7,7 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "framework/core/tools/LocalizationAgent.h"
+#include "framework/ui/LocalizationAgent.h"
 #include "framework/ui/BaseWindow.h"
 #include "framework/ui/IWindowAnimation.h"
 #include "framework/ui/UIManager.h"
@@ -91,8 +91,9 @@ protected:
     void OnAfterHide(const KavoFramWork::UIWindowContextPtr& hideData) override {
         ActionType result = ActionType::no;
         if (hideData) {
-            if (const auto* stored = std::any_cast<ActionType>(&hideData->Get(kActionTypeKey))) {
-                result = *stored;
+            const std::any stored = hideData->Get(kActionTypeKey);
+            if (const auto* decision = std::any_cast<ActionType>(&stored)) {
+                result = *decision;
             }
         }
         std::shared_ptr<Data> shown = std::move(viewData);
@@ -113,9 +114,7 @@ protected:
     // Further texts of the record.
     virtual void FillBody(const Data&) {}
     static void SetKey(Engine::Text* label, const std::string& key) {
-        if (label != nullptr) {
-            label->GetSceneObject()->template GetOrAddComponent<KavoFramWork::LocalizationAgent>()->SetText(key, {});
-        }
+        KavoFramWork::LocalizationAgent::SetLocalizationText(label, key);
     }
 
 private:

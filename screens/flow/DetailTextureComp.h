@@ -4,6 +4,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 

@@ -6,7 +6,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UITweens.h"
 #include "framework/core/tools/GameUtil.h"
-#include "framework/core/tools/LocalizationAgent.h"
+#include "framework/ui/LocalizationAgent.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/UIResPathAttribute.h"
 
@@ -73,7 +73,7 @@ void PanelView_CommonTipView::OnInit() {
 }
 
 float PanelView_CommonTipView::SetLabel(Engine::Text* label, const std::string& key) {
-    label->GetSceneObject()->GetOrAddComponent<KavoFramWork::LocalizationAgent>()->SetText(key, {});
+    KavoFramWork::LocalizationAgent::SetLocalizationText(label, key);
     Engine::RectTransform& rect = label->GetRectTransform();
     rect.SetSizeWithCurrentAnchors(Engine::RectAxis::Horizontal, LabelWidthFor(label->GetPreferredWidth()));
     const float height = label->GetPreferredHeight();

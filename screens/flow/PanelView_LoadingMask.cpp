@@ -3,7 +3,7 @@
 #include "engine/routine/YieldInstruction.h"
 #include "framework/core/tools/BaseExtensions.h"
 #include "framework/core/tools/GameUtil.h"
-#include "framework/core/tools/LocalizationAgent.h"
+#include "framework/ui/LocalizationAgent.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/UIResPathAttribute.h"
 
@@ -92,8 +92,7 @@ void PanelView_LoadingMask::SetNoticeActive(bool active, const std::string& str)
     }
     noticeTip->GetSceneObject()->SetActive(active);
     if (active) {
-        noticeTip->GetSceneObject()->GetOrAddComponent<KavoFramWork::LocalizationAgent>()->SetText(
-            str.empty() ? kDefaultNotice : str, {});
+        KavoFramWork::LocalizationAgent::SetLocalizationText(noticeTip.Get(), str.empty() ? kDefaultNotice : str);
     }
 }
 

@@ -5,7 +5,7 @@
 
 #include "data/manager/DataHelper.h"
 #include "engine/ui/Button.h"
-#include "framework/core/tools/LocalizationAgent.h"
+#include "framework/ui/LocalizationAgent.h"
 #include "screens/flow/UIChild.h"
 #include "screens/gallery/ListSizeHelper.h"
 
@@ -73,10 +73,7 @@ void GalleryFeatureListItem::Redraw() {
     if (config == nullptr) {
         return;
     }
-    if (featureTitle) {
-        featureTitle->GetSceneObject()->GetOrAddComponent<KavoFramWork::LocalizationAgent>()->SetText(config->title,
-                                                                                                     {});
-    }
+    KavoFramWork::LocalizationAgent::SetLocalizationText(featureTitle.Get(), config->title);
     newTag->SetActive(DataHelper::HasNewTag(config));
     lockTag->SetActive(DataHelper::GetFeatureUnlokData(config).unlockType != QD::FeatureUnlockData::UnlockType::notLock);
     if (coverComp) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "data/content/GalleryItemData.h"
 #include "data/globals/PictureClass.h"
 #include "data/manager/NetLoadResponseType.h"
 #include "engine/core/Ref.h"
