@@ -1,5 +1,6 @@
 #include "screens/gallery/GalleryModule.h"
 
+#include "framework/ui/ScrollViewItem.h"
 #include "screens/flow/PlainTemplateComponent.h"
 #include "screens/gallery/BasePictureComp.h"
 #include "screens/gallery/GalleryFeatureListItem.h"
@@ -22,6 +23,7 @@ void RegisterGalleryModule() {
     RegisterPlainTemplateComponent<GallerySinglePicList>("GallerySinglePicList");
     RegisterPlainTemplateComponent<NewGalleryWindow>("NewGalleryWindow");
     RegisterPlainTemplateComponent<NavigateItem>("NavigateItem");
+    RegisterPlainTemplateComponent<KavoFramWork::ScrollViewItem>("ScrollViewItem");
     RegisterPullRefresh();
 }
 

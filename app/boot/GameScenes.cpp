@@ -1,0 +1,37 @@
+#include "app/boot/GameScenes.h"
+
+#include "app/boot/GameManager.h"
+#include "engine/core/SceneObject.h"
+#include "framework/core/devtools/DevConsoleManager.h"
+#include "framework/core/devtools/DevSwitch.h"
+#include "framework/core/startup/Splash.h"
+#include "framework/ui/UIFrameworkModule.h"
+#include "screens/flow/FlowModule.h"
+#include "screens/flow/InitSceneManager.h"
+#include "screens/gallery/GalleryModule.h"
+#include "services/ServicesModule.h"
+
+namespace KavoFramWork {
+
+void GameScenes::RegisterModules() {
+    RegisterUIFrameworkModule();
+    RegisterStartupModule();
+    PelkoParade::UI::RegisterFlowModule();
+    PelkoParade::UI::RegisterGalleryModule();
+    KestinGame::RegisterServicesModule();
+}
+
+void GameScenes::Register(Engine::SceneManager& scenes) {
+    scenes.RegisterScene(kStartScene, [](Engine::Scene&) {
+        RegisterModules();
+        if (DevSwitch::IsOn()) {
+            DevConsoleManager::Instance();
+        }
+        Engine::SceneObject::Create("InitSceneManager")->AddComponent<PelkoParade::UI::InitSceneManager>();
+    });
+    scenes.RegisterScene(kMainScene, [](Engine::Scene&) {
+        Engine::SceneObject::Create("GameManager")->AddComponent<GameManager>();
+    });
+}
+
+}  // namespace KavoFramWork
