@@ -13,6 +13,7 @@
 #include "data/net/NetParameterCtrl.h"
 #include "data/net/ServerConfig.h"
 #include "data/player/ShowProxy.h"
+#include "framework/core/persistence/GamePrefs.h"
 #include "framework/ui/LocalizationAgent.h"
 #include "screens/flow/GameInitWindow.h"
 #include "screens/gallery/GameMainWindow.h"

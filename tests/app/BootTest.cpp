@@ -97,8 +97,8 @@ TEST_F(BootTest, TheLaunchDrawsAGroupOnceGreetsTheBridgeAndRecordsTheVersions) {
         }
     }
     EXPECT_EQ(greetings, (std::vector<std::string>{"{\"GroupId\":" + std::to_string(group) + ",\"IsInitAD\":1}"}));
-    EXPECT_EQ(KavoFramWork::GameVersion::InstallGameVersion(), "1.0.0");
-    EXPECT_EQ(KavoFramWork::GameVersion::lastLoginGameVersion(), "1.0.0");
+    EXPECT_EQ(KavoFramWork::GameVersion::InstallGameVersion(), SDK::SDKManager::kEditorVersion);
+    EXPECT_EQ(KavoFramWork::GameVersion::lastLoginGameVersion(), SDK::SDKManager::kEditorVersion);
 
     RestartGame();
     Launch();
