@@ -2,6 +2,7 @@
 
 #include "app/boot/GameManager.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/EventSystem.h"
 #include "framework/core/devtools/DevConsoleManager.h"
 #include "framework/core/devtools/DevSwitch.h"
 #include "framework/core/startup/Splash.h"
@@ -24,6 +25,8 @@ void GameScenes::RegisterModules() {
 void GameScenes::Register(Engine::SceneManager& scenes) {
     scenes.RegisterScene(kStartScene, [](Engine::Scene&) {
         RegisterModules();
+        // Taps and drags reach the screens from the first frame.
+        Engine::EventSystem::Get();
         if (DevSwitch::IsOn()) {
             DevConsoleManager::Instance();
         }

@@ -4,8 +4,8 @@
 
 namespace KavoFramWork {
 
-// The game's scenes: "Start", whose object shows the start-up cover, and "GameMain", whose
-// object is the start-up object.
+// The game's scenes: "Start", which makes the UI's event system and whose object shows the start-up
+// cover, and "GameMain", whose object is the start-up object.
 class GameScenes {
 public:
     static constexpr const char* kStartScene = "Start";

@@ -29,7 +29,7 @@ namespace BootTests {
 // test starts clean: the process-wide singletons and flags of a run are reset between tests.
 class BootFixture : public ScreenTests::ScreenFixture<ContentDataTests::ContentDataFixture> {
 protected:
-    BootFixture() { KavoFramWork::GameScenes::Register(GetRuntime().GetSceneManager()); }
+    BootFixture() : ScreenFixture(false) { KavoFramWork::GameScenes::Register(GetRuntime().GetSceneManager()); }
     ~BootFixture() override { ResetRun(); }
 
     // Loads the start scene; the splash then leads into the main scene.
@@ -51,7 +51,6 @@ protected:
         ContentDataFixture::RestartGame();
         GetRuntime().template GetService<Engine::ResourceStore>().SetRoot(PELKO_RESOURCES_DIR);
         SetScreen(1080, 1920);
-        Engine::EventSystem::Get();
         KavoFramWork::GameScenes::Register(GetRuntime().GetSceneManager());
     }
 

@@ -106,6 +106,15 @@ TEST_F(BootTest, TheLaunchDrawsAGroupOnceGreetsTheBridgeAndRecordsTheVersions) {
     EXPECT_EQ(GlobalData::UserGroupId(), group) << "a stored group is never drawn again";
 }
 
+TEST_F(BootTest, TheBootedGalleryTakesTouches) {
+    Launch();
+    ASSERT_TRUE(WaitForMainWindow());
+    auto* list = PelkoParade::UI::NewGalleryWindow::m_instance()->singlePicList()->scrollView();
+    ASSERT_TRUE(StepUntil([list] { return list->DataCount() > 0; }));
+    Drag({540, 600}, {540, 1300}, 12);
+    EXPECT_GT(list->GetContent()->GetAnchoredPosition().y, 300.0f);
+}
+
 TEST_F(BootTest, AStartUpObjectWakesOnce) {
     Launch();
     ASSERT_TRUE(WaitForMainWindow());

@@ -81,6 +81,14 @@ TEST_F(MainWindowTest, TappingTheSelectedTabScrollsTheListBackToItsTop) {
     EXPECT_EQ(View().DataCount(), entries) << "nothing was reloaded";
 }
 
+TEST_F(MainWindowTest, ADragUpwardsScrollsTheGalleryAndPicturesMoveWithIt) {
+    OpenGallery();
+    ASSERT_TRUE(WaitForPictures());
+    StepSeconds(0.6f);
+    Drag({540, 600}, {540, 1300}, 12);
+    EXPECT_GT(View().GetContent()->GetAnchoredPosition().y, 300.0f);
+}
+
 TEST_F(MainWindowTest, TheBackKeyEndsTheAppOnlyFromTheNavigationAndReachesAnOpenPopupFirst) {
     OpenGallery();
     auto popup = std::make_shared<PelkoParade::UI::CommonDownPopViewData>();

@@ -37,10 +37,13 @@ protected:
         PelkoParade::UI::RegisterFlowModule();
         PelkoParade::UI::RegisterGalleryModule();
     }
-    ScreenFixture() {
+    // Without the event system the game makes its own (see the boot tests).
+    explicit ScreenFixture(bool makeEventSystem = true) {
         this->GetRuntime().template GetService<Engine::ResourceStore>().SetRoot(PELKO_RESOURCES_DIR);
         SetScreen(1080, 1920);
-        Engine::EventSystem::Get();
+        if (makeEventSystem) {
+            Engine::EventSystem::Get();
+        }
         KavoFramWork::LocalizationAgent::SetTextSource([](const std::string& key) { return key; });
     }
     ~ScreenFixture() override { KavoFramWork::LocalizationAgent::SetTextSource(nullptr); }
@@ -55,6 +58,18 @@ protected:
         Engine::Input::System().OnTouch(0, Engine::TouchEventKind::Down, at);
         this->Step();
         Engine::Input::System().OnTouch(0, Engine::TouchEventKind::Up, at);
+        this->Step();
+    }
+    // A one-finger drag over the frames, one move a frame.
+    void Drag(Engine::Vector2 from, Engine::Vector2 to, int frames) {
+        Engine::Input::System().OnTouch(0, Engine::TouchEventKind::Down, from);
+        this->Step();
+        for (int i = 1; i <= frames; ++i) {
+            const float t = static_cast<float>(i) / static_cast<float>(frames);
+            Engine::Input::System().OnTouch(0, Engine::TouchEventKind::Move, from + (to - from) * t);
+            this->Step();
+        }
+        Engine::Input::System().OnTouch(0, Engine::TouchEventKind::Up, to);
         this->Step();
     }
     // A second finger held down, or lifted.
