@@ -4,22 +4,10 @@
 
 #include "app/boot/GameManager.h"
 #include "app/boot/GameScenes.h"
-#include "app/boot/MainListener.h"
-#include "data/content/BuiltInBannerManager.h"
-#include "data/globals/GlobalData.h"
-#include "data/globals/UserRecordCtrl.h"
-#include "data/manager/DataManager.h"
-#include "data/net/NetConfigDataLoadHelper.h"
-#include "data/net/NetParameterCtrl.h"
-#include "data/net/ServerConfig.h"
-#include "data/player/ShowProxy.h"
-#include "framework/core/persistence/GamePrefs.h"
-#include "framework/ui/LocalizationAgent.h"
 #include "screens/flow/GameInitWindow.h"
 #include "screens/gallery/GameMainWindow.h"
-#include "services/bridge/FileIOErrorListener.h"
+#include "tests/app/BootRunReset.h"
 #include "tests/data/support/ContentDataFixture.h"
-#include "tests/framework/core/SingletonTestAccess.h"
 #include "tests/screens/support/ScreenFixture.h"
 
 namespace BootTests {
@@ -30,7 +18,7 @@ namespace BootTests {
 class BootFixture : public ScreenTests::ScreenFixture<ContentDataTests::ContentDataFixture> {
 protected:
     BootFixture() : ScreenFixture(false) { KavoFramWork::GameScenes::Register(GetRuntime().GetSceneManager()); }
-    ~BootFixture() override { ResetRun(); }
+    ~BootFixture() override { ResetBootRun(); }
 
     // Loads the start scene; the splash then leads into the main scene.
     void Launch() {
@@ -47,30 +35,11 @@ protected:
     static KavoFramWork::GameManager* Start() { return KavoFramWork::GameManager::InstanceNotAutoCreate(); }
     // Ends the run and starts the next one on the same folder and server.
     void RestartGame() {
-        ResetRun();
+        ResetBootRun();
         ContentDataFixture::RestartGame();
         GetRuntime().template GetService<Engine::ResourceStore>().SetRoot(PELKO_RESOURCES_DIR);
         SetScreen(1080, 1920);
         KavoFramWork::GameScenes::Register(GetRuntime().GetSceneManager());
-    }
-
-private:
-    static void ResetRun() {
-        using KavoFramWork::SingletonTestAccess;
-        using namespace PelkoParade::QD;
-        KavoFramWork::GamePrefs::RealSave();
-        NetConfigDataLoadHelper::StopRetry();
-        SingletonTestAccess::Reset<DataManager>();
-        SingletonTestAccess::Reset<ShowProxy>();
-        SingletonTestAccess::Reset<UserRecordCtrl>();
-        SingletonTestAccess::Reset<ServerConfig>();
-        SingletonTestAccess::Reset<NetParameterCtrl>();
-        SingletonTestAccess::Reset<BuiltInBannerManager>();
-        SingletonTestAccess::Reset<KavoFramWork::MainListener>();
-        SingletonTestAccess::Reset<KestinGame::FileIOErrorListener>();
-        DataManager::SetContentProxyMakers({});
-        GlobalData::ResetRunState();
-        KavoFramWork::LocalizationAgent::SetTextSource([](const std::string& key) { return key; });
     }
 };
 
