@@ -100,11 +100,13 @@ void GameManager::ConnectLayers() {
     DataLinks::SetPlatform(m_Platform);
     KestinGame::ServiceData::SetSource(m_ServiceData);
     KestinGame::ServiceTips::SetPresenter(m_Tips);
-    LocalizationAgent::SetTextSource([](const std::string& key) { return DataHelper::GetLocalizationText(key); });
-    GameHelper::SetPlatformLinks(
-        {[](const std::string& link, const std::string& title) { SDK::SDKManager::Instance()->OpenWebView(link, title); },
-         [](const std::string& link) { SDK::SDKManager::Instance()->OpenUrl(link); },
-         [] { SDK::SDKManager::Instance()->TurnToRate(); }});
+    LocalizationAgent::SetTextSource(
+        [](const std::string& key) { return DataHelper::GetLocalizationText(key); });
+    GameHelper::SetPlatformLinks({[](const std::string& link, const std::string& title) {
+                                      SDK::SDKManager::Instance()->OpenWebView(link, title);
+                                  },
+                                  [](const std::string& link) { SDK::SDKManager::Instance()->OpenUrl(link); },
+                                  [] { SDK::SDKManager::Instance()->TurnToRate(); }});
     // Reply bodies are written at the debug level only.
     Debuger::debugLevel = Debuger::DebugLevel::WARNING;
 }

@@ -12,7 +12,9 @@ void MainListener::OnInit() {
     m_DataInitFinish = KestinGame::GameResponse::Common::onDataInitFinish.Subscribe(
         [this](const std::shared_ptr<KestinGame::DataInitFinishArgs>& args) { OnDataInitFinish(args); });
     m_SettingValueChanged = KestinGame::UIBridge::onSettingValueChanged.Subscribe(
-        [this](const std::shared_ptr<KestinGame::SettingValueChangedArgs>& args) { OnSettingValueChanged(args); });
+        [this](const std::shared_ptr<KestinGame::SettingValueChangedArgs>& args) {
+            OnSettingValueChanged(args);
+        });
 }
 
 void MainListener::OnDataInitFinish(const std::shared_ptr<KestinGame::DataInitFinishArgs>&) {

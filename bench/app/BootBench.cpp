@@ -74,8 +74,10 @@ struct Catalogue {
         auto& settings = run->GetSettings();
         settings.Set("ca-bundle", certificates.CaPath());
         settings.Set("network", "lan");
-        settings.Set(KavoFramWork::NetUrlDefine::kApiHostSetting, "127.0.0.1:" + std::to_string(server->ApiPort()));
-        settings.Set(KavoFramWork::NetUrlDefine::kCdnBaseSetting, "127.0.0.1:" + std::to_string(server->CdnPort()));
+        settings.Set(KavoFramWork::NetUrlDefine::kApiHostSetting,
+                     "127.0.0.1:" + std::to_string(server->ApiPort()));
+        settings.Set(KavoFramWork::NetUrlDefine::kCdnBaseSetting,
+                     "127.0.0.1:" + std::to_string(server->CdnPort()));
         run->GetService<Engine::ResourceStore>().SetRoot(PELKO_RESOURCES_DIR);
         return run;
     }

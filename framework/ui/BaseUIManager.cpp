@@ -6,9 +6,9 @@
 
 #include "engine/log/Log.h"
 #include "framework/core/events/CEventManager.h"
+#include "framework/core/kernel/TypeName.h"
 #include "framework/core/pools/ClassPool_List.h"
 #include "framework/core/tools/StaticTool.h"
-#include "framework/core/kernel/TypeName.h"
 #include "framework/loading/ResourceManager.h"
 #include "framework/ui/IWindowAnimation.h"
 #include "framework/ui/UIAttributeTools.h"

@@ -7,9 +7,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "framework/ui/LocalizationAgent.h"
 #include "framework/ui/BaseWindow.h"
 #include "framework/ui/IWindowAnimation.h"
+#include "framework/ui/LocalizationAgent.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/UITweenHelper.h"
 

@@ -19,7 +19,8 @@ public:
     static void OpenTopMask(bool needLoading = false) {
         if (auto* manager = KavoFramWork::UIManager::Instance();
             manager != nullptr && !manager->IsWindowShown<Window>()) {
-            manager->ShowWindow<Window>(std::make_shared<KavoFramWork::UIWindowContextData>("hello", needLoading));
+            manager->ShowWindow<Window>(
+                std::make_shared<KavoFramWork::UIWindowContextData>("hello", needLoading));
         }
         ++m_count;
     }

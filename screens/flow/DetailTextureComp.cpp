@@ -28,12 +28,13 @@ void DetailTextureComp::LoadPicture(const std::string& levelName, bool isFinish)
     if (imagePanel) {
         imagePanel->GetSceneObject()->SetActive(false);
     }
-    PictureThumbnail::LoadPictureSmart(*this, image.Get(), levelName, isFinish,
-                                       [this](Engine::Texture2D* texture, KavoFramWork::PictureLoadContextInfo) {
-                                           if (texture != nullptr) {
-                                               ShowTexture(texture);
-                                           }
-                                       });
+    PictureThumbnail::LoadPictureSmart(
+        *this, image.Get(), levelName, isFinish,
+        [this](Engine::Texture2D* texture, KavoFramWork::PictureLoadContextInfo) {
+            if (texture != nullptr) {
+                ShowTexture(texture);
+            }
+        });
 }
 
 void DetailTextureComp::ShowTexture(Engine::Texture2D* texture) {

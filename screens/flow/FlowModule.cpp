@@ -1,9 +1,9 @@
 #include "screens/flow/FlowModule.h"
 
-#include "screens/flow/PlainTemplateComponent.h"
 #include "screens/flow/DetailTextureComp.h"
 #include "screens/flow/GrayBgBtn.h"
 #include "screens/flow/PicLoadingComp.h"
+#include "screens/flow/PlainTemplateComponent.h"
 #include "screens/flow/PopBaseComponent.h"
 
 namespace PelkoParade::UI {

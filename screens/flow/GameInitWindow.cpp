@@ -7,8 +7,8 @@
 
 namespace PelkoParade::UI {
 
-using KestinGame::GameResponse;
 using KavoFramWork::CSceneManager;
+using KestinGame::GameResponse;
 
 namespace {
 [[maybe_unused]] const bool kDeclared = KavoFramWork::UIResPath<GameInitWindow>("UI/Prefabs/InitTestWindow");

@@ -26,7 +26,8 @@ constexpr float kLineGap = 12.0f;
 
 }  // namespace
 
-void PanelView_CommonTipView::ShowView(const std::string& tipStr, const std::string& tipStr1, float showTime) {
+void PanelView_CommonTipView::ShowView(const std::string& tipStr, const std::string& tipStr1,
+                                       float showTime) {
     UIManager* manager = UIManager::Instance();
     auto* window = manager != nullptr ? manager->GetWindow<PanelView_CommonTipView>(true, true) : nullptr;
     if (window != nullptr) {

@@ -92,7 +92,8 @@ void PanelView_LoadingMask::SetNoticeActive(bool active, const std::string& str)
     }
     noticeTip->GetSceneObject()->SetActive(active);
     if (active) {
-        KavoFramWork::LocalizationAgent::SetLocalizationText(noticeTip.Get(), str.empty() ? kDefaultNotice : str);
+        KavoFramWork::LocalizationAgent::SetLocalizationText(noticeTip.Get(),
+                                                             str.empty() ? kDefaultNotice : str);
     }
 }
 

@@ -6,8 +6,8 @@ namespace PelkoParade::UI {
 
 using KavoFramWork::CacheExtension;
 using KavoFramWork::LoadResultType;
-using KavoFramWork::PictureLoadContextInfo;
 using KavoFramWork::PicTextureType;
+using KavoFramWork::PictureLoadContextInfo;
 
 bool PictureThumbnail::WasAborted(const PictureLoadContextInfo& context) {
     return context.loadResultType == LoadResultType::Failed_NetLoadingAbort ||
@@ -22,7 +22,7 @@ void PictureThumbnail::LoadPictureSmart(Engine::Component& owner, Engine::RawIma
     const PicTextureType type = isFinish ? PicTextureType::Paint_Low : PicTextureType::NoPaint_Low;
     Engine::Ref<Engine::RawImage> image(rawImage);
     auto answer = [&owner, image, picNameID, isFinish, onFinish](Engine::Texture2D* texture,
-                                                                PictureLoadContextInfo context) {
+                                                                 PictureLoadContextInfo context) {
         if (texture != nullptr || !isFinish || WasAborted(context) || !image) {
             onFinish(texture, context);
             return;

@@ -8,9 +8,10 @@ void BasePictureComp::LoadPicture(const std::string& picName, bool isFinish) {
         return;
     }
     OnStartLoadPicture();
-    LoadPictureSmart(picName, isFinish, [this](Engine::Texture2D* tex, KavoFramWork::PictureLoadContextInfo context) {
-        OnFinishLoadPicture(tex, context);
-    });
+    LoadPictureSmart(picName, isFinish,
+                     [this](Engine::Texture2D* tex, KavoFramWork::PictureLoadContextInfo context) {
+                         OnFinishLoadPicture(tex, context);
+                     });
 }
 
 void BasePictureComp::LoadPictureSmart(const std::string& picNameID, bool isFinish,

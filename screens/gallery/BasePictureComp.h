@@ -16,7 +16,8 @@ public:
     void LoadPictureSmart(const std::string& picNameID, bool isFinish, PictureThumbnail::Finish onFinish);
 
 protected:
-    virtual void OnFinishLoadPicture(Engine::Texture2D* tex, KavoFramWork::PictureLoadContextInfo loadContextInfo);
+    virtual void OnFinishLoadPicture(Engine::Texture2D* tex,
+                                     KavoFramWork::PictureLoadContextInfo loadContextInfo);
 };
 
 }  // namespace PelkoParade::UI

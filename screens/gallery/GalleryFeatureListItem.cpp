@@ -75,7 +75,8 @@ void GalleryFeatureListItem::Redraw() {
     }
     KavoFramWork::LocalizationAgent::SetLocalizationText(featureTitle.Get(), config->title);
     newTag->SetActive(DataHelper::HasNewTag(config));
-    lockTag->SetActive(DataHelper::GetFeatureUnlokData(config).unlockType != QD::FeatureUnlockData::UnlockType::notLock);
+    lockTag->SetActive(DataHelper::GetFeatureUnlokData(config).unlockType !=
+                       QD::FeatureUnlockData::UnlockType::notLock);
     if (coverComp) {
         coverComp->LoadNetImage(config->listPic);
     }

@@ -18,8 +18,9 @@ public:
     using PicPtr = std::shared_ptr<const QD::IPicData>;
     using ClickHandle = std::function<void(const PicPtr&, int)>;
 
-    GalleryListItemData(PicPtr picData, Engine::Vector2 itemSize, std::shared_ptr<ForShowEventData> forShowEventData,
-                        GalleryMixinType mixinType, ClickHandle handler)
+    GalleryListItemData(PicPtr picData, Engine::Vector2 itemSize,
+                        std::shared_ptr<ForShowEventData> forShowEventData, GalleryMixinType mixinType,
+                        ClickHandle handler)
         : picData(std::move(picData)),
           itemClickHandle(std::move(handler)),
           itemSize(itemSize),

@@ -40,7 +40,8 @@ void GalleryMainListItem::OnRefreshData(int index, const std::any& data) {
     if (itemData && scaleRoot) {
         const Engine::Rect rect = scaleRoot->GetRect();
         if (rect.width > 0.0f && rect.height > 0.0f) {
-            scaleRoot->SetLocalScale({itemData->itemSize.x / rect.width, itemData->itemSize.y / rect.height, 1.0f});
+            scaleRoot->SetLocalScale(
+                {itemData->itemSize.x / rect.width, itemData->itemSize.y / rect.height, 1.0f});
         }
     }
     RedrawCell();

@@ -72,7 +72,8 @@ std::string GalleryPicTagComp::ProgressText(float progress) {
     return std::to_string(std::max(1, static_cast<int>(progress * 100.0f))) + "%";
 }
 
-void GalleryPicTagComp::SetRightDownTag(const QD::IPicData* picData, const std::optional<QD::MyPictureInfo>& record) {
+void GalleryPicTagComp::SetRightDownTag(const QD::IPicData* picData,
+                                        const std::optional<QD::MyPictureInfo>& record) {
     SetShown(videoObj, false);
     SetShown(completeObj, false);
     SetShown(progressObj, false);

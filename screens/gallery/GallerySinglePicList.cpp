@@ -49,8 +49,8 @@ void GallerySinglePicList::SetScrollPadding(float topPadding, float bottomPaddin
     }
     myScrollView->SetBaseItemSize(m_itemSize);
     const int side = static_cast<int>(ListSizeHelper::Get_Real_ListPadding_LR(m_listAdapt));
-    myScrollView->SetPadding({side, side, static_cast<int>(topPadding),
-                              static_cast<int>(bottomPadding) + kBottomPaddingExtra});
+    myScrollView->SetPadding(
+        {side, side, static_cast<int>(topPadding), static_cast<int>(bottomPadding) + kBottomPaddingExtra});
     myScrollView->SetSpace(ListSizeHelper::Get_Real_ListItem_Space(m_listAdapt));
 }
 
@@ -91,9 +91,10 @@ void GallerySinglePicList::AddPictureEntries(const QD::GalleryItemData& entry,
     for (const std::string& picId : *entry.GetPicIdList()) {
         GalleryListItemData::PicPtr picture = DataHelper::GetPicDataWithType(picId, QD::PicTypeInUI::gallery);
         if (picture) {
-            items.push_back({MixinItemType::pic,
-                             MakePicItem(std::move(picture), forShow, static_cast<GalleryMixinType>(entry.type)),
-                             nullptr});
+            items.push_back(
+                {MixinItemType::pic,
+                 MakePicItem(std::move(picture), forShow, static_cast<GalleryMixinType>(entry.type)),
+                 nullptr});
         }
     }
 }
@@ -127,8 +128,8 @@ std::vector<GalleryListMixinItem> GallerySinglePicList::BuildData() {
     if (classId() == QD::GlobalConst::kPicClassId_All) {
         for (const std::string& picId : DataHelper::GetBuiltinPicList()) {
             if (GalleryListItemData::PicPtr picture = DataHelper::GetBuiltinPicData(picId)) {
-                items.push_back({MixinItemType::pic, MakePicItem(picture, forShow, GalleryMixinType::normalPic),
-                                 nullptr});
+                items.push_back({MixinItemType::pic,
+                                 MakePicItem(picture, forShow, GalleryMixinType::normalPic), nullptr});
             }
         }
     }
@@ -175,8 +176,8 @@ void GallerySinglePicList::RefreshSubList() {
         auto forShow = std::make_shared<ForShowEventData>(ForShowEventData{ViewType(), className()});
         for (int i = 0; i < kPlaceholderCount; ++i) {
             myScrollView->AddData(std::make_shared<GalleryScrollViewItemData>(
-                GalleryMainListItem::kTemplateName, MakePicItem(nullptr, forShow, GalleryMixinType::normalPic),
-                m_itemSize, true));
+                GalleryMainListItem::kTemplateName,
+                MakePicItem(nullptr, forShow, GalleryMixinType::normalPic), m_itemSize, true));
         }
     }
     SetPullRefreshEnable(!loading && !end);

@@ -63,7 +63,9 @@ public:
     GalleryScrollView* scrollView() const { return myScrollView.Get(); }
     PullRefresh* pullRefresh() const { return m_pullRefresh.Get(); }
     // The window whose pictures a tap hands on (the owners' static instance).
-    void SetPictureWindow(std::function<IPictureWindowAgent*()> window) { m_PictureWindow = std::move(window); }
+    void SetPictureWindow(std::function<IPictureWindowAgent*()> window) {
+        m_PictureWindow = std::move(window);
+    }
 
     // The next page: a loading row and the request, unless loading, at the end or without class.
     void __DoPullUpLoad();

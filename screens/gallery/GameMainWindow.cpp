@@ -206,7 +206,8 @@ void GameMainWindow::OnBeforeShow(const KavoFramWork::UIWindowContextPtr&) {
         current->OnBeforeShow();
     }
     m_NavigateClick = GameResponse::UI::onUserClickNavigate.Subscribe(
-        this, [this](const std::shared_ptr<KestinGame::UserClickNavigateArgs>& arg) { OnUserClickNavigate(arg); });
+        this,
+        [this](const std::shared_ptr<KestinGame::UserClickNavigateArgs>& arg) { OnUserClickNavigate(arg); });
 }
 
 void GameMainWindow::OnAfterShow(const KavoFramWork::UIWindowContextPtr&) {

@@ -36,7 +36,8 @@ Engine::Vector2 ListSizeHelper::Get_Real_Item_Size(ListAdaptType adapt) {
 }
 
 float ListSizeHelper::Get_Real_OneRawItem_Width(ListAdaptType adapt) {
-    return (IsPad(adapt) ? orgin_pad_oneRawItem_width : orgin_normal_oneRawItem_width) * GetListItemScaleX(adapt);
+    return (IsPad(adapt) ? orgin_pad_oneRawItem_width : orgin_normal_oneRawItem_width) *
+           GetListItemScaleX(adapt);
 }
 
 Engine::Vector2 ListSizeHelper::Get_Real_EndTip_Size(ListAdaptType adapt) {

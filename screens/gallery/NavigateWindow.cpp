@@ -38,7 +38,8 @@ void NavigateWindow::OnInit() {
     curSelectIndex = GameMainWindowNavigateType::Gallery;
     RefreshImmediately();
     m_NavigateClick = GameResponse::UI::onUserClickNavigate.Subscribe(
-        this, [this](const std::shared_ptr<KestinGame::UserClickNavigateArgs>& arg) { OnUserClickNavigate(arg); });
+        this,
+        [this](const std::shared_ptr<KestinGame::UserClickNavigateArgs>& arg) { OnUserClickNavigate(arg); });
 }
 
 void NavigateWindow::BuildTabs() {
@@ -51,7 +52,8 @@ void NavigateWindow::BuildTabs() {
         if (main == nullptr || !main->HasPanel(type)) {
             continue;
         }
-        Engine::SceneObject* copy = Engine::Instantiate(tabTemplate.Get(), rect_bottomSpawn->GetSceneObject());
+        Engine::SceneObject* copy =
+            Engine::Instantiate(tabTemplate.Get(), rect_bottomSpawn->GetSceneObject());
         auto* item = copy != nullptr ? copy->GetComponent<NavigateItem>() : nullptr;
         if (item == nullptr) {
             continue;

@@ -13,7 +13,8 @@ public:
     void LoadNetImage(const std::string& picName);
 
 protected:
-    virtual void OnFinishLoadCoverImage(Engine::Texture2D* tex, KavoFramWork::PictureLoadContextInfo loadContextInfo);
+    virtual void OnFinishLoadCoverImage(Engine::Texture2D* tex,
+                                        KavoFramWork::PictureLoadContextInfo loadContextInfo);
 };
 
 }  // namespace PelkoParade::UI

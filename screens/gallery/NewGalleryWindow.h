@@ -34,7 +34,9 @@ public:
     void OnBeforeHide() override {}
     void OnAfterHide() override {}
     void SetToTop() override;
-    GameMainWindowNavigateType GetGameMainPanelType() const override { return GameMainWindowNavigateType::Gallery; }
+    GameMainWindowNavigateType GetGameMainPanelType() const override {
+        return GameMainWindowNavigateType::Gallery;
+    }
     Engine::SceneObject* GetPanelObject() override { return GetSceneObject(); }
 
     Engine::RectTransform* GetPictureRectTransform(const std::string& picNameID) override;

@@ -14,7 +14,8 @@ class PictureItemClick {
 public:
     // Nothing for no picture or when nobody listens.
     static void Raise(const GalleryListItemData::PicPtr& picture, PicViewType viewType,
-                      IPictureWindowAgent* window, const std::optional<QD::PictureClass>& pictureClass, int index);
+                      IPictureWindowAgent* window, const std::optional<QD::PictureClass>& pictureClass,
+                      int index);
 };
 
 }  // namespace PelkoParade::UI

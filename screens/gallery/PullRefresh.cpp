@@ -19,7 +19,8 @@ void PullRefresh::Init() {
     __Reset();
     if (scrollRect) {
         Engine::Ref<PullRefresh> self(this);
-        scrollRect->OnTouchScrollEnd = [self](Engine::Vector2, Engine::Vector2, Engine::PointerEventData& data) {
+        scrollRect->OnTouchScrollEnd = [self](Engine::Vector2, Engine::Vector2,
+                                              Engine::PointerEventData& data) {
             if (self) {
                 self->OnTouchScrollEnd(data);
             }
@@ -183,7 +184,8 @@ bool ReadFlag(const Json& settings, bool& field) {
     return true;
 }
 
-bool ReadPull(const Json& settings, const char* key, PullRefreshSetting& pull, Engine::TemplateContext& context) {
+bool ReadPull(const Json& settings, const char* key, PullRefreshSetting& pull,
+              Engine::TemplateContext& context) {
     if (!settings.contains(key)) {
         return true;
     }

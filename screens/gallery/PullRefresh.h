@@ -33,7 +33,9 @@ public:
 
     // Once: finds the list on the same object, resets and hears the list's drag ends.
     void Init();
-    void SetPullDownAction(std::function<bool()> handler) { pullDownSetting.triggerHandler = std::move(handler); }
+    void SetPullDownAction(std::function<bool()> handler) {
+        pullDownSetting.triggerHandler = std::move(handler);
+    }
     void SetPullUpAction(std::function<bool()> handler) { pullUpSetting.triggerHandler = std::move(handler); }
     void SetTailRefreshAction(std::function<bool()> handler) {
         tailRefreshSetting.triggerHandler = std::move(handler);

@@ -18,7 +18,9 @@ public:
     // Told after each load whether a texture arrived.
     std::function<void(bool)> onFinishLoadTexture;
 
-    void SetFinishLoadTextureHandle(std::function<void(bool)> handle) { onFinishLoadTexture = std::move(handle); }
+    void SetFinishLoadTextureHandle(std::function<void(bool)> handle) {
+        onFinishLoadTexture = std::move(handle);
+    }
     // Gives the texture back; with the loading look the overlay shows and the top panel hides.
     void ReleaseTexture(bool showLoadingUI);
     void Release() { OnRelease(); }

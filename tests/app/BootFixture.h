@@ -17,7 +17,9 @@ namespace BootTests {
 // test starts clean: the process-wide singletons and flags of a run are reset between tests.
 class BootFixture : public ScreenTests::ScreenFixture<ContentDataTests::ContentDataFixture> {
 protected:
-    BootFixture() : ScreenFixture(false) { KavoFramWork::GameScenes::Register(GetRuntime().GetSceneManager()); }
+    BootFixture() : ScreenFixture(false) {
+        KavoFramWork::GameScenes::Register(GetRuntime().GetSceneManager());
+    }
     ~BootFixture() override { ResetBootRun(); }
 
     // Loads the start scene; the splash then leads into the main scene.

@@ -26,7 +26,8 @@ using PelkoParade::UI::GameMainWindow;
 class BootTest : public BootTests::BootFixture {};
 
 TEST_F(BootTest, TheStartMakesTheFoldersAndTheManagersInTheirOrder) {
-    const std::filesystem::path temporary = PelkoParade::QD::PathDefine::GetDirectory(GameManager::kTemporaryFolder);
+    const std::filesystem::path temporary =
+        PelkoParade::QD::PathDefine::GetDirectory(GameManager::kTemporaryFolder);
     std::filesystem::create_directories(temporary / "left");
     std::ofstream(temporary / "left" / "over.tmp") << "from an earlier run";
     Launch();
@@ -35,13 +36,28 @@ TEST_F(BootTest, TheStartMakesTheFoldersAndTheManagersInTheirOrder) {
     for (const std::string& folder : GameManager::DataFolders()) {
         EXPECT_TRUE(std::filesystem::is_directory(folder)) << folder;
     }
-    const std::vector<std::string> order{
-        "TimeEventManager",    "DataSaver",       "TimeManager", "TrellTools",       "MainLoop",
-        "NetListener",         "AudioListenerManager",         "UserRecordCtrl",   "ServerConfig",
-        "UIManager",           "DataManager",     "CSceneManager",                   "SoundManager",
-        "SoundSwitch",         "ShowProxy",       "ResourceManager",                 "MainListener",
-        "AdManager",           "AdShowChecker",   "NetParameterCtrl",                "FileIOErrorListener",
-        "AdBannerUICtrl"};
+    const std::vector<std::string> order{"TimeEventManager",
+                                         "DataSaver",
+                                         "TimeManager",
+                                         "TrellTools",
+                                         "MainLoop",
+                                         "NetListener",
+                                         "AudioListenerManager",
+                                         "UserRecordCtrl",
+                                         "ServerConfig",
+                                         "UIManager",
+                                         "DataManager",
+                                         "CSceneManager",
+                                         "SoundManager",
+                                         "SoundSwitch",
+                                         "ShowProxy",
+                                         "ResourceManager",
+                                         "MainListener",
+                                         "AdManager",
+                                         "AdShowChecker",
+                                         "NetParameterCtrl",
+                                         "FileIOErrorListener",
+                                         "AdBannerUICtrl"};
     ASSERT_NE(Start(), nullptr);
     EXPECT_EQ(Start()->StartedManagers(), order);
 }
@@ -71,12 +87,13 @@ TEST_F(BootTest, TheMainWindowOpensOnTheGalleryOnlyAfterTheDataLoad) {
     bool openedBeforeTheData = false;
     Launch();
     KavoFramWork::UIManager::Instance()->AddOnWindowShowImmediate(
-        KavoFramWork::UIManager::WindowEvent::Handler::From([&openedBeforeTheData](KavoFramWork::BaseWindow* window) {
-            if (dynamic_cast<GameMainWindow*>(window) != nullptr) {
-                const DataManager* data = DataManager::InstanceNotAutoCreate();
-                openedBeforeTheData = data == nullptr || !data->DataFinished();
-            }
-        }));
+        KavoFramWork::UIManager::WindowEvent::Handler::From(
+            [&openedBeforeTheData](KavoFramWork::BaseWindow* window) {
+                if (dynamic_cast<GameMainWindow*>(window) != nullptr) {
+                    const DataManager* data = DataManager::InstanceNotAutoCreate();
+                    openedBeforeTheData = data == nullptr || !data->DataFinished();
+                }
+            }));
     ASSERT_TRUE(WaitForMainWindow());
     EXPECT_FALSE(openedBeforeTheData);
     ASSERT_NE(PelkoParade::UI::NewGalleryWindow::m_instance(), nullptr);
@@ -96,7 +113,8 @@ TEST_F(BootTest, TheLaunchDrawsAGroupOnceGreetsTheBridgeAndRecordsTheVersions) {
             greetings.push_back(call.args.at(0));
         }
     }
-    EXPECT_EQ(greetings, (std::vector<std::string>{"{\"GroupId\":" + std::to_string(group) + ",\"IsInitAD\":1}"}));
+    EXPECT_EQ(greetings,
+              (std::vector<std::string>{"{\"GroupId\":" + std::to_string(group) + ",\"IsInitAD\":1}"}));
     EXPECT_EQ(KavoFramWork::GameVersion::InstallGameVersion(), SDK::SDKManager::kEditorVersion);
     EXPECT_EQ(KavoFramWork::GameVersion::lastLoginGameVersion(), SDK::SDKManager::kEditorVersion);
 

@@ -233,7 +233,8 @@ TEST_F(WindowManagerTest, AWindowFillsTheCanvasOnAScreenOfAnotherScale) {
     Step();
     Manager().ShowWindow<NormalA>(false);
     Step();
-    auto* rect = static_cast<Engine::RectTransform*>(Manager().GetWindow<NormalA>(false, false)->GetTransform());
+    auto* rect =
+        static_cast<Engine::RectTransform*>(Manager().GetWindow<NormalA>(false, false)->GetTransform());
     const Engine::Vector2 canvas = Manager().GetCanvasActiveSize();
     EXPECT_FLOAT_EQ(rect->GetRect().width, canvas.x);
     EXPECT_FLOAT_EQ(rect->GetRect().height, canvas.y);

@@ -113,7 +113,8 @@ TEST_F(CommonTipViewTest, TheNoNetworkTipShowsOnlyWithoutANetwork) {
 TEST_F(CommonTipViewTest, ALabelIsNarrowBelowThreeHundredUnitsOfTextElseWide) {
     EXPECT_EQ(PanelView_CommonTipView::LabelWidthFor(299.0f), 300.0f);
     EXPECT_EQ(PanelView_CommonTipView::LabelWidthFor(300.0f), 700.0f);
-    PanelView_CommonTipView::ShowView("Saved", "The picture is in your album and ready to share with friends");
+    PanelView_CommonTipView::ShowView("Saved",
+                                      "The picture is in your album and ready to share with friends");
     auto width = [this](const char* path) {
         return static_cast<Engine::RectTransform*>(Toast()->GetSceneObject()->FindChild(path)->GetTransform())
             ->GetSizeDelta()

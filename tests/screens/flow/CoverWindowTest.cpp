@@ -18,7 +18,8 @@ protected:
     CoverWindowTest() {
         Engine::SceneManager& scenes = GetRuntime().GetSceneManager();
         scenes.RegisterScene("Start", [](Engine::Scene&) {
-            Engine::SceneObject::Create("InitSceneManager")->AddComponent<PelkoParade::UI::InitSceneManager>();
+            Engine::SceneObject::Create("InitSceneManager")
+                ->AddComponent<PelkoParade::UI::InitSceneManager>();
         });
         scenes.RegisterScene(GameInitWindow::kMainSceneName, [](Engine::Scene&) {});
         scenes.LoadScene("Start");

@@ -23,8 +23,10 @@ TEST_F(LoadingMaskTest, ThePurchaseMaskWaitsWithItsNoticeAndOffersCloseAfterSixS
     ASSERT_NE(mask, nullptr);
     EXPECT_TRUE(Active(mask, "Spinner"));
     EXPECT_TRUE(Active(mask, "Notice"));
-    EXPECT_EQ(mask->GetSceneObject()->FindChild("Notice")->GetComponent<Engine::Text>()->GetText(), "Please wait!");
-    EXPECT_NEAR(mask->GetSceneObject()->FindChild("Panel")->GetComponent<Engine::Image>()->GetColor().a, 0.6f, 1e-4f);
+    EXPECT_EQ(mask->GetSceneObject()->FindChild("Notice")->GetComponent<Engine::Text>()->GetText(),
+              "Please wait!");
+    EXPECT_NEAR(mask->GetSceneObject()->FindChild("Panel")->GetComponent<Engine::Image>()->GetColor().a, 0.6f,
+                1e-4f);
     StepSeconds(5.9f);
     EXPECT_FALSE(mask->IsCloseButtonShown());
     StepSeconds(0.2f);

@@ -20,9 +20,9 @@ using ScreenTests::UINodes;
 
 TEST(PropCountShowTxtTest, CountsAreShortenedToThousandsWithTheirFirstDecimalCut) {
     const std::vector<std::pair<int, std::string>> cases{
-        {-5, "-5"},         {0, "0"},           {9999, "9999"},     {10000, "10.0K"},   {10099, "10.0K"},
-        {10100, "10.1K"},   {12345, "12.3K"},   {99999, "99.9K"},   {100000, "100K"},   {998999, "998K"},
-        {999000, "999K"},   {5000000, "999K"},
+        {-5, "-5"},       {0, "0"},         {9999, "9999"},   {10000, "10.0K"},
+        {10099, "10.0K"}, {10100, "10.1K"}, {12345, "12.3K"}, {99999, "99.9K"},
+        {100000, "100K"}, {998999, "998K"}, {999000, "999K"}, {5000000, "999K"},
     };
     for (const auto& [count, text] : cases) {
         EXPECT_EQ(PopBaseComponent::GetPropCountShowTxt(count), text) << count;
@@ -42,7 +42,9 @@ protected:
         counter = gems->AddComponent<PopBaseComponent>();
         counter->Init();
     }
-    bool ClickSoundPlays() { return KavoFramWork::SoundManager::Instance()->IsSoundPlaying("UI_Click_Button"); }
+    bool ClickSoundPlays() {
+        return KavoFramWork::SoundManager::Instance()->IsSoundPlaying("UI_Click_Button");
+    }
 
     PopBaseComponent* counter = nullptr;
 };

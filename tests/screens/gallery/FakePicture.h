@@ -16,7 +16,9 @@ public:
 
     std::string GetPicNameID() const override { return m_Id; }
     bool GetIsLocal() const override { return false; }
-    PelkoParade::QD::PicDataType GetPicDataType() const override { return PelkoParade::QD::PicDataType::Gallery; }
+    PelkoParade::QD::PicDataType GetPicDataType() const override {
+        return PelkoParade::QD::PicDataType::Gallery;
+    }
     const std::vector<int>* GetClassIdList() const override { return nullptr; }
     PelkoParade::QD::PicUnlockType GetPicUnlockType() const override { return m_Unlock; }
     PelkoParade::QD::DateTime GetUnlockDate() const override { return m_Date; }

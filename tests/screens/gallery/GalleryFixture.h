@@ -40,8 +40,8 @@ protected:
     }
     // The picture cell data of the entry; null for another entry.
     static std::shared_ptr<PelkoParade::UI::GalleryListItemData> Cell(int index) {
-        const auto* record =
-            std::any_cast<std::shared_ptr<PelkoParade::UI::GalleryListItemData>>(&View().GetDataByIndex(index)->GetData());
+        const auto* record = std::any_cast<std::shared_ptr<PelkoParade::UI::GalleryListItemData>>(
+            &View().GetDataByIndex(index)->GetData());
         return record != nullptr ? *record : nullptr;
     }
     static int PictureCount() {
@@ -53,7 +53,9 @@ protected:
         return count;
     }
     // Steps until the list shows pictures.
-    bool WaitForPictures() { return StepUntil([] { return PictureCount() > 0; }); }
+    bool WaitForPictures() {
+        return StepUntil([] { return PictureCount() > 0; });
+    }
 };
 
 }  // namespace ScreenTests

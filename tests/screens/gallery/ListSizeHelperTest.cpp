@@ -53,7 +53,8 @@ TEST_F(ListSizeHelperTest, FullRowDailyItemsSpanTheTabletRowAndThemeCardsKeepThe
     const Engine::Vector2 big = ListSizeHelper::Get_Real_DailyBig_Size(ListAdaptType::pad);
     EXPECT_NEAR(big.x, 1480.0f, 1e-3f);
     EXPECT_NEAR(big.y, 717.58f, 0.01f);
-    EXPECT_NEAR(ListSizeHelper::Get_Real_DailyMonth_Size(ListAdaptType::pad).y, 85.0f * 1480.0f / 990.0f, 0.01f);
+    EXPECT_NEAR(ListSizeHelper::Get_Real_DailyMonth_Size(ListAdaptType::pad).y, 85.0f * 1480.0f / 990.0f,
+                0.01f);
     EXPECT_NEAR(ListSizeHelper::Get_Real_Gallery_Feature_Item_Size(ListAdaptType::pad).x, 980.0f, 1e-3f);
     EXPECT_NEAR(ListSizeHelper::Get_Real_FeatureItem_Size().x, 990.0f * 1536.0f / 1080.0f, 0.01f);
     EXPECT_NEAR(ListSizeHelper::Get_Real_CategoryItem_Size(ListAdaptType::pad).x, 730.0f, 1e-3f);

@@ -32,9 +32,11 @@ class MainWindowTest : public ScreenTests::GalleryFixture {
 protected:
     std::string ToastText() {
         auto* toast = Manager().GetWindow<PanelView_CommonTipView>(false, false);
-        return toast != nullptr && toast->IsShown()
-                   ? toast->GetSceneObject()->FindChild("Content/Big")->GetComponent<Engine::Text>()->GetText()
-                   : std::string();
+        return toast != nullptr && toast->IsShown() ? toast->GetSceneObject()
+                                                          ->FindChild("Content/Big")
+                                                          ->GetComponent<Engine::Text>()
+                                                          ->GetText()
+                                                    : std::string();
     }
     bool CellReady(int index) {
         auto* cell = List().FindShownListItem(Cell(index)->GetPicName());

@@ -35,7 +35,12 @@ protected:
     std::string ProgressText() {
         return tags->GetSceneObject()->FindChild("Progress/Text")->GetComponent<Engine::Text>()->GetText();
     }
-    float Fill() { return tags->GetSceneObject()->FindChild("Progress/Fill")->GetComponent<Engine::Image>()->GetFillAmount(); }
+    float Fill() {
+        return tags->GetSceneObject()
+            ->FindChild("Progress/Fill")
+            ->GetComponent<Engine::Image>()
+            ->GetFillAmount();
+    }
     static MyPictureInfo Record(float progress, bool finished) {
         MyPictureInfo record;
         record.picNameID = "p";
@@ -70,7 +75,8 @@ TEST_F(PictureCellTagTest, TheRightTagShowsProgressCompleteOrTheVideoLockOfAnUns
         FakePicture picture("p", c.unlock, lastWeek);
         tags->SetRightDownTag(&picture, c.record);
         for (const char* tag : {"Progress", "Complete", "Video"}) {
-            EXPECT_EQ(Shows(tag), c.shown != nullptr && std::string(c.shown) == tag) << tag << " for " << c.text;
+            EXPECT_EQ(Shows(tag), c.shown != nullptr && std::string(c.shown) == tag)
+                << tag << " for " << c.text;
         }
         if (c.shown != nullptr && std::string(c.shown) == "Progress") {
             EXPECT_EQ(ProgressText(), c.text);

@@ -74,7 +74,8 @@ protected:
     }
     // A second finger held down, or lifted.
     void SecondFinger(bool down, Engine::Vector2 at) {
-        Engine::Input::System().OnTouch(1, down ? Engine::TouchEventKind::Down : Engine::TouchEventKind::Up, at);
+        Engine::Input::System().OnTouch(1, down ? Engine::TouchEventKind::Down : Engine::TouchEventKind::Up,
+                                        at);
     }
     void PressBack() {
         Engine::Input::System().OnKey(Engine::KeyCode::Escape, true);

@@ -22,8 +22,8 @@ public:
         return root;
     }
     // A centred node of the size at the position under the parent.
-    static Engine::SceneObject* Node(const std::string& name, Engine::SceneObject* parent, Engine::Vector2 position,
-                                     Engine::Vector2 size) {
+    static Engine::SceneObject* Node(const std::string& name, Engine::SceneObject* parent,
+                                     Engine::Vector2 position, Engine::Vector2 size) {
         Engine::SceneObject* object = Engine::SceneObject::CreateWith<Engine::RectTransform>(name, parent);
         object->SetLayer(Engine::UISystem::kUILayer);
         auto* rect = static_cast<Engine::RectTransform*>(object->GetTransform());
