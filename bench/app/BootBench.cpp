@@ -8,9 +8,12 @@
 #include "app/boot/GameScenes.h"
 #include "bench/framework/ui/HeadlessRun.h"
 #include "engine/assets/ResourceStore.h"
+#include "engine/audio/AudioModule.h"
 #include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
+#include "engine/render/RenderModule.h"
 #include "engine/render/RenderPipeline.h"
+#include "engine/ui/UIModule.h"
 #include "framework/loading/NetUrlDefine.h"
 #include "framework/ui/UIManager.h"
 #include "screens/gallery/GalleryMainListItem.h"
@@ -102,15 +105,30 @@ bool GalleryInteractive() {
     return cells > 0 && ready == cells;
 }
 
+// The engine modules' loaders and template types, which the host registers before a run.
+void RegisterEngineModules() {
+    static const bool registered = [] {
+        Engine::RegisterRenderModule();
+        Engine::RegisterUIModule();
+        Engine::RegisterAudioModule();
+        return true;
+    }();
+    (void)registered;
+}
+
 // Starts the game as the executable does and steps it until the gallery is interactive; false
 // when that takes more than the real-time bound.
 bool BootToGallery(Engine::Runtime& run) {
+    RegisterEngineModules();
     KavoFramWork::GameScenes::Register(run.GetSceneManager());
     run.GetSceneManager().LoadScene(KavoFramWork::GameScenes::kStartScene);
     const Clock::time_point limit = Clock::now() + std::chrono::seconds(60);
     while (!GalleryInteractive() && Clock::now() < limit) {
         run.StepFrames(1);
     }
+    // The interactive gallery, drawn once.
+    Engine::RenderPipeline::Get().RequestFrame();
+    run.StepFrames(1);
     return GalleryInteractive();
 }
 
@@ -122,7 +140,7 @@ double MillisecondsOf(const std::function<void()>& work) {
 
 // The boot of the game to an interactive gallery (cover, splash, data load, main window, the
 // first screen of thumbnails), the caches warm from an earlier boot, beside a bare engine start
-// (a run and its first frame) in the same iteration. The game clock is virtual, so the fixed
+// (a run and its first frame, drawn) in the same iteration. The game clock is virtual, so the fixed
 // splash and waits cost only the work of their frames.
 void BM_BootToInteractiveGallery(benchmark::State& state) {
     static Catalogue catalogue(48, 12);
@@ -137,16 +155,17 @@ void BM_BootToInteractiveGallery(benchmark::State& state) {
             state.SkipWithError("the gallery never became interactive");
             return;
         }
-        warm.reset();
         BootTests::ResetBootRun();
+        warm.reset();
     }
     double bootTotal = 0.0;
     double bareTotal = 0.0;
     for (auto _ : state) {
-        bareTotal += MillisecondsOf([&catalogue] {
+        bareTotal += MillisecondsOf([] {
             std::unique_ptr<Engine::Runtime> bare = catalogue.MakeRun();
             bare->GetSceneManager().RegisterScene("Empty", [](Engine::Scene&) {});
             bare->GetSceneManager().LoadScene("Empty");
+            Engine::RenderPipeline::Get().RequestFrame();
             bare->StepFrames(1);
         });
         std::unique_ptr<Engine::Runtime> run;
@@ -156,8 +175,8 @@ void BM_BootToInteractiveGallery(benchmark::State& state) {
         });
         state.SetIterationTime(boot / 1000.0);
         bootTotal += boot;
-        run.reset();
         BootTests::ResetBootRun();
+        run.reset();
     }
     const double iterations = static_cast<double>(state.iterations());
     state.counters["boot_ms"] = bootTotal / iterations;
@@ -202,9 +221,9 @@ void BM_GalleryScrollFrame(benchmark::State& state) {
         Engine::RenderPipeline::Get().RequestFrame();
         run->StepFrames(1);
     }
-    state.counters["pictures"] = static_cast<double>(view.DataCount());
-    run.reset();
+    state.counters["entries"] = static_cast<double>(view.DataCount());
     BootTests::ResetBootRun();
+    run.reset();
 }
 BENCHMARK(BM_GalleryScrollFrame)->Unit(benchmark::kMillisecond);
 

@@ -12,6 +12,7 @@
 #include "framework/ui/LocalizationAgent.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/UITweenHelper.h"
+#include "screens/flow/UIChild.h"
 
 namespace PelkoParade::UI {
 
@@ -61,21 +62,10 @@ protected:
         title = BindField<Engine::Text>("Content/Title");
         okBtnTxt = BindField<Engine::Text>("Content/OkButton/Label");
         noBtnTxt = BindField<Engine::Text>("Content/NoButton/Label");
-        Engine::Ref<CommonPopViewBase> self(this);
-        if (auto* okBtn = BindField<Engine::Button>("Content/OkButton")) {
-            okBtn->GetOnClick().AddListener([self] {
-                if (self) {
-                    self->OnOKBtnClick();
-                }
-            });
-        }
-        if (auto* noBtn = BindField<Engine::Button>("Content/NoButton")) {
-            noBtn->GetOnClick().AddListener([self] {
-                if (self) {
-                    self->OnNOBtnClick();
-                }
-            });
-        }
+        UIChild::OnClick(BindField<Engine::Button>("Content/OkButton"), this,
+                         &CommonPopViewBase::OnOKBtnClick);
+        UIChild::OnClick(BindField<Engine::Button>("Content/NoButton"), this,
+                         &CommonPopViewBase::OnNOBtnClick);
     }
     // The record comes from the context (see ReadData); the labels show its keys.
     void OnBeforeShow(const KavoFramWork::UIWindowContextPtr& showData) override {

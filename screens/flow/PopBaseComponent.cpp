@@ -34,14 +34,7 @@ void PopBaseComponent::OnInit() {
     m_icon = UIChild::Get<Engine::RectTransform>(*this, "Icon");
     m_numTxt = UIChild::Get<Engine::Text>(*this, "Num");
     btn = UIChild::Optional<Engine::Button>(*this, "Button");
-    if (btn) {
-        Engine::Ref<PopBaseComponent> self(this);
-        btn->GetOnClick().AddListener([self] {
-            if (self) {
-                self->OnBtnClick();
-            }
-        });
-    }
+    UIChild::OnClick(btn.Get(), this, &PopBaseComponent::OnBtnClick);
 }
 
 void PopBaseComponent::ShowTxt(const std::string& str) {

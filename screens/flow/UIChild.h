@@ -3,7 +3,9 @@
 #include <string_view>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
 
 namespace PelkoParade::UI {
 
@@ -31,6 +33,20 @@ public:
     }
     static Engine::SceneObject* OptionalObject(const Engine::Component& owner, std::string_view path) {
         return path.empty() ? owner.GetSceneObject() : owner.GetSceneObject()->FindChild(path);
+    }
+
+    // The button's click calls the owner's method while the owner lives; nothing without a button.
+    template <class T>
+    static void OnClick(Engine::Button* button, T* owner, void (T::*method)()) {
+        if (button == nullptr) {
+            return;
+        }
+        Engine::Ref<T> self(owner);
+        button->GetOnClick().AddListener([self, method] {
+            if (self) {
+                (self.Get()->*method)();
+            }
+        });
     }
 
 private:

@@ -22,14 +22,8 @@ void GalleryFeatureListItem::OnInit() {
     lockTag = UIChild::Object(*this, "Root/Lock");
     progressObj = UIChild::Object(*this, "Root/Count");
     progressTxt = UIChild::Get<Engine::Text>(*this, "Root/Count/Text");
-    if (auto* totalBtn = UIChild::Get<Engine::Button>(*this, "Root/Button")) {
-        Engine::Ref<GalleryFeatureListItem> self(this);
-        totalBtn->GetOnClick().AddListener([self] {
-            if (self) {
-                self->OnClick();
-            }
-        });
-    }
+    UIChild::OnClick(UIChild::Get<Engine::Button>(*this, "Root/Button"), this,
+                     &GalleryFeatureListItem::OnClick);
 }
 
 void GalleryFeatureListItem::OnClick() {

@@ -23,14 +23,7 @@ void GalleryMainListItem::OnInit() {
     if (picTagComp) {
         picTagComp->Init();
     }
-    if (auto* totalBtn = UIChild::Get<Engine::Button>(*this, "Root/Button")) {
-        Engine::Ref<GalleryMainListItem> self(this);
-        totalBtn->GetOnClick().AddListener([self] {
-            if (self) {
-                self->OnClick();
-            }
-        });
-    }
+    UIChild::OnClick(UIChild::Get<Engine::Button>(*this, "Root/Button"), this, &GalleryMainListItem::OnClick);
 }
 
 void GalleryMainListItem::OnRefreshData(int index, const std::any& data) {

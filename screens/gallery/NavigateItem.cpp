@@ -21,14 +21,7 @@ void NavigateItem::Init() {
     redPoint = UIChild::Object(*this, "RedPoint");
     mGalleryBtn = UIChild::Object(*this, "GalleryLook");
     mMyBtn = UIChild::Object(*this, "MyLook");
-    if (auto* button = UIChild::Get<Engine::Button>(*this, "Button")) {
-        Engine::Ref<NavigateItem> self(this);
-        button->GetOnClick().AddListener([self] {
-            if (self) {
-                self->OnClick();
-            }
-        });
-    }
+    UIChild::OnClick(UIChild::Get<Engine::Button>(*this, "Button"), this, &NavigateItem::OnClick);
 }
 
 void NavigateItem::SetItem(GameMainWindowNavigateType menuType, float clickAreaSize, ClickHandle handler) {

@@ -70,6 +70,17 @@ TEST_F(GalleryListTest, TheNextPageAddsOneLoadingRowAndTheArrivedPageTakesItsPla
     EXPECT_EQ(Count("GalleryInsertLoading"), 0);
 }
 
+TEST_F(GalleryListTest, ADragPastTheEndAsksForTheNextPage) {
+    OpenGallery();
+    ASSERT_TRUE(WaitForPictures());
+    StepSeconds(0.6f);
+    const int before = PictureCount();
+    Drag({540, 500}, {540, 1700}, 12);
+    EXPECT_TRUE(DataHelper::IsCategoryDataLoading(0));
+    EXPECT_EQ(Templates().back(), "GalleryInsertLoading");
+    ASSERT_TRUE(StepUntil([before] { return PictureCount() > before; }));
+}
+
 TEST_F(GalleryListTest, AFailedPageTakesOnlyTheLoadingRowAway) {
     OpenGallery();
     ASSERT_TRUE(WaitForPictures());
