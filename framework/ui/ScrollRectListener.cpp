@@ -1,5 +1,7 @@
 #include "framework/ui/ScrollRectListener.h"
 
+#include <utility>
+
 #include "engine/core/SceneObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/RectTransform.h"
@@ -11,10 +13,25 @@ void ScrollRectListener::Awake() {
         return;
     }
     haveInit = true;
-    scrollRect = GetComponent<Engine::ScrollRect>();
+    MyScrollRect* scroll = GetComponent<MyScrollRect>();
+    scrollRect = scroll;
+    if (scroll == nullptr) {
+        return;
+    }
+    // Added to the list's drag end: a handler already there keeps running first.
+    MyScrollRect::DragCallback previous = std::move(scroll->onDragEnd);
+    scroll->onDragEnd = [previous,
+                         self = Engine::Ref<ScrollRectListener>(this)](Engine::PointerEventData& data) {
+        if (previous) {
+            previous(data);
+        }
+        if (self) {
+            self->OnDragEnd(data);
+        }
+    };
 }
 
-void ScrollRectListener::OnEndDrag(Engine::PointerEventData& eventData) {
+void ScrollRectListener::OnDragEnd(const Engine::PointerEventData& eventData) {
     if (eventData.position.y < eventData.pressPosition.y) {
         CheckTop();
         return;
@@ -25,7 +42,7 @@ void ScrollRectListener::OnEndDrag(Engine::PointerEventData& eventData) {
 }
 
 bool ScrollRectListener::Measure(float& position, float& contentHeight, float& viewportHeight) const {
-    Engine::ScrollRect* scroll = scrollRect.Get();
+    MyScrollRect* scroll = scrollRect.Get();
     Engine::RectTransform* content = scroll != nullptr ? scroll->GetContent() : nullptr;
     if (content == nullptr) {
         return false;

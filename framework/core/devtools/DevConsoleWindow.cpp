@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "engine/ui/Button.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
@@ -67,11 +66,11 @@ void DevConsoleWindow::AddCategory(const std::string& category) {
     AddText(m_Content.Get(), category, 44, kCategoryColor);
 }
 
-Engine::SceneObject* DevConsoleWindow::AddButton(Engine::SceneObject* parent, const std::string& caption,
-                                                 float height) {
+ScaleButton* DevConsoleWindow::AddButton(Engine::SceneObject* parent, const std::string& caption,
+                                         float height) {
     Engine::SceneObject* node = MakeNode("Button", parent);
     node->AddComponent<Engine::Image>()->SetColor(kButtonColor);
-    node->AddComponent<Engine::Button>();
+    auto* button = node->AddComponent<ScaleButton>();
     auto* element = node->AddComponent<Engine::LayoutElement>();
     element->SetPreferredHeight(height);
     element->SetMinWidth(height);
@@ -80,7 +79,7 @@ Engine::SceneObject* DevConsoleWindow::AddButton(Engine::SceneObject* parent, co
     auto& rect = text->GetRectTransform();
     rect.SetAnchors({0, 0}, {1, 1});
     rect.SetSizeDelta({0, 0});
-    return node;
+    return button;
 }
 
 void DevConsoleWindow::AddRow(const DevOptionInfo& option) {
@@ -90,9 +89,8 @@ void DevConsoleWindow::AddRow(const DevOptionInfo& option) {
         return;
     }
     if (option.kind == DevOptionInfo::Kind::Action) {
-        Engine::SceneObject* button = AddButton(parent, option.displayName, 90);
         std::function<void()> invoke = option.invoke;
-        button->GetComponent<Engine::Button>()->GetOnClick().AddListener([invoke] { invoke(); });
+        AddButton(parent, option.displayName, 90)->GetOnClick().AddListener([invoke] { invoke(); });
         return;
     }
     Engine::SceneObject* line = MakeNode("Number", parent);
@@ -106,11 +104,11 @@ void DevConsoleWindow::AddRow(const DevOptionInfo& option) {
     label->GetSceneObject()->AddComponent<Engine::LayoutElement>()->SetFlexibleWidth(1);
     m_Rows.push_back({option, label});
     for (double direction : {-1.0, 1.0}) {
-        Engine::SceneObject* button = AddButton(line, direction < 0 ? "-" : "+", 90);
+        ScaleButton* button = AddButton(line, direction < 0 ? "-" : "+", 90);
         button->GetComponent<Engine::LayoutElement>()->SetPreferredWidth(120);
         Engine::Ref<DevConsoleWindow> self(this);
         DevOptionInfo copy = option;
-        button->GetComponent<Engine::Button>()->GetOnClick().AddListener([self, copy, direction] {
+        button->GetOnClick().AddListener([self, copy, direction] {
             if (self) {
                 self->Step(copy, direction);
             }

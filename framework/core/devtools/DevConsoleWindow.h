@@ -8,6 +8,7 @@
 #include "framework/core/devtools/DevOptionInfo.h"
 #include "framework/core/kernel/Subscription.h"
 #include "framework/ui/BaseWindow.h"
+#include "framework/ui/ScaleButton.h"
 
 namespace KavoFramWork {
 
@@ -31,7 +32,7 @@ private:
                           Engine::Color color);
     void AddCategory(const std::string& category);
     void AddRow(const DevOptionInfo& option);
-    Engine::SceneObject* AddButton(Engine::SceneObject* parent, const std::string& caption, float height);
+    ScaleButton* AddButton(Engine::SceneObject* parent, const std::string& caption, float height);
     void Step(const DevOptionInfo& option, double direction);
     void RefreshTexts();
     static std::string LabelOf(const DevOptionInfo& option);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/core/devtools/DevToolsModule.h"
 #include "framework/ui/UIManager.h"
 
 namespace KavoFramWork {
@@ -11,10 +12,15 @@ public:
     static constexpr const char* kSetting = "developer";
 
     static bool IsOn();
-    // Shows window class T with the switch on; null (nothing shown) with it off.
+    // Shows window class T with the switch on, the developer windows' template types registered
+    // first; null (nothing shown) with it off.
     template <class T>
     static T* ShowWindow() {
-        return IsOn() ? UIManager::Instance()->ShowWindow<T>() : nullptr;
+        if (!IsOn()) {
+            return nullptr;
+        }
+        RegisterDevToolsModule();
+        return UIManager::Instance()->ShowWindow<T>();
     }
 };
 

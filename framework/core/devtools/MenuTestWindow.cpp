@@ -6,8 +6,10 @@
 #include "engine/time/Time.h"
 #include "framework/core/devtools/DevSwitch.h"
 #include "framework/core/kernel/RoutineController.h"
+#include "framework/ui/AttentionWindow.h"
 #include "framework/ui/PopManager.h"
 #include "framework/ui/UIResPathAttribute.h"
+#include "framework/ui/WindowClass.h"
 
 namespace KavoFramWork {
 
@@ -26,9 +28,9 @@ void MenuTestWindow::OnInitProperty(UIWindowProperty& property) {
 }
 
 void MenuTestWindow::OnInit() {
-    btn_test = BindField<Engine::Button>("Panel/btn_test");
+    btn_test = BindField<ScaleButton>("Panel/btn_test");
     txt_show = BindField<Engine::Text>("Panel/txt_show");
-    if (Engine::Button* button = btn_test.Get()) {
+    if (ScaleButton* button = btn_test.Get()) {
         Engine::Ref<MenuTestWindow> self(this);
         button->GetOnClick().AddListener([self] {
             if (self) {
@@ -69,9 +71,8 @@ void MenuTestWindow::FillQueue() {
     QueueAction(2, 1000);
     QueueAction(3, 1000);
     QueueAction(4, 2000);
-    if (s_AttentionWindow != nullptr) {
-        PopManager::Instance()->AddWindow(*s_AttentionWindow, nullptr, 2000, PopWindowScene::Menu);
-    }
+    PopManager::Instance()->AddWindow(WindowClass::Of<AttentionWindow>(), nullptr, 2000,
+                                      PopWindowScene::Menu);
     QueueAction(1, 2000);
 }
 

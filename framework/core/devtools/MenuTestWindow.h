@@ -3,10 +3,9 @@
 #include <string>
 
 #include "engine/core/Ref.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/BaseWindow.h"
-#include "framework/ui/WindowClass.h"
+#include "framework/ui/ScaleButton.h"
 
 namespace KavoFramWork {
 
@@ -16,9 +15,6 @@ class MenuTestWindow final : public BaseWindow {
 public:
     // Shows the window; null with the developer switch off.
     static MenuTestWindow* ShowView();
-    // The window queued between the actions (the attention window); none queues no window.
-    static void SetAttentionWindow(const WindowClass* windowClass) { s_AttentionWindow = windowClass; }
-
     // Logs the game time and the text, and adds the text to the window's log.
     void OrvLog(const std::string& text);
     // The test button's action: queues the actions and the window.
@@ -33,9 +29,8 @@ protected:
 private:
     void QueueAction(int id, int priority);
 
-    Engine::Ref<Engine::Button> btn_test;
+    Engine::Ref<ScaleButton> btn_test;
     Engine::Ref<Engine::Text> txt_show;
-    static inline const WindowClass* s_AttentionWindow = nullptr;
 };
 
 }  // namespace KavoFramWork

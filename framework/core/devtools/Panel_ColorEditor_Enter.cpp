@@ -24,8 +24,8 @@ void Panel_ColorEditor_Enter::OnInitProperty(UIWindowProperty& property) {
 }
 
 void Panel_ColorEditor_Enter::OnInit() {
-    btn_lineCheck = BindField<Engine::Button>("obj_enter/btn_lineCheck");
-    btn_back_from_lineCheck = BindField<Engine::Button>("obj_lineCheck/btn_back_from_lineCheck");
+    btn_lineCheck = BindField<ScaleButton>("obj_enter/btn_lineCheck");
+    btn_back_from_lineCheck = BindField<ScaleButton>("obj_lineCheck/btn_back_from_lineCheck");
     obj_enter = BindObject("obj_enter");
     obj_lineCheck = BindObject("obj_lineCheck");
     img_line = BindField<Engine::RawImage>("obj_lineCheck/img_line");

@@ -2,10 +2,10 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/RawImage.h"
 #include "framework/core/devtools/ColorEditor_UI_Status.h"
 #include "framework/ui/BaseWindow.h"
+#include "framework/ui/ScaleButton.h"
 
 namespace KavoFramWork {
 
@@ -30,8 +30,8 @@ protected:
     void OnBeforeShow(const UIWindowContextPtr& showData) override;
 
 private:
-    Engine::Ref<Engine::Button> btn_lineCheck;
-    Engine::Ref<Engine::Button> btn_back_from_lineCheck;
+    Engine::Ref<ScaleButton> btn_lineCheck;
+    Engine::Ref<ScaleButton> btn_back_from_lineCheck;
     Engine::Ref<Engine::SceneObject> obj_enter;
     Engine::Ref<Engine::SceneObject> obj_lineCheck;
     Engine::Ref<Engine::RawImage> img_line;

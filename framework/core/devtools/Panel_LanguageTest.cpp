@@ -4,11 +4,11 @@
 
 #include "engine/assets/Instantiate.h"
 #include "engine/core/Transform.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/core/devtools/DevFont.h"
 #include "framework/core/devtools/DevOptions.h"
 #include "framework/core/persistence/GamePrefs.h"
+#include "framework/ui/ScaleButton.h"
 #include "framework/ui/UIResPathAttribute.h"
 
 namespace KavoFramWork {
@@ -60,7 +60,7 @@ void Panel_LanguageTest::AddCell(Engine::SceneObject& cellTemplate, const std::s
     if (image != nullptr) {
         image->SetColor(selected ? kSelected : kOther);
     }
-    if (auto* button = cell->GetComponent<Engine::Button>()) {
+    if (auto* button = cell->GetComponent<ScaleButton>()) {
         Engine::Ref<Panel_LanguageTest> self(this);
         button->GetOnClick().AddListener([self, language] {
             if (self) {

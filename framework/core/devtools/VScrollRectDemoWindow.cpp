@@ -1,12 +1,8 @@
 #include "framework/core/devtools/VScrollRectDemoWindow.h"
 
-#include <algorithm>
+#include <functional>
 
-#include "engine/assets/Instantiate.h"
-#include "engine/tween/Tweens.h"
-#include "engine/ui/LayoutRebuilder.h"
-#include "engine/ui/Text.h"
-#include "framework/core/devtools/VScrollRectDemoWindowItem.h"
+#include "framework/ui/ScaleButton.h"
 #include "framework/ui/UIResPathAttribute.h"
 
 namespace KavoFramWork {
@@ -29,11 +25,13 @@ void VScrollRectDemoWindow::OnInitProperty(UIWindowProperty& property) {
 }
 
 void VScrollRectDemoWindow::OnInit() {
-    vsr = BindField<Engine::ScrollRect>("Panel/vsr");
-    m_Templates = BindObject("Panel/Templates");
+    vsr = BindField<VerticalScrollRect>("Panel/vsr");
+    if (VerticalScrollRect* list = vsr.Get()) {
+        list->Init(1.0f);
+    }
     Engine::Ref<VScrollRectDemoWindow> self(this);
     auto bind = [&](const char* path, std::function<void(VScrollRectDemoWindow&)> action) {
-        if (auto* button = BindField<Engine::Button>(path)) {
+        if (auto* button = BindField<ScaleButton>(path)) {
             button->GetOnClick().AddListener([self, action] {
                 if (self) {
                     action(*self);
@@ -48,92 +46,39 @@ void VScrollRectDemoWindow::OnInit() {
 
 void VScrollRectDemoWindow::OnBeforeShow(const UIWindowContextPtr& showData) {
     BaseWindow::OnBeforeShow(showData);
-    ClearAll();
-    std::vector<VScrollRectDemoEntry> entries = GetShowData();
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        const VScrollRectDemoEntry& entry = entries[i];
-        AppendItem(std::holds_alternative<std::string>(entry) ? "Item0" : "Item1", static_cast<int>(i),
-                   entry);
-    }
-    if (Engine::ScrollRect* list = vsr.Get(); list != nullptr && list->GetContent() != nullptr) {
-        Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*list->GetContent());
-    }
-}
-
-void VScrollRectDemoWindow::ClearAll() {
-    for (const Engine::Ref<Engine::SceneObject>& row : m_Rows) {
-        if (row) {
-            Engine::Object::Destroy(row.Get());
-        }
-    }
-    m_Rows.clear();
-    m_RowTemplates.clear();
-}
-
-void VScrollRectDemoWindow::AppendItem(const std::string& templateName, int row,
-                                       const VScrollRectDemoEntry& entry) {
-    Engine::SceneObject* templates = m_Templates.Get();
-    Engine::ScrollRect* list = vsr.Get();
-    Engine::SceneObject* source = templates != nullptr ? templates->FindChild(templateName) : nullptr;
-    if (source == nullptr || list == nullptr || list->GetContent() == nullptr) {
+    VerticalScrollRect* list = vsr.Get();
+    if (list == nullptr) {
         return;
     }
-    Engine::SceneObject* item = Engine::Instantiate(source, list->GetContent()->GetSceneObject());
-    auto* rowItem = item->AddComponent<VScrollRectDemoWindowItem>();
-    if (Engine::SceneObject* text = item->FindChild("txt_main")) {
-        rowItem->txt_main = text->GetComponent<Engine::Text>();
+    list->ClearAll();
+    for (const VScrollRectDemoEntry& entry : GetShowData()) {
+        list->AppendItem(std::holds_alternative<std::string>(entry) ? "Item0" : "Item1", entry);
     }
-    rowItem->OnRefresh(row, entry);
-    m_Rows.emplace_back(item);
-    m_RowTemplates.push_back(templateName);
-}
-
-float VScrollRectDemoWindow::RowPosition(int row) const {
-    Engine::ScrollRect* list = vsr.Get();
-    if (list == nullptr || row < 0 || row >= static_cast<int>(m_Rows.size()) ||
-        !m_Rows[static_cast<std::size_t>(row)]) {
-        return 0.0f;
-    }
-    auto* rowRect =
-        dynamic_cast<Engine::RectTransform*>(m_Rows[static_cast<std::size_t>(row)]->GetTransform());
-    Engine::RectTransform* content = list->GetContent();
-    auto* viewport = dynamic_cast<Engine::RectTransform*>(list->GetSceneObject()->GetTransform());
-    float top = -(rowRect->GetAnchoredPosition().y + rowRect->GetRect().YMax());
-    float range = std::max(0.0f, content->GetRect().height - viewport->GetRect().height);
-    return std::clamp(top, 0.0f, range);
+    list->Refresh(VerticalScrollRect::RefreshMode::Max);
 }
 
 void VScrollRectDemoWindow::GoTop() {
-    if (Engine::ScrollRect* list = vsr.Get(); list != nullptr && list->GetContent() != nullptr) {
-        Engine::RectTransform* content = list->GetContent();
-        content->SetAnchoredPosition({content->GetAnchoredPosition().x, 0});
-        list->StopMovement();
+    VerticalScrollRect* list = vsr.Get();
+    if (list == nullptr || list->GetContent() == nullptr) {
+        return;
     }
+    Engine::RectTransform* content = list->GetContent();
+    content->SetAnchoredPosition({content->GetAnchoredPosition().x, 0});
+    list->Refresh(VerticalScrollRect::RefreshMode::Max);
+    list->StopMovement();
 }
 
 void VScrollRectDemoWindow::ScrollToRow(int row, float seconds) {
-    Engine::ScrollRect* list = vsr.Get();
-    if (list == nullptr || list->GetContent() == nullptr) {
-        return;
+    if (VerticalScrollRect* list = vsr.Get()) {
+        list->ScrollToIndex(row, seconds, nullptr);
     }
-    Engine::Ref<Engine::RectTransform> content(list->GetContent());
-    Engine::Tweens::To<float>([content] { return content ? content->GetAnchoredPosition().y : 0.0f; },
-                              [content](float y) {
-                                  if (content) {
-                                      content->SetAnchoredPosition({content->GetAnchoredPosition().x, y});
-                                  }
-                              },
-                              RowPosition(row), seconds);
 }
 
 void VScrollRectDemoWindow::JumpToRow(int row) {
-    Engine::ScrollRect* list = vsr.Get();
-    if (list == nullptr || list->GetContent() == nullptr) {
-        return;
+    if (VerticalScrollRect* list = vsr.Get()) {
+        list->StopMovement();
+        list->ScrollToValueImmediately(static_cast<float>(row));
     }
-    list->StopMovement();
-    Engine::RectTransform* content = list->GetContent();
-    content->SetAnchoredPosition({content->GetAnchoredPosition().x, RowPosition(row)});
 }
 
 }  // namespace KavoFramWork

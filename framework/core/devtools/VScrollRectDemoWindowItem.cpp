@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/SceneObject.h"
+
 namespace KavoFramWork {
 
 std::string VScrollRectDemoWindowItem::EntryText(const VScrollRectDemoEntry& entry) {
@@ -12,9 +14,17 @@ std::string VScrollRectDemoWindowItem::EntryText(const VScrollRectDemoEntry& ent
     return fmt::format("({}, {})", pair.first, pair.second);
 }
 
-void VScrollRectDemoWindowItem::OnRefresh(int row, const VScrollRectDemoEntry& entry) {
-    if (Engine::Text* text = txt_main.Get()) {
-        text->SetText(fmt::format("<{}> data: {}", row, EntryText(entry)));
+void VScrollRectDemoWindowItem::OnInit() {
+    if (Engine::SceneObject* text = GetSceneObject()->FindChild("txt_main")) {
+        txt_main = text->GetComponent<Engine::Text>();
+    }
+}
+
+void VScrollRectDemoWindowItem::OnRefresh(int index, const std::any& data) {
+    OnGet();
+    const auto* entry = std::any_cast<VScrollRectDemoEntry>(&data);
+    if (Engine::Text* text = txt_main.Get(); text != nullptr && entry != nullptr) {
+        text->SetText(fmt::format("<{}> data: {}", index, EntryText(*entry)));
     }
 }
 

@@ -15,10 +15,10 @@ std::string WebRequestPutManager_Demo::Address() {
 }
 
 void WebRequestPutManager_Demo::Start() {
-    if (Engine::Button* button = selectPathBtn.Get()) {
+    if (ScaleButton* button = selectPathBtn.Get()) {
         button->GetOnClick().AddListener([] {});
     }
-    if (Engine::Button* button = uploadBtn.Get()) {
+    if (ScaleButton* button = uploadBtn.Get()) {
         Engine::Ref<WebRequestPutManager_Demo> self(this);
         button->GetOnClick().AddListener([self] {
             if (self) {

@@ -5,8 +5,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "framework/ui/ScaleButton.h"
 
 namespace KavoFramWork {
 
@@ -20,8 +20,8 @@ public:
     static constexpr const char* kDefaultAddress = "127.0.0.1:6080";
 
     Engine::Ref<Engine::Text> localPath;
-    Engine::Ref<Engine::Button> selectPathBtn;
-    Engine::Ref<Engine::Button> uploadBtn;
+    Engine::Ref<ScaleButton> selectPathBtn;
+    Engine::Ref<ScaleButton> uploadBtn;
 
     // The address the uploads go to.
     static std::string Address();

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "engine/ui/ScrollRect.h"
 #include "framework/ui/LongPressScaleButton.h"
+#include "framework/ui/MyScrollRect.h"
 #include "framework/ui/ScaleButton.h"
 #include "framework/ui/ScrollRectListener.h"
 #include "framework/ui/SoundButton.h"
@@ -145,7 +145,7 @@ TEST_F(ButtonTest, ASoundButtonSoundsAndClicksWithoutScaling) {
 }
 
 // A list of a 1000-tall content in a 600-tall viewport; the drag's direction and the content's
-// place are set by hand.
+// place are set by hand. The list had a drag-end handler of its own before the listener came.
 class ScrollRectListenerTest : public ButtonTest {
 protected:
     ScrollRectListenerTest() {
@@ -153,25 +153,28 @@ protected:
                                                {0.5f, 0.5f}, {0, 0}, {400, 600});
         view->GetSceneObject()->SetActive(false);
         content = MakeRect("content", view->GetSceneObject(), {0, 1}, {1, 1}, {0, 1}, {0, 0}, {0, 1000});
-        auto* scroll = view->GetSceneObject()->AddComponent<Engine::ScrollRect>();
+        scroll = view->GetSceneObject()->AddComponent<MyScrollRect>();
         scroll->SetContent(content);
-        listener = view->GetSceneObject()->AddComponent<ScrollRectListener>();
+        scroll->onDragEnd = [this](Engine::PointerEventData&) { ++listEnds; };
+        auto* listener = view->GetSceneObject()->AddComponent<ScrollRectListener>();
         view->GetSceneObject()->SetActive(true);
         listener->ScrollOnTopConfig = {true, 100, [this] { fired += "top "; }, 0};
         listener->ScrollOnBottomConfig = {true, 100, [this] { fired += "bottom "; }, 0};
         listener->ScrollTailConfig = {true, 200, [this] { fired += "tail "; }, 1.0f};
     }
+    // The end of a drag as the list receives it.
     void EndDrag(float contentY, bool pulledDown) {
         content->SetAnchoredPosition({0, contentY});
         Engine::PointerEventData data;
         data.pressPosition = {540, 900};
         data.position = {540, pulledDown ? 800.0f : 1000.0f};
-        listener->OnEndDrag(data);
+        scroll->OnEndDrag(data);
     }
 
     Engine::RectTransform* content = nullptr;
-    ScrollRectListener* listener = nullptr;
+    MyScrollRect* scroll = nullptr;
     std::string fired;
+    int listEnds = 0;
 };
 
 TEST_F(ScrollRectListenerTest, TheDragsDirectionPicksTheChecks) {
@@ -191,6 +194,11 @@ TEST_F(ScrollRectListenerTest, TheDragsDirectionPicksTheChecks) {
     EndDrag(250, false);
     EXPECT_EQ(fired, "top bottom tail tail ");
     EndDrag(0, false);  // far from the end
+    EXPECT_EQ(fired, "top bottom tail tail ");
+    EXPECT_EQ(listEnds, 7);  // the list's own handler still runs
+
+    scroll->SetAllowPlayerTouch(false);  // the list takes no drag, so none ends
+    EndDrag(-150, true);
     EXPECT_EQ(fired, "top bottom tail tail ");
 }
 

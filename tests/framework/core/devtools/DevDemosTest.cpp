@@ -15,6 +15,7 @@
 #include "framework/core/devtools/Panel_ColorEditor_Enter.h"
 #include "framework/core/devtools/VScrollRectDemoManager.h"
 #include "framework/core/devtools/VScrollRectDemoWindow.h"
+#include "framework/core/devtools/VScrollRectDemoWindowItem.h"
 #include "framework/core/devtools/WebRequestPutManager_Demo.h"
 #include "framework/core/persistence/FileUtil.h"
 #include "tests/framework/core/devtools/FakeDevLinks.h"
@@ -146,31 +147,40 @@ TEST_F(DevDemosTest, TheListDemoUsesOneTemplatePerKindOfEntry) {
     Engine::SceneObject::Create("Demo")->AddComponent<VScrollRectDemoManager>();
     auto* window = Manager().GetWindow<VScrollRectDemoWindow>(false, false);
     ASSERT_NE(window, nullptr);
-    ASSERT_EQ(window->RowTemplates().size(), 14u);
+    VerticalScrollRect* list = window->List();
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(list->data(), nullptr);
+    const auto& entries = list->data()->m_list;
+    ASSERT_EQ(entries.size(), 14u);
     for (std::size_t i = 0; i < 14; ++i) {
         bool pair = i == 2 || i == 4 || i == 8;
-        EXPECT_EQ(window->RowTemplates()[i], pair ? "Item1" : "Item0") << i;
+        EXPECT_EQ(entries[i]->name, pair ? "Item1" : "Item0") << i;
+        EXPECT_EQ(entries[i]->Length, pair ? 192.0f : 122.0f) << i;
     }
-    Engine::SceneObject* content = window->GetSceneObject()->FindChild("Panel/vsr/Content");
-    ASSERT_NE(content, nullptr);
-    ASSERT_EQ(content->GetChildCount(), 14u);
-    auto text = [&](std::size_t row) {
-        return content->GetChild(row)->FindChild("txt_main")->GetComponent<Engine::Text>()->GetText();
+    // Only the rows in the 1040-tall viewport are shown, each bound to its entry.
+    auto text = [&](std::size_t row) -> std::string {
+        auto* item = dynamic_cast<VScrollRectDemoWindowItem*>(entries[row]->Item.Get());
+        return item != nullptr && item->txt_main ? item->txt_main->GetText() : "(not shown)";
     };
+    EXPECT_EQ(list->showItems().size(), 8u);
     EXPECT_EQ(text(2), "<2> data: (Clara, 2022)");
-    EXPECT_EQ(text(13), "<13> data: gogogo");
+    EXPECT_EQ(text(13), "(not shown)");
 
     Step(40);
     window->JumpToRow(6);
-    float row6 = window->List()->GetContent()->GetAnchoredPosition().y;
-    EXPECT_GT(row6, 0.0f);
+    float row6 = list->GetContent()->GetAnchoredPosition().y;
+    EXPECT_FLOAT_EQ(row6, 872.0f - 520.0f + 61.0f);
+    window->JumpToRow(13);  // as far as the content goes
+    EXPECT_FLOAT_EQ(list->GetContent()->GetAnchoredPosition().y, 1918.0f - 1040.0f);
+    EXPECT_EQ(text(13), "<13> data: gogogo");
+    EXPECT_EQ(text(2), "(not shown)");
     window->GoTop();
-    EXPECT_EQ(window->List()->GetContent()->GetAnchoredPosition().y, 0.0f);
+    EXPECT_EQ(list->GetContent()->GetAnchoredPosition().y, 0.0f);
+    EXPECT_EQ(text(2), "<2> data: (Clara, 2022)");
     window->ScrollToRow(5, 1.0f);
     Step(70);
-    float row5 = window->List()->GetContent()->GetAnchoredPosition().y;
-    EXPECT_GT(row5, 0.0f);
-    EXPECT_LT(row5, row6);
+    float row5 = list->GetContent()->GetAnchoredPosition().y;
+    EXPECT_FLOAT_EQ(row5, 750.0f - 520.0f + 30.5f);
 }
 
 TEST_F(DevDemosTest, ADropOfOneExistingFileIsReportedBottomUp) {

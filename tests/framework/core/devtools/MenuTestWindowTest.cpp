@@ -6,18 +6,16 @@
 
 #include "framework/core/devtools/DevSwitch.h"
 #include "framework/core/devtools/MenuTestWindow.h"
+#include "framework/ui/AttentionWindow.h"
 #include "framework/ui/PopManager.h"
 #include "tests/framework/ui/WindowFixture.h"
 
 namespace {
 
 using namespace KavoFramWork;
-using WindowTestSupport::PlainPopup;
 
 class MenuTestWindowTest : public WindowTestSupport::WindowFixture {
 protected:
-    MenuTestWindowTest() { MenuTestWindow::SetAttentionWindow(&WindowClass::Of<PlainPopup>()); }
-    ~MenuTestWindowTest() override { MenuTestWindow::SetAttentionWindow(nullptr); }
     // The window's log lines, without its title.
     static std::vector<std::string> Logged(MenuTestWindow& window) {
         auto* text = window.GetSceneObject()->FindChild("Panel/txt_show")->GetComponent<Engine::Text>();
@@ -38,15 +36,16 @@ TEST_F(MenuTestWindowTest, TheQueueServesHighPrioritiesFirstAndWaitsForTheWindow
     MenuTestWindow* window = MenuTestWindow::ShowView();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(PopManager::Instance()->GetActive(PopWindowScene::Menu));
-    window->FillQueue();
+    Press({540, 450});  // a tap on the test button, at the foot of the panel
+    Release({540, 450});
     Step(60);  // 1 s: action 0 ran, action 4 is waiting for its 3 s
     EXPECT_EQ(Logged(*window), (std::vector<std::string>{"----> 0", "----> 4"}));
-    EXPECT_FALSE(Manager().IsWindowShown<PlainPopup>());
+    EXPECT_FALSE(Manager().IsWindowShown<AttentionWindow>());
     Step(180);
-    EXPECT_TRUE(Manager().IsWindowShown<PlainPopup>());
+    EXPECT_TRUE(Manager().IsWindowShown<AttentionWindow>());
     Step(120);  // the window stays until it is closed
     EXPECT_EQ(Logged(*window), (std::vector<std::string>{"----> 0", "----> 4"}));
-    Manager().HideWindow<PlainPopup>(false);
+    Manager().HideWindow<AttentionWindow>(false);
     Step(60);
     EXPECT_EQ(Logged(*window),
               (std::vector<std::string>{"----> 0", "----> 4", "----> 1", "----> 2", "----> 3"}));
