@@ -5,6 +5,7 @@
 #include "engine/ui/EventSystem.h"
 #include "framework/core/devtools/DevConsoleManager.h"
 #include "framework/core/devtools/DevSwitch.h"
+#include "framework/core/devtools/DevToolsModule.h"
 #include "framework/core/startup/Splash.h"
 #include "framework/ui/UIFrameworkModule.h"
 #include "screens/flow/FlowModule.h"
@@ -17,6 +18,7 @@ namespace KavoFramWork {
 void GameScenes::RegisterModules() {
     RegisterUIFrameworkModule();
     RegisterStartupModule();
+    RegisterDevToolsModule();
     PelkoParade::UI::RegisterFlowModule();
     PelkoParade::UI::RegisterGalleryModule();
     KestinGame::RegisterServicesModule();
