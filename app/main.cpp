@@ -1,10 +1,10 @@
 // The game's executable: it names the game's own settings and scenes and hands over to the engine
 // host, which reads the command line.
+#include "app/boot/GameScenes.h"
 #include "engine/host/AppHost.h"
 #include "framework/core/crypto/SConfig.h"
 #include "framework/core/crypto/StringHelper.h"
 #include "framework/core/crypto/XORHelper.h"
-#include "framework/core/devtools/DevConsoleManager.h"
 #include "framework/core/devtools/DevFont.h"
 #include "framework/core/devtools/DevSwitch.h"
 #include "framework/core/devtools/WebRequestPutManager_Demo.h"
@@ -56,13 +56,7 @@ int main(int argc, char** argv) {
     app.identifier = "pelko-jigsaw";
     app.sortingLayers = {"JigsawNormal", "JigsawFront"};
     app.options = GameOptions();
-    app.registerScenes = [](Engine::SceneManager& scenes) {
-        scenes.RegisterScene("Start", [](Engine::Scene&) {
-            if (KavoFramWork::DevSwitch::IsOn()) {
-                KavoFramWork::DevConsoleManager::Instance();
-            }
-        });
-    };
-    app.firstScene = "Start";
+    app.registerScenes = KavoFramWork::GameScenes::Register;
+    app.firstScene = KavoFramWork::GameScenes::kStartScene;
     return Engine::AppHost::Main(argc, argv, app);
 }

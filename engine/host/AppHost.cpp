@@ -26,6 +26,9 @@ namespace {
 
 // A script is a short text; anything near this is not one.
 constexpr std::uintmax_t kScriptLimit = std::uintmax_t{16} << 20;
+// The smallest and largest window side the command line takes.
+constexpr long long kMinWindowSide = 64;
+constexpr long long kMaxWindowSide = 8192;
 
 }  // namespace
 
@@ -69,6 +72,10 @@ std::vector<CommandOption> AppHost::Options() {
         Option::Text("ca-bundle", "FILE", "the certificate authorities that HTTPS trusts"),
         Option::Choice("audio", {"on", "off"}, "off opens no audio device"),
         Option::Choice("network", {"none", "lan", "carrier"}, "overrides the reachability the game sees"),
+        Option::Number(kWindowWidthSetting, "N", kMinWindowSide, kMaxWindowSide,
+                       "the window's width in pixels (headless: the screen's; default 540, headless 1080)"),
+        Option::Number(kWindowHeightSetting, "N", kMinWindowSide, kMaxWindowSide,
+                       "the window's height in pixels (headless: the screen's; default 960, headless 1920)"),
     };
 }
 
@@ -97,8 +104,9 @@ int AppHost::Run(const Settings& settings, const AppInfo& app) {
     std::unique_ptr<Clock> clock;
     std::unique_ptr<SdlPlatform> window;
     if (!headless) {
-        window =
-            SdlPlatform::Create(app.title.empty() ? app.program : app.title, kWindowWidth, kWindowHeight);
+        window = SdlPlatform::Create(app.title.empty() ? app.program : app.title,
+                                     settings.GetInt(kWindowWidthSetting, kWindowWidth),
+                                     settings.GetInt(kWindowHeightSetting, kWindowHeight));
         if (!window) {
             Log::Error("AppHost: no window could be opened; use --headless to run without one");
             return 1;
@@ -113,6 +121,11 @@ int AppHost::Run(const Settings& settings, const AppInfo& app) {
         }
     }
     Runtime runtime(settings, std::move(clock), std::move(window));
+    if (headless && (settings.Has(kWindowWidthSetting) || settings.Has(kWindowHeightSetting))) {
+        Vector2Int screen = runtime.GetPlatform().GetScreenSize();
+        runtime.GetPlatform().SetWindowSize(settings.GetInt(kWindowWidthSetting, screen.x),
+                                            settings.GetInt(kWindowHeightSetting, screen.y));
+    }
     if (!app.identifier.empty()) {
         Application::SetIdentifier(app.identifier);
     }

@@ -14,7 +14,8 @@ class InputScriptRunner;
 // Starts the engine from the command line: windowed through SDL, or "--headless" on a virtual
 // clock; "--frames N" ends the run after N frames; "--screenshot FILE" writes the last frame as
 // a PNG file when the run ends; "--script FILE" plays an input script (see InputScript) and
-// ends the run when it is done. Every engine module's asset loaders and template component types
+// ends the run when it is done; "--window-width N" and "--window-height N" size the window (headless:
+// the screen). Every engine module's asset loaders and template component types
 // are registered (EngineModules) before the scenes, and the temporary files of writes a killed
 // run left are removed from the folders the game writes.
 class AppHost {
@@ -22,6 +23,9 @@ public:
     static constexpr int kWindowWidth = 540;
     static constexpr int kWindowHeight = 960;
     static constexpr int kUsageError = 2;
+    // The window's size in pixels; headless, the screen's (1080 x 1920 when not given).
+    static constexpr const char* kWindowWidthSetting = "window-width";
+    static constexpr const char* kWindowHeightSetting = "window-height";
 
     // Reads the command line against the host's options and the program's, then runs. "--help"
     // prints the options and answers 0; a wrong command line prints what is wrong and the usage

@@ -6,9 +6,9 @@
 
 #include "engine/log/Log.h"
 #include "framework/core/events/CEventManager.h"
+#include "framework/core/kernel/TypeName.h"
 #include "framework/core/pools/ClassPool_List.h"
 #include "framework/core/tools/StaticTool.h"
-#include "framework/core/kernel/TypeName.h"
 #include "framework/loading/ResourceManager.h"
 #include "framework/ui/IWindowAnimation.h"
 #include "framework/ui/UIAttributeTools.h"
@@ -214,6 +214,11 @@ void BaseUIManager<T>::EndInitWindow(BaseWindow* window, bool isExistOnInit) {
     }
     Engine::Transform* root = GetTargetWindowRoot(window->WindowProperty().windowType);
     StaticTool::AddChildToTarget(root, window->GetTransform(), !isExistOnInit, false);
+    if (!isExistOnInit) {
+        // Made without a parent, the window's own canvas placed it as a root canvas at the
+        // screen's pixel size; under its layer root it fills the layer again.
+        StaticTool::FillInCanvas(dynamic_cast<Engine::RectTransform*>(window->GetTransform()));
+    }
     AddWindow(window);
     window->InitEnd();
 }

@@ -25,7 +25,9 @@ struct Tone {
     float decay = 0.1f;
     float vibratoHz = 0.0f;
     float vibratoDepth = 0.0f;
-    std::vector<Partial> partials{{1.0f, 1.0f, 1.0f}};
+    // One partial at the tone's own frequency (made by count: g++ 12 warns falsely about a braced list
+    // here in optimised builds).
+    std::vector<Partial> partials = std::vector<Partial>(1);
 };
 
 // A burst of filtered noise for clicks and knocks.

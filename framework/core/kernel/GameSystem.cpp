@@ -1,6 +1,7 @@
 #include "framework/core/kernel/GameSystem.h"
 
 #include "engine/core/Runtime.h"
+#include "engine/host/AppHost.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/time/Time.h"
@@ -21,14 +22,18 @@ void GameSystem::InitSystem() {
             break;
         case Engine::RuntimePlatform::LinuxPlayer:
         case Engine::RuntimePlatform::WindowsPlayer:
-        case Engine::RuntimePlatform::OSXPlayer:
+        case Engine::RuntimePlatform::OSXPlayer: {
             Engine::Application::SetVSyncCount(1);
             Engine::Application::SetRunInBackground(true);
-            // A headless run has no window; its screen is the canvas.
-            if (!Engine::Application::IsHeadless()) {
+            // A headless run has no window; its screen is the canvas. A size asked for on the
+            // command line is kept.
+            const Engine::Settings& settings = Engine::Runtime::Current().GetSettings();
+            if (!Engine::Application::IsHeadless() && !settings.Has(Engine::AppHost::kWindowWidthSetting) &&
+                !settings.Has(Engine::AppHost::kWindowHeightSetting)) {
                 Engine::Application::SetWindowSize(kDesktopWindowWidth, kDesktopWindowHeight);
             }
             break;
+        }
         case Engine::RuntimePlatform::Android:
         case Engine::RuntimePlatform::IPhonePlayer:
             Engine::Application::SetVSyncCount(0);

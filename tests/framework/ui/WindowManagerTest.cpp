@@ -226,4 +226,19 @@ TEST_F(WindowManagerTest, AWindowDestroyedElsewhereIsMadeAgain) {
     EXPECT_EQ(Journal::Count("NormalA:show"), 2);
 }
 
+// A window's own canvas places it as a root canvas while it is made without a parent; on a screen
+// whose scale is not 1 it must still fill its layer once it is under it.
+TEST_F(WindowManagerTest, AWindowFillsTheCanvasOnAScreenOfAnotherScale) {
+    SetScreen(540, 960);
+    Step();
+    Manager().ShowWindow<NormalA>(false);
+    Step();
+    auto* rect =
+        static_cast<Engine::RectTransform*>(Manager().GetWindow<NormalA>(false, false)->GetTransform());
+    const Engine::Vector2 canvas = Manager().GetCanvasActiveSize();
+    EXPECT_FLOAT_EQ(rect->GetRect().width, canvas.x);
+    EXPECT_FLOAT_EQ(rect->GetRect().height, canvas.y);
+    EXPECT_FLOAT_EQ(canvas.x, 1080.0f);
+}
+
 }  // namespace

@@ -1,0 +1,191 @@
+#include "app/boot/GameManager.h"
+
+#include "app/boot/MainListener.h"
+#include "data/content/ContentProxies.h"
+#include "data/globals/GlobalData.h"
+#include "data/globals/PathDefine.h"
+#include "data/globals/UserRecordCtrl.h"
+#include "data/manager/DataHelper.h"
+#include "data/manager/DataLinks.h"
+#include "data/manager/DataManager.h"
+#include "data/net/NetListener.h"
+#include "data/net/NetParameterCtrl.h"
+#include "data/net/ServerConfig.h"
+#include "data/player/ShowProxy.h"
+#include "engine/math/Random.h"
+#include "engine/platform/Application.h"
+#include "engine/time/Time.h"
+#include "framework/core/crypto/StringHelper.h"
+#include "framework/core/events/TimeEventManager.h"
+#include "framework/core/kernel/GameSystem.h"
+#include "framework/core/kernel/MainLoop.h"
+#include "framework/core/persistence/DataSaver.h"
+#include "framework/core/persistence/FileUtil.h"
+#include "framework/core/persistence/GameVersion.h"
+#include "framework/core/persistence/TrellTools.h"
+#include "framework/core/startup/AudioListenerManager.h"
+#include "framework/core/startup/CSceneManager.h"
+#include "framework/core/tools/Debuger.h"
+#include "framework/core/tools/TimeManager.h"
+#include "framework/loading/ResourceManager.h"
+#include "framework/ui/GameHelper.h"
+#include "framework/ui/LocalizationAgent.h"
+#include "framework/ui/SoundManager.h"
+#include "framework/ui/UIManager.h"
+#include "screens/gallery/GameMainWindow.h"
+#include "services/ads/AdBannerUICtrl.h"
+#include "services/ads/AdManager.h"
+#include "services/ads/AdShowChecker.h"
+#include "services/ads/GameADManager.h"
+#include "services/bridge/FileIOErrorListener.h"
+#include "services/bridge/SDKInitInfo.h"
+#include "services/bridge/SDKManager.h"
+#include "services/seams/ServiceData.h"
+#include "services/seams/ServiceTips.h"
+
+namespace KavoFramWork {
+
+using PelkoParade::QD::DataHelper;
+using PelkoParade::QD::DataLinks;
+using PelkoParade::QD::DataManager;
+using PelkoParade::QD::GlobalData;
+using PelkoParade::QD::PathDefine;
+
+namespace {
+
+// A folder of the jigsaw game's files, directly under the persistent data folder.
+std::string JigsawFolder(const std::string& name) {
+    return Engine::Application::GetPersistentDataPath() + "/" + StringHelper::Encrypt(name) + "/";
+}
+
+template <class T>
+void InitSingleton() {
+    if (T* instance = T::Instance()) {
+        instance->Init();
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> GameManager::DataFolders() {
+    return {JigsawFolder("Jpic"),
+            JigsawFolder("Record"),
+            PathDefine::NewNetConfigSaveFolderPath(),
+            PathDefine::NetImageIconFolderPath(),
+            PathDefine::NetConfigDataFolderPath(),
+            PathDefine::PicTexFolderPath(),
+            PathDefine::PlayerSaveFolderPath()};
+}
+
+void GameManager::OnInit() {
+    if (_haveInit) {
+        return;
+    }
+    _haveInit = true;
+    ConnectLayers();
+    SDK::GameADManager::Instance()->InitAd();
+    InitSingleton<GameSystem>();
+    PrepareFolders();
+    _ManagerInit();
+    StartRoutine(_GameLaunch([] { UIManager::Instance()->ShowWindow<PelkoParade::UI::GameMainWindow>(); }));
+}
+
+void GameManager::ConnectLayers() {
+    m_RemoteValues = std::make_shared<KestinGame::RemoteGameValuesLink>();
+    m_Platform = std::make_shared<KestinGame::PlatformLink>();
+    m_ServiceData = std::make_shared<KestinGame::ServiceDataSource>();
+    m_Tips = std::make_shared<KestinGame::ToastTipPresenter>();
+    PelkoParade::QD::ContentProxies::Register();
+    DataLinks::SetRemoteGameValues(m_RemoteValues);
+    DataLinks::SetPlatform(m_Platform);
+    KestinGame::ServiceData::SetSource(m_ServiceData);
+    KestinGame::ServiceTips::SetPresenter(m_Tips);
+    LocalizationAgent::SetTextSource(
+        [](const std::string& key) { return DataHelper::GetLocalizationText(key); });
+    GameHelper::SetPlatformLinks({[](const std::string& link, const std::string& title) {
+                                      SDK::SDKManager::Instance()->OpenWebView(link, title);
+                                  },
+                                  [](const std::string& link) { SDK::SDKManager::Instance()->OpenUrl(link); },
+                                  [] { SDK::SDKManager::Instance()->TurnToRate(); }});
+    // Reply bodies are written at the debug level only.
+    Debuger::debugLevel = Debuger::DebugLevel::WARNING;
+}
+
+void GameManager::PrepareFolders() {
+    FileUtil::DeleteFolderRecursive(PathDefine::GetDirectory(kTemporaryFolder));
+    for (const std::string& folder : DataFolders()) {
+        FileUtil::CreateDirectoryIfNeed(folder, true);
+    }
+}
+
+std::vector<GameManager::ManagerStep> GameManager::ManagerSteps() {
+    using namespace PelkoParade::QD;
+    return {
+        {"TimeEventManager", InitSingleton<TimeEventManager>},
+        {"DataSaver",
+         [] {
+             InitSingleton<DataSaver>();
+             DataSaver::Instance()->SetForceExit([] { SDK::SDKManager::Instance()->ForceExit(); });
+         }},
+        {"TimeManager", InitSingleton<TimeManager>},
+        {"TrellTools", [] { TrellTools::Init(); }},
+        {"MainLoop", [] { MainLoop::Init(); }},
+        {"NetListener", InitSingleton<NetListener>},
+        {"AudioListenerManager", InitSingleton<AudioListenerManager>},
+        {"UserRecordCtrl", InitSingleton<UserRecordCtrl>},
+        {"ServerConfig", InitSingleton<ServerConfig>},
+        {"UIManager", InitSingleton<UIManager>},
+        {"DataManager",
+         [] {
+             InitSingleton<DataManager>();
+             DataManager::ConnectDataSaver();
+             DataManager::ConnectLoaders();
+         }},
+        {"CSceneManager", InitSingleton<CSceneManager>},
+        {"SoundManager", InitSingleton<SoundManager>},
+        {"SoundSwitch", [] { MainListener::ApplyStoredSoundSwitch(); }},
+        {"ShowProxy", InitSingleton<ShowProxy>},
+        {"ResourceManager", InitSingleton<ResourceManager>},
+        {"MainListener", InitSingleton<MainListener>},
+        {"AdManager", InitSingleton<KestinGame::AdManager>},
+        {"AdShowChecker", InitSingleton<KestinGame::AdShowChecker>},
+        {"NetParameterCtrl",
+         [] {
+             InitSingleton<NetParameterCtrl>();
+             const std::string installed = GameVersion::InstallGameVersion();
+             NetParameterCtrl::Instance()->SetAppVersion(
+                 installed.empty() ? SDK::SDKManager::Instance()->GetAppVersion() : installed);
+         }},
+        {"FileIOErrorListener", InitSingleton<KestinGame::FileIOErrorListener>},
+        {"AdBannerUICtrl", InitSingleton<KestinGame::UI::AdBannerUICtrl>},
+    };
+}
+
+void GameManager::_ManagerInit() {
+    for (const ManagerStep& step : ManagerSteps()) {
+        step.init();
+        m_StartedManagers.emplace_back(step.name);
+    }
+}
+
+Engine::Routine GameManager::_GameLaunch(std::function<void()> onLaunched) {
+    if (GlobalData::UserGroupId() == -1) {
+        GlobalData::SetUserGroupId(Engine::Random::Range(0, kUserGroupCount));
+    }
+    SDK::SDKInitInfo info;
+    info.GroupId = GlobalData::UserGroupId();
+    // The editor-demo switch, which would start no ads, is never on.
+    info.IsInitAD = 1;
+    SDK::SDKManager::Instance()->InitSDKManager(info);
+    GameVersion::Init(SDK::SDKManager::Instance()->GetAppVersion(), GlobalData::isNewUser);
+    co_await DataManager::Instance()->LoadData();
+    onLaunched();
+}
+
+void GameManager::Update() {
+    if (DataManager* data = DataManager::InstanceNotAutoCreate()) {
+        data->UpdateProxys(Engine::Time::DeltaTime());
+    }
+}
+
+}  // namespace KavoFramWork

@@ -1,0 +1,121 @@
+#include "screens/gallery/NewGalleryWindow.h"
+
+#include "data/manager/DataHelper.h"
+#include "framework/core/events/GameResponse.h"
+#include "framework/core/tools/GameUtil.h"
+#include "screens/flow/PanelView_CommonTipView.h"
+#include "screens/flow/UIChild.h"
+#include "screens/gallery/GameMainWindow.h"
+
+namespace PelkoParade::UI {
+
+using KestinGame::GameResponse;
+using QD::DataHelper;
+
+void NewGalleryWindow::PanelInit() {
+    s_instance = this;
+    topRect = UIChild::Get<Engine::RectTransform>(*this, "Header");
+    m_gemProp = UIChild::Get<PopBaseComponent>(*this, "Header/Gems");
+    m_singlePicList = UIChild::Get<GallerySinglePicList>(*this, "Gallery");
+    m_Subscriptions.push_back(GameResponse::Common::onAfterEnterTomorrow.Subscribe(
+        this, [this](const std::shared_ptr<KestinGame::EnterTomorrowArgs>&) { MarkDirty(); }));
+    m_Subscriptions.push_back(GameResponse::Data::onShowProxyChanged.Subscribe(
+        this, [this](const std::shared_ptr<KestinGame::ShowProxyChangedArgs>&) { RefreshMagicNum(); }));
+    m_Subscriptions.push_back(GameResponse::NetLoad::onAfterFinishLoadNetPictureDataList.Subscribe(
+        this, [this](const std::shared_ptr<KestinGame::FinishLoadNetPictureDataListArgs>& args) {
+            if (args && args->picClassId == QD::GlobalConst::kPicClassId_All) {
+                MarkDirty();
+            }
+        }));
+    m_Subscriptions.push_back(GameResponse::Data::onPicUnlocked.Subscribe(
+        this, [this](const std::shared_ptr<KestinGame::PicUnlockedArgs>&) {
+            if (GetSceneObject()->GetActiveInHierarchy()) {
+                RerfreshAllUI();
+            }
+        }));
+}
+
+void NewGalleryWindow::OnPanelInitEnd() {
+    AdaptHeader();
+    if (m_singlePicList) {
+        m_singlePicList->Init();
+        const GameMainWindow* main = GameMainWindow::instance();
+        m_singlePicList->InitList(GallerySinglePicList::ListType::all, GetListTopPadding(),
+                                  main != nullptr ? main->GetBottomMenuHeight() : 0.0f);
+        m_singlePicList->SetPictureWindow([] { return static_cast<IPictureWindowAgent*>(m_instance()); });
+        m_singlePicList->SetClassData(allClasInfo);
+        m_singlePicList->Show(true);
+    }
+    if (m_gemProp) {
+        m_gemProp->Init();
+        Engine::Ref<NewGalleryWindow> self(this);
+        m_gemProp->clickHandle = [self] {
+            if (self) {
+                self->OnGemPropClick();
+            }
+        };
+    }
+    RefreshMagicNum();
+}
+
+void NewGalleryWindow::AdaptHeader() {
+    if (m_haveAdapt || !topRect) {
+        return;
+    }
+    m_haveAdapt = true;
+    if (KavoFramWork::GameUtil::IsIPhoneX()) {
+        topRect->SetSizeDelta(topRect->GetSizeDelta() + Engine::Vector2{0.0f, kNotchHeaderGrowth});
+    }
+}
+
+void NewGalleryWindow::OnBeforeShow() {
+    RerfreshAllUI();
+}
+
+void NewGalleryWindow::SetToTop() {
+    if (m_singlePicList) {
+        m_singlePicList->ScrollToTop([] {});
+    }
+}
+
+Engine::RectTransform* NewGalleryWindow::GetPictureRectTransform(const std::string& picNameID) {
+    GalleryMainListItem* cell = m_singlePicList ? m_singlePicList->FindShownListItem(picNameID) : nullptr;
+    return cell != nullptr ? cell->rectTransform() : nullptr;
+}
+
+float NewGalleryWindow::GetListTopPadding() const {
+    return topRect ? topRect->GetRect().height : 0.0f;
+}
+
+void NewGalleryWindow::RefreshMagicNum() {
+    if (m_gemProp) {
+        m_gemProp->SetShowNum(DataHelper::GetPropCount_Show(KestinGame::PropType::Gem));
+    }
+}
+
+void NewGalleryWindow::MarkDirty() {
+    m_IsDirty = true;
+    if (GetSceneObject()->GetActiveInHierarchy()) {
+        RerfreshAllUI();
+    }
+}
+
+void NewGalleryWindow::RerfreshAllUI() {
+    if (!m_singlePicList) {
+        return;
+    }
+    if (m_IsDirty) {
+        m_IsDirty = false;
+        m_singlePicList->RefreshSubList();
+    } else {
+        m_singlePicList->RefrehsVisible();
+    }
+}
+
+void NewGalleryWindow::OnGemPropClick() {
+    if (DataHelper::GetAdGetGemRemainCount() <= 0) {
+        PanelView_CommonTipView::ShowView(kDailyLimitKey, {}, PanelView_CommonTipView::kDefaultShowTime);
+    }
+}
+
+}  // namespace PelkoParade::UI

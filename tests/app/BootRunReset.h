@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+
+#include "app/boot/MainListener.h"
+#include "data/content/BuiltInBannerManager.h"
+#include "data/globals/GlobalData.h"
+#include "data/globals/UserRecordCtrl.h"
+#include "data/manager/DataManager.h"
+#include "data/net/NetConfigDataLoadHelper.h"
+#include "data/net/NetParameterCtrl.h"
+#include "data/net/ServerConfig.h"
+#include "data/player/ShowProxy.h"
+#include "framework/core/persistence/GamePrefs.h"
+#include "framework/ui/LocalizationAgent.h"
+#include "services/bridge/FileIOErrorListener.h"
+#include "tests/framework/core/SingletonTestAccess.h"
+
+namespace BootTests {
+
+// Ends what a booted game kept in process-wide singletons and flags, so that the next run in the
+// same process starts as a new process would; the labels then show their keys.
+inline void ResetBootRun() {
+    using KavoFramWork::SingletonTestAccess;
+    using namespace PelkoParade::QD;
+    KavoFramWork::GamePrefs::RealSave();
+    NetConfigDataLoadHelper::StopRetry();
+    SingletonTestAccess::Reset<DataManager>();
+    SingletonTestAccess::Reset<ShowProxy>();
+    SingletonTestAccess::Reset<UserRecordCtrl>();
+    SingletonTestAccess::Reset<ServerConfig>();
+    SingletonTestAccess::Reset<NetParameterCtrl>();
+    SingletonTestAccess::Reset<BuiltInBannerManager>();
+    SingletonTestAccess::Reset<KavoFramWork::MainListener>();
+    SingletonTestAccess::Reset<KestinGame::FileIOErrorListener>();
+    DataManager::SetContentProxyMakers({});
+    GlobalData::ResetRunState();
+    KavoFramWork::LocalizationAgent::SetTextSource([](const std::string& key) { return key; });
+}
+
+}  // namespace BootTests

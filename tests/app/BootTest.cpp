@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "data/globals/GlobalData.h"
+#include "data/globals/PathDefine.h"
+#include "data/manager/DataManager.h"
+#include "framework/core/events/GameResponse.h"
+#include "framework/core/persistence/GamePrefs.h"
+#include "framework/core/persistence/GameVersion.h"
+#include "framework/core/startup/CSceneManager.h"
+#include "screens/gallery/NewGalleryWindow.h"
+#include "services/bridge/SDKManager.h"
+#include "tests/app/BootFixture.h"
+
+namespace {
+
+using KavoFramWork::GameManager;
+using PelkoParade::QD::DataManager;
+using PelkoParade::QD::GlobalData;
+using PelkoParade::UI::GameMainWindow;
+
+class BootTest : public BootTests::BootFixture {};
+
+TEST_F(BootTest, TheStartMakesTheFoldersAndTheManagersInTheirOrder) {
+    const std::filesystem::path temporary =
+        PelkoParade::QD::PathDefine::GetDirectory(GameManager::kTemporaryFolder);
+    std::filesystem::create_directories(temporary / "left");
+    std::ofstream(temporary / "left" / "over.tmp") << "from an earlier run";
+    Launch();
+    ASSERT_TRUE(WaitForMainWindow());
+    EXPECT_FALSE(std::filesystem::exists(temporary));
+    for (const std::string& folder : GameManager::DataFolders()) {
+        EXPECT_TRUE(std::filesystem::is_directory(folder)) << folder;
+    }
+    const std::vector<std::string> order{"TimeEventManager",
+                                         "DataSaver",
+                                         "TimeManager",
+                                         "TrellTools",
+                                         "MainLoop",
+                                         "NetListener",
+                                         "AudioListenerManager",
+                                         "UserRecordCtrl",
+                                         "ServerConfig",
+                                         "UIManager",
+                                         "DataManager",
+                                         "CSceneManager",
+                                         "SoundManager",
+                                         "SoundSwitch",
+                                         "ShowProxy",
+                                         "ResourceManager",
+                                         "MainListener",
+                                         "AdManager",
+                                         "AdShowChecker",
+                                         "NetParameterCtrl",
+                                         "FileIOErrorListener",
+                                         "AdBannerUICtrl"};
+    ASSERT_NE(Start(), nullptr);
+    EXPECT_EQ(Start()->StartedManagers(), order);
+}
+
+TEST_F(BootTest, TheCoverAsksForTheMainSceneAndGoesOnlyOnceTheDataAndTheSceneAreIn) {
+    std::vector<std::string> moments;
+    KavoFramWork::Subscription dataIn = KestinGame::GameResponse::Common::onDataInitFinish.Subscribe(
+        [this, &moments](const std::shared_ptr<KestinGame::DataInitFinishArgs>&) {
+            moments.push_back(std::string("data in, cover ") + (CoverShown() ? "shown" : "gone"));
+        });
+    KavoFramWork::Subscription splash = KestinGame::GameResponse::Common::onSplashFinished.Subscribe(
+        [&moments] { moments.push_back("splash end"); });
+    Launch();
+    EXPECT_TRUE(CoverShown());
+    KavoFramWork::CSceneManager::Instance()->act_onSceneChange_Enter.Add(
+        KavoFramWork::Delegate<std::string>::From([this, &moments](const std::string& scene) {
+            moments.push_back("entered " + scene + ", cover " + (CoverShown() ? "shown" : "gone"));
+        }));
+    ASSERT_TRUE(WaitForMainWindow());
+    Step(2);
+    EXPECT_FALSE(CoverShown());
+    EXPECT_EQ(moments, (std::vector<std::string>{"splash end", "entered GameMain, cover shown",
+                                                 "data in, cover shown"}));
+}
+
+TEST_F(BootTest, TheMainWindowOpensOnTheGalleryOnlyAfterTheDataLoad) {
+    bool openedBeforeTheData = false;
+    Launch();
+    KavoFramWork::UIManager::Instance()->AddOnWindowShowImmediate(
+        KavoFramWork::UIManager::WindowEvent::Handler::From(
+            [&openedBeforeTheData](KavoFramWork::BaseWindow* window) {
+                if (dynamic_cast<GameMainWindow*>(window) != nullptr) {
+                    const DataManager* data = DataManager::InstanceNotAutoCreate();
+                    openedBeforeTheData = data == nullptr || !data->DataFinished();
+                }
+            }));
+    ASSERT_TRUE(WaitForMainWindow());
+    EXPECT_FALSE(openedBeforeTheData);
+    ASSERT_NE(PelkoParade::UI::NewGalleryWindow::m_instance(), nullptr);
+    EXPECT_TRUE(PelkoParade::UI::NewGalleryWindow::m_instance()->GetSceneObject()->GetActiveInHierarchy());
+    EXPECT_TRUE(GlobalData::dataInitFinished);
+}
+
+TEST_F(BootTest, TheLaunchDrawsAGroupOnceGreetsTheBridgeAndRecordsTheVersions) {
+    Launch();
+    ASSERT_TRUE(WaitForMainWindow());
+    const int group = GlobalData::UserGroupId();
+    EXPECT_GE(group, 0);
+    EXPECT_LT(group, 100);
+    std::vector<std::string> greetings;
+    for (const auto& call : SDK::SDKManager::Instance()->GetCalls()) {
+        if (call.method == "InitSDKManager") {
+            greetings.push_back(call.args.at(0));
+        }
+    }
+    EXPECT_EQ(greetings,
+              (std::vector<std::string>{"{\"GroupId\":" + std::to_string(group) + ",\"IsInitAD\":1}"}));
+    EXPECT_EQ(KavoFramWork::GameVersion::InstallGameVersion(), SDK::SDKManager::kEditorVersion);
+    EXPECT_EQ(KavoFramWork::GameVersion::lastLoginGameVersion(), SDK::SDKManager::kEditorVersion);
+
+    RestartGame();
+    Launch();
+    ASSERT_TRUE(WaitForMainWindow());
+    EXPECT_EQ(GlobalData::UserGroupId(), group) << "a stored group is never drawn again";
+}
+
+TEST_F(BootTest, TheBootedGalleryTakesTouches) {
+    Launch();
+    ASSERT_TRUE(WaitForMainWindow());
+    auto* list = PelkoParade::UI::NewGalleryWindow::m_instance()->singlePicList()->scrollView();
+    ASSERT_TRUE(StepUntil([list] { return list->DataCount() > 0; }));
+    Drag({540, 600}, {540, 1300}, 12);
+    EXPECT_GT(list->GetContent()->GetAnchoredPosition().y, 300.0f);
+}
+
+TEST_F(BootTest, AStartUpObjectWakesOnce) {
+    Launch();
+    ASSERT_TRUE(WaitForMainWindow());
+    GameManager* first = Start();
+    const std::size_t managers = first->StartedManagers().size();
+    Engine::SceneObject::Create("GameManager")->AddComponent<GameManager>();
+    first->Init();
+    Step(2);
+    EXPECT_EQ(Start(), first);
+    EXPECT_EQ(first->StartedManagers().size(), managers);
+    EXPECT_EQ(Manager().GetShownWindowCount(KavoFramWork::UIWindowType::Normal), 1);
+}
+
+}  // namespace

@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "engine/ui/CanvasGroup.h"
+#include "screens/flow/PicLoadingComp.h"
+#include "screens/gallery/BasePictureComp.h"
+#include "screens/gallery/NetIconBaseComp.h"
+#include "tests/framework/loading/PicTextureFixture.h"
+#include "tests/screens/support/UINodes.h"
+
+namespace {
+
+using PelkoParade::UI::BasePictureComp;
+using PelkoParade::UI::NetIconBaseComp;
+using ScreenTests::UINodes;
+
+// A thumbnail or icon view as the cell templates lay it out: the image, the fading loading
+// overlay and the panel shown over a texture.
+class ThumbnailTest : public TestSupport::PicTextureFixture {
+protected:
+    template <class View>
+    View* MakeView() {
+        Engine::SceneObject* root = UINodes::Node("Thumb", nullptr, {0, 0}, {480, 480});
+        UINodes::Node("Picture", root, {0, 0}, {480, 480})->AddComponent<Engine::RawImage>();
+        loading = UINodes::Node("Loading", root, {0, 0}, {480, 480});
+        loading->AddComponent<Engine::CanvasGroup>();
+        loading->AddComponent<PelkoParade::UI::PicLoadingComp>();
+        top = UINodes::Node("Top", root, {0, 0}, {480, 100});
+        auto* view = root->AddComponent<View>();
+        view->onFinishLoadTexture = [this](bool arrived) { answer = arrived; };
+        return view;
+    }
+
+    Engine::SceneObject* loading = nullptr;
+    Engine::SceneObject* top = nullptr;
+    std::optional<bool> answer;
+};
+
+TEST_F(ThumbnailTest, AFinishedPictureWithoutItsPaintedLookShowsThePlainThumbnail) {
+    AddPicture("done");
+    auto* view = MakeView<BasePictureComp>();
+    view->LoadPicture("done", true);
+    EXPECT_TRUE(loading->GetActiveSelf());
+    EXPECT_FALSE(top->GetActiveSelf());
+    ASSERT_TRUE(StepUntil([this] { return answer.has_value(); }));
+    EXPECT_TRUE(*answer);
+    EXPECT_TRUE(top->GetActiveSelf());
+    StepSeconds(0.6f);
+    EXPECT_TRUE(view->TextureIsReady());
+    EXPECT_EQ(Requests("thumbs/done.png"), 1);
+}
+
+TEST_F(ThumbnailTest, AThumbnailThatFailsKeepsTheLoadingLookAndSaysSo) {
+    AddPicture("gone", 100, Serve::NotFound);
+    auto* view = MakeView<BasePictureComp>();
+    view->LoadPicture("gone", true);
+    ASSERT_TRUE(StepUntil([this] { return answer.has_value(); }));
+    EXPECT_FALSE(*answer);
+    StepSeconds(0.6f);
+    EXPECT_TRUE(loading->GetActiveSelf());
+    EXPECT_FALSE(view->TextureIsReady());
+    EXPECT_EQ(Requests("thumbs/gone.png"), 1) << "the plain look is tried once";
+}
+
+TEST_F(ThumbnailTest, AnIconWithoutANameShowsTheLoadingLookAndAFailedIconKeepsIt) {
+    auto* view = MakeView<NetIconBaseComp>();
+    top->SetActive(true);
+    loading->SetActive(false);
+    view->LoadNetImage("");
+    EXPECT_TRUE(loading->GetActiveSelf());
+    EXPECT_FALSE(top->GetActiveSelf());
+    source->icons.insert("cover");
+    Put("icons/cover.png", Png(40), Serve::NotFound);
+    view->LoadNetImage("cover");
+    ASSERT_TRUE(StepUntil([this] { return answer.has_value(); }));
+    EXPECT_FALSE(*answer);
+    EXPECT_TRUE(loading->GetActiveSelf());
+}
+
+}  // namespace
