@@ -9,6 +9,7 @@ list(APPEND DATA_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/manager/DataManager.cpp
   ${CMAKE_CURRENT_LIST_DIR}/manager/NetLoadResponseType.cpp
   ${CMAKE_CURRENT_LIST_DIR}/manager/PicTextureDataSource.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/manager/RetriedRequest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/md5/ConfigMD5Info.cpp
   ${CMAKE_CURRENT_LIST_DIR}/md5/MD5ConfigDataProxy.cpp
   ${CMAKE_CURRENT_LIST_DIR}/md5/MD5Text.cpp

@@ -1,19 +1,16 @@
 #include "data/content/NetBannerDataProxy.h"
 
-#include <optional>
 #include <string>
-
-#include <fmt/format.h>
 
 #include "data/content/BuiltInBannerManager.h"
 #include "data/content/ContentCache.h"
 #include "data/globals/PathDefine.h"
 #include "data/manager/DataHelper.h"
+#include "data/manager/RetriedRequest.h"
 #include "data/net/NetConfigDataLoadHelper.h"
 #include "data/net/NetHelper.h"
 #include "data/net/TextParts.h"
 #include "engine/log/Log.h"
-#include "engine/routine/YieldInstruction.h"
 #include "framework/core/crypto/SConfig.h"
 #include "framework/core/events/GameResponse.h"
 #include "framework/core/kernel/RoutineController.h"
@@ -82,29 +79,9 @@ void NetBannerDataProxy::StartRequest() {
 }
 
 Engine::Routine NetBannerDataProxy::RequestBannerConfig() {
-    // The flag is shared, so that the routine may outlive the proxy; cleared however it ends.
-    struct Running {
-        std::shared_ptr<bool> flag;
-        explicit Running(std::shared_ptr<bool> running) : flag(std::move(running)) { *flag = true; }
-        ~Running() { *flag = false; }
-    } running(m_isRequesting);
-    while (true) {
-        auto answer = std::make_shared<std::optional<NetLoadResponseType>>();
-        NetHelper::RequestBannerConfig([answer](NetLoadResponseType code) { *answer = code; });
-        while (!answer->has_value()) {
-            co_await Engine::NextFrame{};
-        }
-        if (**answer == NetLoadResponseType::Success) {
-            co_return;
-        }
-        if (**answer == NetLoadResponseType::NoNetwork) {
-            Engine::Log::Warning("Banner请求失败，没有网络，5秒后重试");
-            co_await Engine::WaitForSeconds{kNoNetworkRetrySeconds};
-        } else {
-            Engine::Log::Warning(fmt::format("Banner请求失败，30秒后重试, reason = {}", ToString(**answer)));
-            co_await Engine::WaitForSeconds{kFailureRetrySeconds};
-        }
-    }
+    return RetriedRequest::Run(
+        "Banner", [](RetriedRequest::Answer answer) { NetHelper::RequestBannerConfig(std::move(answer)); },
+        m_isRequesting);
 }
 
 void NetBannerDataProxy::OnFinishLoadBannerConfig(

@@ -19,8 +19,6 @@ namespace PelkoParade::QD {
 class NetBannerDataProxy final : public ContentDataProxy, public INetBannerDataProxy {
 public:
     static constexpr const char* kCacheName = "__NetBannerDataProxy";
-    static constexpr float kNoNetworkRetrySeconds = 5.0f;
-    static constexpr float kFailureRetrySeconds = 30.0f;
 
     void Init() override;
     void Load() override;

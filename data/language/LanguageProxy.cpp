@@ -2,8 +2,8 @@
 
 #include "data/language/TempData_LanguageConfig.h"
 #include "data/manager/DataLinks.h"
+#include "data/manager/RetriedRequest.h"
 #include "engine/log/Log.h"
-#include "engine/scene/AsyncOperation.h"
 #include "framework/core/crypto/StringHelper.h"
 #include "framework/core/events/GameResponse.h"
 #include "framework/core/kernel/RoutineController.h"
@@ -13,9 +13,6 @@ namespace PelkoParade::QD {
 namespace {
 
 using KavoFramWork::RoutineController;
-
-constexpr float kNoNetworkRetrySeconds = 5.0f;
-constexpr float kFailureRetrySeconds = 30.0f;
 
 std::string WithLineBreaks(const std::string& text) {
     std::string result;
@@ -30,12 +27,6 @@ std::string WithLineBreaks(const std::string& text) {
     }
     return result;
 }
-
-// The answer the request routine waits for; shared with the request's callback, which may
-// outlive the routine.
-struct Answer : Engine::AsyncOperation {
-    NetLoadResponseType code = NetLoadResponseType::None;
-};
 
 }  // namespace
 
@@ -106,28 +97,11 @@ void LanguageProxy::RequestNetLanguageData() {
 }
 
 Engine::Routine LanguageProxy::RequestRoutine(SystemLanguage language, std::string version) {
-    std::shared_ptr<Answer> answer;
-    while (true) {
-        answer = std::make_shared<Answer>();
+    return RetriedRequest::Run("Language", [language, version](RetriedRequest::Answer answer) {
         if (std::shared_ptr<IContentLink> content = DataLinks::Content()) {
-            content->RequestLanguageConfig(language, version, version == "-1",
-                                           [answer](NetLoadResponseType code) {
-                                               answer->code = code;
-                                               answer->Finish();
-                                           });
+            content->RequestLanguageConfig(language, version, version == "-1", std::move(answer));
         }
-        co_await answer;
-        if (answer->code == NetLoadResponseType::Success) {
-            co_return;
-        }
-        if (answer->code == NetLoadResponseType::NoNetwork) {
-            Engine::Log::Warning("Language请求失败，没有网络，5秒后重试");
-            co_await Engine::WaitForSeconds{kNoNetworkRetrySeconds};
-        } else {
-            Engine::Log::Warning("Language请求失败，30秒后重试, reason = " + ToString(answer->code));
-            co_await Engine::WaitForSeconds{kFailureRetrySeconds};
-        }
-    }
+    });
 }
 
 void LanguageProxy::OnFinishLoadLanguageConfig(

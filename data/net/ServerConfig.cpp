@@ -1,10 +1,8 @@
 #include "data/net/ServerConfig.h"
 
-#include <fmt/format.h>
-
+#include "data/manager/RetriedRequest.h"
 #include "data/net/NetHelper.h"
 #include "engine/log/Log.h"
-#include "engine/routine/YieldInstruction.h"
 #include "framework/core/events/GameResponse.h"
 
 namespace PelkoParade::QD {
@@ -41,31 +39,9 @@ void ServerConfig::OnFinishLoadGroupConfig(
 }
 
 Engine::Routine ServerConfig::Cor_RequestGroupConfig() {
-    // The flag is shared, so that the routine may outlive the store; it is cleared however the
-    // routine ends, also when its host stops it.
-    struct Running {
-        std::shared_ptr<bool> flag;
-        explicit Running(std::shared_ptr<bool> running) : flag(std::move(running)) { *flag = true; }
-        ~Running() { *flag = false; }
-    } running(m_isRequesting);
-    while (true) {
-        auto answer = std::make_shared<std::optional<NetLoadResponseType>>();
-        NetHelper::RequestRemoteConfig([answer](NetLoadResponseType code) { *answer = code; });
-        while (!answer->has_value()) {
-            co_await Engine::NextFrame{};
-        }
-        if (**answer == NetLoadResponseType::Success) {
-            break;
-        }
-        if (**answer == NetLoadResponseType::NoNetwork) {
-            Engine::Log::Warning("分组配置请求失败，没有网络，5秒后重试");
-            co_await Engine::WaitForSeconds{kNoNetworkRetrySeconds};
-        } else {
-            Engine::Log::Warning(
-                fmt::format("分组配置请求失败，30秒后重试, reason = {}", ToString(**answer)));
-            co_await Engine::WaitForSeconds{kFailureRetrySeconds};
-        }
-    }
+    return RetriedRequest::Run(
+        "分组配置", [](RetriedRequest::Answer answer) { NetHelper::RequestRemoteConfig(std::move(answer)); },
+        m_isRequesting);
 }
 
 }  // namespace PelkoParade::QD

@@ -17,8 +17,6 @@ namespace PelkoParade::QD {
 // answer, which then raises onRefreshNetGlobalConfig. Never saved. Main thread only.
 class ServerConfig final : public KavoFramWork::Singleton<ServerConfig> {
 public:
-    static constexpr float kNoNetworkRetrySeconds = 5.0f;
-    static constexpr float kFailureRetrySeconds = 30.0f;
 
     // The value of the key; none for an empty or unknown key.
     std::optional<std::string> GetConfig(const std::string& key) const;
