@@ -76,12 +76,9 @@ void NetConfigDataJsonParser::ParseJsonToNetConfigDataResponse(const std::string
 
 std::shared_ptr<TempData_GalleryItemList> NetConfigDataJsonParser::ParseToGalleryItemList(
     const JsonData* json) {
-    if (json == nullptr || !json->is_object()) {
-        return nullptr;
-    }
     auto started = std::chrono::steady_clock::now();
-    try {
-        const JsonData* gallery = Find(*json, "gallery");
+    return GuardedParse(json, [&](const JsonData& object) -> std::shared_ptr<TempData_GalleryItemList> {
+        const JsonData* gallery = Find(object, "gallery");
         if (gallery == nullptr || !gallery->is_object()) {
             return nullptr;
         }
@@ -103,102 +100,75 @@ std::shared_ptr<TempData_GalleryItemList> NetConfigDataJsonParser::ParseToGaller
         Engine::Log::Info(fmt::format("NetConfigDataJsonParser: gallery page of {} items read in {} ms",
                                       page->picLength, spent.count()));
         return page;
-    } catch (const std::exception&) {
-        return nullptr;
-    }
+    });
 }
 
 std::shared_ptr<TempData_DailyPicList> NetConfigDataJsonParser::ParseToDailyPicList(const JsonData* json) {
-    if (json == nullptr || !json->is_object()) {
-        return nullptr;
-    }
-    try {
-        const JsonData* list = Find(*json, "picList");
-        if (list == nullptr || !list->is_array()) {
+    return GuardedParse(json, [](const JsonData& object) -> std::shared_ptr<TempData_DailyPicList> {
+        const JsonData* list = FindArray(object, "picList");
+        if (list == nullptr) {
             return nullptr;
         }
         auto record = std::make_shared<TempData_DailyPicList>();
-        record->isEnd = GetKeyBoolValue(*json, "isEnd", false);
+        record->isEnd = GetKeyBoolValue(object, "isEnd", false);
         record->picList = ReadList<TempData_DailyPicture>(*list, ParseToDailyPicture);
         record->picLength = static_cast<int>(record->picList.size());
         return record;
-    } catch (const std::exception&) {
-        return nullptr;
-    }
+    });
 }
 
 std::shared_ptr<TempData_PicList> NetConfigDataJsonParser::ParseToPicList(const JsonData* json) {
-    if (json == nullptr || !json->is_object()) {
-        return nullptr;
-    }
-    try {
-        const JsonData* list = Find(*json, "picList");
-        if (list == nullptr || !list->is_array()) {
+    return GuardedParse(json, [](const JsonData& object) -> std::shared_ptr<TempData_PicList> {
+        const JsonData* list = FindArray(object, "picList");
+        if (list == nullptr) {
             return nullptr;
         }
         auto record = std::make_shared<TempData_PicList>();
         record->picList = ReadList<TempData_GalleryPicture>(*list, ParseToGalleryPicture);
         record->picLength = static_cast<int>(record->picList.size());
         return record;
-    } catch (const std::exception&) {
-        return nullptr;
-    }
+    });
 }
 
 std::shared_ptr<TempData_FeatureConfigList> NetConfigDataJsonParser::ParseToFeatureConfigList(
     const JsonData* json) {
-    if (json == nullptr || !json->is_object()) {
-        return nullptr;
-    }
-    try {
-        const JsonData* list = Find(*json, "featureList");
-        if (list == nullptr || !list->is_array()) {
+    return GuardedParse(json, [](const JsonData& object) -> std::shared_ptr<TempData_FeatureConfigList> {
+        const JsonData* list = FindArray(object, "featureList");
+        if (list == nullptr) {
             return nullptr;
         }
         auto record = std::make_shared<TempData_FeatureConfigList>();
         record->featureList = ReadList<TempData_FeatureConfig>(*list, ParseToFeatureConfig);
         record->featureLength = static_cast<int>(record->featureList.size());
-        record->isEnd = GetKeyBoolValue(*json, "isEnd", false);
+        record->isEnd = GetKeyBoolValue(object, "isEnd", false);
         return record;
-    } catch (const std::exception&) {
-        return nullptr;
-    }
+    });
 }
 
 std::shared_ptr<TempData_TargetFeatureConfig> NetConfigDataJsonParser::ParseToTargetFeatureConfig(
     const JsonData* json) {
-    if (json == nullptr || !json->is_object()) {
-        return nullptr;
-    }
-    try {
-        const JsonData* feature = Find(*json, "feature");
+    return GuardedParse(json, [](const JsonData& object) -> std::shared_ptr<TempData_TargetFeatureConfig> {
+        const JsonData* feature = Find(object, "feature");
         if (feature == nullptr || !feature->is_object()) {
             return nullptr;
         }
         auto record = std::make_shared<TempData_TargetFeatureConfig>();
         record->featureConfig = ParseToFeatureConfig(*feature);
         return record->featureConfig ? record : nullptr;
-    } catch (const std::exception&) {
-        return nullptr;
-    }
+    });
 }
 
 std::shared_ptr<TempData_GroupConfig> NetConfigDataJsonParser::ParseToGroupConfig(const JsonData* json) {
-    if (json == nullptr || !json->is_object()) {
-        return nullptr;
-    }
-    try {
+    return GuardedParse(json, [](const JsonData& object) -> std::shared_ptr<TempData_GroupConfig> {
         auto record = std::make_shared<TempData_GroupConfig>();
-        for (const auto& [key, value] : json->items()) {
-            std::optional<std::string> text = GetKeyStrValue(*json, key.c_str());
+        for (const auto& [key, value] : object.items()) {
+            std::optional<std::string> text = GetKeyStrValue(object, key.c_str());
             if (!key.empty() && text) {
                 record->globalConfig[key] = std::move(*text);
             }
         }
         return record;
-    } catch (const std::exception&) {
-        return nullptr;
-    }
+    });
 }
 
 std::shared_ptr<TempData_GalleryItem> NetConfigDataJsonParser::ParseToGalleryItem(const JsonData& json) {
@@ -321,6 +291,11 @@ std::vector<std::shared_ptr<Entry>> NetConfigDataJsonParser::ReadList(const Json
         }
     }
     return entries;
+}
+
+const JsonData* NetConfigDataJsonParser::FindArray(const JsonData& json, const char* key) {
+    const JsonData* found = Find(json, key);
+    return found != nullptr && found->is_array() ? found : nullptr;
 }
 
 const JsonData* NetConfigDataJsonParser::Find(const JsonData& json, const char* key) {

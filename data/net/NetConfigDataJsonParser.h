@@ -90,6 +90,20 @@ private:
     // False (logged) when a name from the reply may not become a file name.
     static bool IsUsableName(const std::string& name, const char* what);
     static const JsonData* Find(const JsonData& json, const char* key);
+    static const JsonData* FindArray(const JsonData& json, const char* key);
+
+    // Null for anything but an object; a reply that throws while it is read is null too.
+    template <class Body>
+    static auto GuardedParse(const JsonData* json, Body body) -> decltype(body(*json)) {
+        if (json == nullptr || !json->is_object()) {
+            return nullptr;
+        }
+        try {
+            return body(*json);
+        } catch (const std::exception&) {
+            return nullptr;
+        }
+    }
 };
 
 }  // namespace PelkoParade::QD
