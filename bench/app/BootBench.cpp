@@ -7,6 +7,7 @@
 
 #include "app/boot/GameScenes.h"
 #include "bench/framework/ui/HeadlessRun.h"
+#include "bench/support/LocalContent.h"
 #include "engine/assets/ResourceStore.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/core/Runtime.h"
@@ -14,73 +15,35 @@
 #include "engine/render/RenderModule.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/ui/UIModule.h"
-#include "framework/loading/NetUrlDefine.h"
 #include "framework/ui/UIManager.h"
 #include "screens/gallery/GalleryMainListItem.h"
 #include "screens/gallery/GameMainWindow.h"
 #include "screens/gallery/NewGalleryWindow.h"
 #include "tests/app/BootRunReset.h"
-#include "tests/support/TempFolder.h"
-#include "tests/support/TestCertificates.h"
-#include "tools/content_common/CatalogueDate.h"
-#include "tools/content_maker/CatalogueMaker.h"
-#include "tools/content_server/ContentServer.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 using PelkoParade::UI::NewGalleryWindow;
 
-constexpr const char* kAnchor = "20250601";
-
 // A catalogue of the pictures in pages of the size, the local content server over it and a data
 // folder that the game writes, made once per shape.
 struct Catalogue {
-    TestSupport::TempFolder folder;
-    TestSupport::TestCertificates certificates{folder.Path(), "bench"};
-    std::unique_ptr<ContentTools::ContentServer> server;
+    BenchSupport::LocalContent content;
+    bool ready = false;
 
     Catalogue(int pictures, int pageSize) {
-        ContentTools::MakerOptions options;
-        options.out = folder.Path() / "catalogue";
-        options.photos = false;
+        ContentTools::MakerOptions options = BenchSupport::LocalContent::GalleryOnly(pictures);
         options.size = 128;
         options.thumbSize = 480;
-        options.minimumPictures = 0;
-        options.gallerySingles = pictures;
-        options.groups = 0;
-        options.themes = 0;
-        options.dailyDays = 0;
-        options.futureDays = 0;
-        options.anchor = kAnchor;
         options.galleryPageSize = pageSize;
-        auto files = certificates.IssueServer("server", {"127.0.0.1"});
-        if (!files || !ContentTools::CatalogueMaker(options).Build()) {
-            return;
-        }
-        ContentTools::ServerOptions serverOptions;
-        serverOptions.catalogue = options.out;
-        serverOptions.apiPort = 0;
-        serverOptions.cdnPort = 0;
-        serverOptions.certFile = files->certPath;
-        serverOptions.keyFile = files->keyPath;
-        serverOptions.today = ContentTools::CatalogueDate::Parse(kAnchor);
-        server = std::make_unique<ContentTools::ContentServer>(serverOptions);
-        if (!server->Start()) {
-            server.reset();
-        }
+        ready = content.Start(options);
     }
 
     // A headless phone run pointed at the server, on the catalogue's data folder.
     std::unique_ptr<Engine::Runtime> MakeRun() {
-        std::unique_ptr<Engine::Runtime> run = BenchSupport::MakeHeadlessRun(folder.Path());
-        auto& settings = run->GetSettings();
-        settings.Set("ca-bundle", certificates.CaPath());
-        settings.Set("network", "lan");
-        settings.Set(KavoFramWork::NetUrlDefine::kApiHostSetting,
-                     "127.0.0.1:" + std::to_string(server->ApiPort()));
-        settings.Set(KavoFramWork::NetUrlDefine::kCdnBaseSetting,
-                     "127.0.0.1:" + std::to_string(server->CdnPort()));
+        std::unique_ptr<Engine::Runtime> run = BenchSupport::MakeHeadlessRun(content.Folder());
+        content.PointAt(run->GetSettings());
         run->GetService<Engine::ResourceStore>().SetRoot(PELKO_RESOURCES_DIR);
         return run;
     }
@@ -144,7 +107,7 @@ double MillisecondsOf(const std::function<void()>& work) {
 // splash and waits cost only the work of their frames.
 void BM_BootToInteractiveGallery(benchmark::State& state) {
     static Catalogue catalogue(48, 12);
-    if (!catalogue.server) {
+    if (!catalogue.ready) {
         state.SkipWithError("no content server");
         return;
     }
@@ -190,7 +153,7 @@ BENCHMARK(BM_BootToInteractiveGallery)->UseManualTime()->Unit(benchmark::kMillis
 // thumbnails from the cache and are drawn.
 void BM_GalleryScrollFrame(benchmark::State& state) {
     static Catalogue catalogue(1000, 1000);
-    if (!catalogue.server) {
+    if (!catalogue.ready) {
         state.SkipWithError("no content server");
         return;
     }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "bench/support/LocalContent.h"
 #include "data/content/ContentProxies.h"
 #include "data/content/NetPictureDataProxy.h"
 #include "data/content/NetPictureLoadManager.h"
@@ -14,12 +15,6 @@
 #include "engine/log/Log.h"
 #include "framework/core/kernel/RoutineController.h"
 #include "framework/core/persistence/TrellTools.h"
-#include "framework/loading/NetUrlDefine.h"
-#include "tests/support/TempFolder.h"
-#include "tests/support/TestCertificates.h"
-#include "tools/content_common/CatalogueDate.h"
-#include "tools/content_maker/CatalogueMaker.h"
-#include "tools/content_server/ContentServer.h"
 
 namespace {
 
@@ -27,58 +22,33 @@ using namespace PelkoParade::QD;
 
 constexpr int kPages = 10;
 constexpr int kPageSize = 12;
-constexpr const char* kAnchor = "20250601";
 
 // A catalogue of exactly ten gallery pages, the local server over it, and the game's data up
 // with the real content proxies, made once.
 struct Setup {
-    TestSupport::TempFolder folder;
-    TestSupport::TestCertificates certificates{folder.Path(), "bench"};
-    std::unique_ptr<ContentTools::ContentServer> server;
+    BenchSupport::LocalContent content;
     std::unique_ptr<Engine::Runtime> runtime;
     bool ready = false;
 
     Setup() {
         Engine::Log::SetEnabled(false);
-        ContentTools::MakerOptions options;
-        options.out = folder.Path() / "catalogue";
-        options.photos = false;
+        ContentTools::MakerOptions options = BenchSupport::LocalContent::GalleryOnly(kPages * kPageSize);
         options.size = 64;
         options.thumbSize = 32;
-        options.minimumPictures = 0;
-        options.gallerySingles = kPages * kPageSize;
-        options.groups = 0;
-        options.themes = 0;
-        options.dailyDays = 0;
-        options.futureDays = 0;
-        options.anchor = kAnchor;
         options.galleryPageSize = kPageSize;
-        auto files = certificates.IssueServer("server", {"127.0.0.1"});
-        if (!files || !ContentTools::CatalogueMaker(options).Build()) {
-            return;
-        }
-        ContentTools::ServerOptions serverOptions;
-        serverOptions.catalogue = options.out;
-        serverOptions.apiPort = 0;
-        serverOptions.cdnPort = 0;
-        serverOptions.certFile = files->certPath;
-        serverOptions.keyFile = files->keyPath;
-        serverOptions.today = ContentTools::CatalogueDate::Parse(kAnchor);
-        server = std::make_unique<ContentTools::ContentServer>(serverOptions);
-        if (!server->Start()) {
+        if (!content.Start(options)) {
             return;
         }
         runtime = std::make_unique<Engine::Runtime>();
         auto& settings = runtime->GetSettings();
-        settings.Set("data-dir", (folder.Path() / "data").string());
-        settings.Set("ca-bundle", certificates.CaPath());
-        settings.Set("network", "lan");
-        settings.Set(KavoFramWork::NetUrlDefine::kApiHostSetting, "127.0.0.1:" + std::to_string(server->ApiPort()));
+        settings.Set("data-dir", (content.Folder() / "data").string());
+        content.PointAt(settings);
         KavoFramWork::TrellTools::Init();
         NetListener::Instance();
         ContentProxies::Register();
         bool booted = false;
-        KavoFramWork::RoutineController::DoRoutine(DataManager::Instance()->LoadData([&booted] { booted = true; }));
+        KavoFramWork::RoutineController::DoRoutine(
+            DataManager::Instance()->LoadData([&booted] { booted = true; }));
         for (int frame = 0; frame < 2000 && !booted; ++frame) {
             runtime->Step();
         }

@@ -10,12 +10,9 @@
 #include <thread>
 #include <vector>
 
-#include "tests/support/TempFolder.h"
-#include "tests/support/TestCertificates.h"
+#include "bench/support/LocalContent.h"
 #include "tools/content_common/CatalogueDate.h"
 #include "tools/content_common/CatalogueLayout.h"
-#include "tools/content_maker/CatalogueMaker.h"
-#include "tools/content_server/ContentServer.h"
 
 namespace {
 
@@ -25,47 +22,23 @@ constexpr int kClients = 8;
 constexpr int kPages = 1000;
 constexpr int kPictureDownloads = 200;
 constexpr int kPictures = 20;
-constexpr const char* kAnchor = "20250601";
 
 // A catalogue of 20 full-size generated pictures and a server over it, made once.
 struct Setup {
-    TestSupport::TempFolder folder;
-    TestSupport::TestCertificates certificates{folder.Path(), "bench"};
-    std::unique_ptr<ContentTools::ContentServer> server;
+    BenchSupport::LocalContent content;
+    ContentTools::ContentServer* server = nullptr;
     std::vector<std::string> pictureUrls;
 
     Setup() {
-        ContentTools::MakerOptions options;
-        options.out = folder.Path() / "catalogue";
-        options.photos = false;
-        options.minimumPictures = 0;
-        options.gallerySingles = kPictures;
-        options.groups = 0;
-        options.themes = 0;
-        options.dailyDays = 0;
-        options.futureDays = 0;
-        options.anchor = kAnchor;
-        auto files = certificates.IssueServer("server", {"127.0.0.1"});
-        if (!files || !ContentTools::CatalogueMaker(options).Build()) {
+        if (!content.Start(BenchSupport::LocalContent::GalleryOnly(kPictures))) {
             return;
         }
-        ContentTools::ServerOptions serverOptions;
-        serverOptions.catalogue = options.out;
-        serverOptions.apiPort = 0;
-        serverOptions.cdnPort = 0;
-        serverOptions.certFile = files->certPath;
-        serverOptions.keyFile = files->keyPath;
-        serverOptions.today = ContentTools::CatalogueDate::Parse(kAnchor);
-        serverOptions.threads = 16;
-        std::ifstream in(options.out / ContentTools::CatalogueLayout::kRecordsFile);
+        std::ifstream in(content.Catalogue() / ContentTools::CatalogueLayout::kRecordsFile);
         auto records = nlohmann::json::parse(in, nullptr, false);
         for (const auto& picture : records.value("pictures", nlohmann::json::array())) {
             pictureUrls.push_back(picture["puzzleRes"]["bin"]["url"].get<std::string>());
         }
-        server = std::make_unique<ContentTools::ContentServer>(serverOptions);
-        if (!server->Start()) {
-            server.reset();
-        }
+        server = content.Server();
     }
 };
 
@@ -114,11 +87,11 @@ void BM_ContentPages(benchmark::State& state) {
         state.SkipWithError("no server");
         return;
     }
-    int anchor = *ContentTools::CatalogueDate::Parse(kAnchor);
+    int anchor = *ContentTools::CatalogueDate::Parse(BenchSupport::LocalContent::kAnchor);
     std::vector<std::unique_ptr<httplib::SSLClient>> clients;
     for (int c = 0; c < kClients; ++c) {
         clients.push_back(std::make_unique<httplib::SSLClient>("127.0.0.1", setup.server->ApiPort()));
-        clients.back()->set_ca_cert_path(setup.certificates.CaPath().c_str());
+        clients.back()->set_ca_cert_path(setup.content.CaPath().c_str());
         clients.back()->enable_server_certificate_verification(true);
     }
     RunLoad(state, kPages, [&](int client, int index) {
