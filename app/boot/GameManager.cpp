@@ -1,5 +1,6 @@
 #include "app/boot/GameManager.h"
 
+#include "app/boot/DevToolsLink.h"
 #include "app/boot/MainListener.h"
 #include "data/content/ContentProxies.h"
 #include "data/globals/GlobalData.h"
@@ -16,6 +17,8 @@
 #include "engine/platform/Application.h"
 #include "engine/time/Time.h"
 #include "framework/core/crypto/StringHelper.h"
+#include "framework/core/devtools/DevOptions.h"
+#include "framework/core/devtools/DevSwitch.h"
 #include "framework/core/events/TimeEventManager.h"
 #include "framework/core/kernel/GameSystem.h"
 #include "framework/core/kernel/MainLoop.h"
@@ -107,6 +110,9 @@ void GameManager::ConnectLayers() {
                                   },
                                   [](const std::string& link) { SDK::SDKManager::Instance()->OpenUrl(link); },
                                   [] { SDK::SDKManager::Instance()->TurnToRate(); }});
+    if (DevSwitch::IsOn()) {
+        DevOptions::Current().SetLinks(std::make_shared<KestinGame::DevToolsLink>());
+    }
     // Reply bodies are written at the debug level only.
     Debuger::debugLevel = Debuger::DebugLevel::WARNING;
 }

@@ -7,11 +7,16 @@
 
 #include "data/globals/GlobalData.h"
 #include "data/globals/PathDefine.h"
+#include "data/manager/DataHelper.h"
 #include "data/manager/DataManager.h"
+#include "framework/core/devtools/DevOptions.h"
+#include "framework/core/devtools/DevSwitch.h"
 #include "framework/core/events/GameResponse.h"
 #include "framework/core/persistence/GamePrefs.h"
 #include "framework/core/persistence/GameVersion.h"
 #include "framework/core/startup/CSceneManager.h"
+#include "game/jigsaw/core/KGameSettings.h"
+#include "game/jigsaw/view/PelkoCamera.h"
 #include "screens/gallery/NewGalleryWindow.h"
 #include "services/bridge/SDKManager.h"
 #include "tests/app/BootFixture.h"
@@ -144,6 +149,37 @@ TEST_F(BootTest, AStartUpObjectWakesOnce) {
     EXPECT_EQ(Start(), first);
     EXPECT_EQ(first->StartedManagers().size(), managers);
     EXPECT_EQ(Manager().GetShownWindowCount(KavoFramWork::UIWindowType::Normal), 1);
+}
+
+TEST_F(BootTest, TheDeveloperConsoleReachesTheLayersOnlyWithTheSwitch) {
+    Launch();
+    ASSERT_TRUE(WaitForMainWindow());
+    EXPECT_EQ(KavoFramWork::DevOptions::Current().Links(), nullptr);
+
+    RestartGame();
+    GetRuntime().GetSettings().Set(KavoFramWork::DevSwitch::kSetting, "true");
+    Launch();
+    ASSERT_TRUE(WaitForMainWindow());
+    KavoFramWork::IDevToolsLinks* links = KavoFramWork::DevOptions::Current().Links();
+    ASSERT_NE(links, nullptr);
+    using KestinGame::KGameSettings;
+    using KestinGame::PropType;
+    const int hints = PelkoParade::QD::DataHelper::GetPropCount(PropType::Hint);
+    EXPECT_TRUE(links->AddPropCount(PropType::Hint, 100));
+    EXPECT_EQ(PelkoParade::QD::DataHelper::GetPropCount(PropType::Hint), hints + 100);
+    EXPECT_EQ(links->GetPropCount(PropType::Hint), hints + 100);
+
+    const float snap = KGameSettings::AdsorptRatio_20x20;
+    links->SetTuning(KavoFramWork::DevTuning::AdsorptRatio_20x20, 1.5f);
+    EXPECT_FLOAT_EQ(KGameSettings::AdsorptRatio_20x20, 1.5f);
+    KGameSettings::AdsorptRatio_20x20 = snap;
+    links->SetTuning(KavoFramWork::DevTuning::CameraScaleSpeed, 7.0f);
+    EXPECT_FLOAT_EQ(KestinGame::Pelko::PelkoCamera::Instance()->scaleSpeed, 7.0f);
+    EXPECT_FLOAT_EQ(links->GetTuning(KavoFramWork::DevTuning::CameraScaleSpeed), 7.0f);
+    links->SetReplayMode(2);
+    EXPECT_EQ(KGameSettings::replayMode, KestinGame::Pelko::PelkoReplayMode::EdgeReplay);
+    KGameSettings::replayMode = KestinGame::Pelko::PelkoReplayMode::None;
+    EXPECT_EQ(links->GetCurrentLanguageName(), "English");
 }
 
 }  // namespace
