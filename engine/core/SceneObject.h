@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/LiveCounter.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 
@@ -28,6 +29,8 @@ public:
     static SceneObject* CreateWith(std::string name, SceneObject* parent = nullptr);
     // The first active object with this name, or with this slash path from a root.
     static SceneObject* Find(std::string_view nameOrPath);
+    // How many scene objects exist now.
+    static int LiveCount() { return LiveCounter<SceneObject>::Count(); }
 
     bool GetActiveSelf() const { return m_ActiveSelf; }
     bool GetActiveInHierarchy() const { return m_ActiveInHierarchy; }
@@ -113,6 +116,7 @@ private:
     bool m_ActiveInHierarchy = false;
     bool m_HideInHierarchy = false;
     bool m_TearingDown = false;
+    LiveCounter<SceneObject> m_Live;
 };
 
 template <class TTransform>

@@ -6,6 +6,7 @@
 #include "engine/assets/FileBytes.h"
 #include "engine/core/Runtime.h"
 #include "engine/host/EngineModules.h"
+#include "engine/host/RunStats.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputScriptRunner.h"
@@ -64,6 +65,9 @@ std::vector<CommandOption> AppHost::Options() {
         Option::Text("scene", "NAME", "the first scene to load"),
         Option::Text("screenshot", "FILE", "when the run ends, writes the last frame as a PNG file"),
         Option::Text("script", "FILE", "plays an input script, then ends the run"),
+        Option::Text(RunStats::kSetting, "FILE",
+                     "appends the run's figures (resident memory, textures, scene objects, errors logged) "
+                     "to FILE as a JSON line each minute and at the end"),
         Option::Text("data-dir", "DIR", "the folder of the persistent data"),
         Option::Text("config-dir", "DIR", "the folder of the preference store"),
         Option::Text("temp-dir", "DIR", "the temporary folder"),
@@ -152,7 +156,13 @@ int AppHost::Run(const Settings& settings, const AppInfo& app) {
     if (settings.Has("script") && !StartScript(settings.GetString("script"), script, scriptOk)) {
         return 1;
     }
+    RunStats stats;
+    if (settings.Has(RunStats::kSetting) &&
+        !stats.Start(runtime, settings.GetString(RunStats::kSetting), std::chrono::minutes(1))) {
+        return 1;
+    }
     int code = runtime.Run(settings.GetInt("frames", -1));
+    stats.Stop();
     if (!scriptOk || (script && !script->IsFinished())) {
         Log::Error("AppHost: the input script did not finish well");
         code = code == 0 ? 1 : code;

@@ -18,6 +18,7 @@ struct LogState {
     int nextListener = 1;
     std::atomic<int> filter{static_cast<int>(LogLevel::Info)};
     std::atomic<bool> enabled{true};
+    std::atomic<int> errors{0};
 };
 
 LogState& State() {
@@ -41,6 +42,9 @@ const char* LevelName(LogLevel level) {
 
 void Log::Write(LogLevel level, std::string_view message) {
     LogState& state = State();
+    if (level == LogLevel::Error) {
+        ++state.errors;
+    }
     if (!state.enabled || static_cast<int>(level) < state.filter) {
         return;
     }
@@ -54,6 +58,10 @@ void Log::Write(LogLevel level, std::string_view message) {
     for (const auto& [id, listener] : state.listeners) {
         listener(level, message);
     }
+}
+
+int Log::ErrorCount() {
+    return State().errors.load();
 }
 
 int Log::AddListener(Sink listener) {

@@ -16,6 +16,8 @@ public:
     static void Warning(std::string_view message) { Write(LogLevel::Warning, message); }
     static void Error(std::string_view message) { Write(LogLevel::Error, message); }
     static void Write(LogLevel level, std::string_view message);
+    // How many errors were written since the start, muted or not.
+    static int ErrorCount();
 
     // Messages below the level are dropped.
     static void SetFilter(LogLevel minimum);

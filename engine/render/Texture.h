@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Asset.h"
+#include "engine/core/LiveCounter.h"
 
 namespace Engine {
 
@@ -25,6 +26,8 @@ public:
     // quarter of the memory. Set before the first draw.
     bool GetAlphaOnly() const { return m_AlphaOnly; }
     void SetAlphaOnly(bool alphaOnly) { m_AlphaOnly = alphaOnly; }
+    // How many textures exist now.
+    static int LiveCount() { return LiveCounter<Texture>::Count(); }
 
 protected:
     Texture(std::string name, int width, int height);
@@ -37,6 +40,7 @@ private:
     TextureWrapMode m_Wrap = TextureWrapMode::Clamp;
     bool m_UseMipMap = false;
     bool m_AlphaOnly = false;
+    LiveCounter<Texture> m_Live;
 };
 
 }  // namespace Engine
