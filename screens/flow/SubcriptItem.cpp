@@ -4,6 +4,7 @@
 
 #include "data/manager/DataHelper.h"
 #include "framework/core/tools/BaseExtensions.h"
+#include "framework/ui/LocalizationAgent.h"
 #include "screens/flow/UIChild.h"
 
 namespace PelkoParade::UI {
@@ -76,7 +77,7 @@ void SubcriptItem::Refresh() {
     if (type == SubcripteType::week) {
         m_weekLine.clear();
     } else {
-        m_weekLine = KavoFramWork::BaseExtensions::Format(QD::DataHelper::GetLocalizationText(kWeekKey),
+        m_weekLine = KavoFramWork::BaseExtensions::Format(KavoFramWork::LocalizationAgent::GetText(kWeekKey),
                                                           {PriceText(symbol, WeekPriceCents(type, cents))});
     }
     if (week_price_txt) {

@@ -8,6 +8,7 @@
 #include "framework/core/events/UIBridge.h"
 #include "framework/core/tools/GameUtil.h"
 #include "framework/ui/GameHelper.h"
+#include "framework/ui/LocalizationAgent.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/UIResPathAttribute.h"
 #include "framework/ui/UITweenHelper.h"
@@ -40,7 +41,7 @@ void SubscriptWindow::OnInit() {
     subBtnsPanel = UIChild::OptionalObject(*this, "Content/Bottom");
     btn_sub = UIChild::OptionalObject(*this, "Content/Bottom/Subscribe");
     tipPanel = UIChild::OptionalObject(*this, "Content/Tip");
-    des = UIChild::Optional<KavoFramWork::LocalizationAgent>(*this, "Content/List/Description");
+    des = UIChild::Optional<Engine::Text>(*this, "Content/List/Description");
     if (topPanel && KavoFramWork::GameUtil::IsIPhoneX()) {
         topPanel->SetSizeDelta({topPanel->GetSizeDelta().x, topPanel->GetSizeDelta().y + kNotchGrowth});
     }
@@ -74,7 +75,7 @@ void SubscriptWindow::OnInit() {
                      &SubscriptWindow::OnTermsClick);
     if (des) {
         bool iPhone = Engine::Application::GetPlatform() == Engine::RuntimePlatform::IPhonePlayer;
-        des->SetText(kManageKey, {iPhone ? "App Store" : "Google Play"});
+        KavoFramWork::LocalizationAgent::SetLocalizationText(des.Get(), kManageKey, {iPhone ? "App Store" : "Google Play"});
     }
 }
 

@@ -6,7 +6,7 @@
 #include "framework/core/kernel/Subscription.h"
 #include "framework/ui/BaseWindow.h"
 #include "framework/ui/IWindowAnimation.h"
-#include "framework/ui/LocalizationAgent.h"
+#include "engine/ui/Text.h"
 #include "screens/flow/SubcriptItem.h"
 
 namespace PelkoParade::UI {
@@ -47,7 +47,7 @@ private:
     Engine::Ref<Engine::SceneObject> subBtnsPanel;
     Engine::Ref<Engine::SceneObject> btn_sub;
     Engine::Ref<Engine::SceneObject> tipPanel;
-    Engine::Ref<KavoFramWork::LocalizationAgent> des;
+    Engine::Ref<Engine::Text> des;
     Engine::Ref<SubcriptItem> weekItem;
     Engine::Ref<SubcriptItem> monthItem;
     Engine::Ref<SubcriptItem> yearItem;

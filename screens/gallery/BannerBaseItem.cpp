@@ -9,6 +9,7 @@
 #include "framework/core/events/UIBridge.h"
 #include "framework/loading/CacheExtension.h"
 #include "framework/ui/GameHelper.h"
+#include "framework/ui/LocalizationAgent.h"
 #include "framework/ui/UIManager.h"
 #include "game/jigsaw/core/SpecialPelkoGameCustomData.h"
 #include "screens/flow/SubscriptWindow.h"
@@ -117,8 +118,8 @@ void BannerBaseItem::OnInit() {
     loadingObj = UIChild::OptionalObject(*this, "Loading");
     toppanel = UIChild::OptionalObject(*this, "TopPanel");
     totalBtn = UIChild::Optional<Engine::Button>(*this, "Button");
-    tagTxt = UIChild::Optional<KavoFramWork::LocalizationAgent>(*this, "TopPanel/Tag");
-    title = UIChild::Optional<KavoFramWork::LocalizationAgent>(*this, "TopPanel/Title");
+    tagTxt = UIChild::Optional<Engine::Text>(*this, "TopPanel/Tag");
+    title = UIChild::Optional<Engine::Text>(*this, "TopPanel/Title");
     UIChild::OnClick(totalBtn.Get(), this, &BannerBaseItem::OnTap);
 }
 
@@ -143,13 +144,11 @@ void BannerBaseItem::SetBannerConfigUI() {
     if (!m_config) {
         return;
     }
-    if (tagTxt) {
-        tagTxt->SetText(GetTagTxtByType(m_config->bannerType()), {});
-    }
+    KavoFramWork::LocalizationAgent::SetLocalizationText(tagTxt.Get(), GetTagTxtByType(m_config->bannerType()));
     if (title) {
         bool hasTitle = !m_config->titleKey().empty();
         if (hasTitle) {
-            title->SetText(m_config->titleKey(), {});
+            KavoFramWork::LocalizationAgent::SetLocalizationText(title.Get(), m_config->titleKey());
         }
         title->GetSceneObject()->SetActive(hasTitle);
     }

@@ -12,9 +12,9 @@
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/Text.h"
 #include "framework/loading/PictureLoadContextInfo.h"
 #include "framework/ui/BaseUIComponent.h"
-#include "framework/ui/LocalizationAgent.h"
 
 namespace PelkoParade::UI {
 
@@ -66,8 +66,8 @@ protected:
     Engine::Ref<Engine::SceneObject> loadingObj;
     Engine::Ref<Engine::SceneObject> toppanel;
     Engine::Ref<Engine::Button> totalBtn;
-    Engine::Ref<KavoFramWork::LocalizationAgent> tagTxt;
-    Engine::Ref<KavoFramWork::LocalizationAgent> title;
+    Engine::Ref<Engine::Text> tagTxt;
+    Engine::Ref<Engine::Text> title;
     ConfigPtr m_config;
     int m_order = 0;
 
