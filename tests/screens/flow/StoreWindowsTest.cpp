@@ -13,11 +13,11 @@
 
 namespace {
 
+using KestinGame::ProductName;
 using PelkoParade::QD::IapMap;
 using PelkoParade::QD::PackageReward;
 using PelkoParade::UI::SubcriptItem;
 using PelkoParade::UI::SubscriptWindow;
-using KestinGame::ProductName;
 using Type = SubcriptItem::SubcripteType;
 
 // A store that knows the three plans at their US prices.
@@ -27,10 +27,14 @@ public:
     std::optional<std::string> GetProductShowPrice(const std::string&) const override { return std::nullopt; }
     float GetProductPriceValue(ProductName product) const override {
         switch (product) {
-            case ProductName::Subscript_Weekly: return 1.99f;
-            case ProductName::SubScript_Monthly: return 4.99f;
-            case ProductName::SubScript_Yearly: return 24.99f;
-            default: return 0.0f;
+            case ProductName::Subscript_Weekly:
+                return 1.99f;
+            case ProductName::SubScript_Monthly:
+                return 4.99f;
+            case ProductName::SubScript_Yearly:
+                return 24.99f;
+            default:
+                return 0.0f;
         }
     }
     float GetProductPriceValue(const std::string&) const override { return 0.0f; }
@@ -66,9 +70,11 @@ TEST(SubscriptionPrices, WeeklyPriceRoundsUpToTheCent) {
         float price;
         long long weekCents;
     };
-    for (const Case& c : {Case{Type::week, 1.99f, 199}, Case{Type::month, 4.99f, 125}, Case{Type::year, 24.99f, 53},
-                          Case{Type::month, 4.0f, 100}, Case{Type::year, 48.0f, 100}, Case{Type::year, 0.0f, 0}}) {
-        EXPECT_EQ(SubcriptItem::WeekPriceCents(c.type, SubcriptItem::ToCents(c.price)), c.weekCents) << c.price;
+    for (const Case& c :
+         {Case{Type::week, 1.99f, 199}, Case{Type::month, 4.99f, 125}, Case{Type::year, 24.99f, 53},
+          Case{Type::month, 4.0f, 100}, Case{Type::year, 48.0f, 100}, Case{Type::year, 0.0f, 0}}) {
+        EXPECT_EQ(SubcriptItem::WeekPriceCents(c.type, SubcriptItem::ToCents(c.price)), c.weekCents)
+            << c.price;
     }
     EXPECT_EQ(SubcriptItem::PriceText("$", 125), "$1.25");
     EXPECT_EQ(SubcriptItem::PriceText("$", 5), "$0.05");
@@ -103,7 +109,8 @@ TEST_F(StoreWindowsTest, ChoosingAPlanAndSubscribing) {
     EXPECT_FALSE(window->Item(Type::year)->IsSelectedLook());
     window->OnItemClick(Type::month);
     window->OnSubscribeClick();
-    EXPECT_EQ(requested, (std::vector<ProductName>{ProductName::SubScript_Yearly, ProductName::SubScript_Monthly}));
+    EXPECT_EQ(requested,
+              (std::vector<ProductName>{ProductName::SubScript_Yearly, ProductName::SubScript_Monthly}));
 
     // The choice survives a hide; without a listener nothing is raised.
     window->HideView();
