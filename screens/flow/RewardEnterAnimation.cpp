@@ -5,8 +5,8 @@
 
 namespace PelkoParade::UI {
 
-void RewardEnterAnimation::Prepare(Engine::CanvasGroup* total, Engine::Graphic* title, Engine::CanvasGroup* main,
-                                   Engine::CanvasGroup* buttons) {
+void RewardEnterAnimation::Prepare(Engine::CanvasGroup* total, Engine::Graphic* title,
+                                   Engine::CanvasGroup* main, Engine::CanvasGroup* buttons) {
     for (Engine::CanvasGroup* group : {total, main, buttons}) {
         if (group) {
             group->SetAlpha(0.0f);

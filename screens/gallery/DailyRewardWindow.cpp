@@ -31,7 +31,8 @@ void DailyRewardWindow::OnInit() {
     cg_button = BindField<Engine::CanvasGroup>("Content/Buttons");
     count_txt = BindField<Engine::Text>("Content/Main/Count");
     btn_claim_Ad = BindField<GrayBgBtn>("Content/Buttons/ClaimAd");
-    UIChild::OnClick(BindField<Engine::Button>("Content/Buttons/Claim"), this, &DailyRewardWindow::OnClaimClick);
+    UIChild::OnClick(BindField<Engine::Button>("Content/Buttons/Claim"), this,
+                     &DailyRewardWindow::OnClaimClick);
     UIChild::OnClick(btn_claim_Ad.Get(), this, &DailyRewardWindow::OnClaimAdClick);
 }
 
@@ -55,12 +56,14 @@ void DailyRewardWindow::RefreshVideoButton() {
     }
 }
 
-void DailyRewardWindow::EnterAnimation(const KavoFramWork::UIWindowContextPtr&, std::function<void()> onComplete) {
+void DailyRewardWindow::EnterAnimation(const KavoFramWork::UIWindowContextPtr&,
+                                       std::function<void()> onComplete) {
     RewardEnterAnimation::Play(totalCanvasGroup.Get(), graphic_title.Get(), cg_main.Get(), cg_button.Get(),
                                std::move(onComplete));
 }
 
-void DailyRewardWindow::ExitAnimation(const KavoFramWork::UIWindowContextPtr&, std::function<void()> onComplete) {
+void DailyRewardWindow::ExitAnimation(const KavoFramWork::UIWindowContextPtr&,
+                                      std::function<void()> onComplete) {
     if (onComplete) {
         onComplete();
     }
@@ -85,8 +88,8 @@ void DailyRewardWindow::OnClaimClick() {
         return;
     }
     if (viewData.gem_normal > 0) {
-        QD::DataHelper::AddPropCount(KestinGame::PropType::Gem, viewData.gem_normal, QD::PropChangedReason::DailyReward,
-                                     true, false);
+        QD::DataHelper::AddPropCount(KestinGame::PropType::Gem, viewData.gem_normal,
+                                     QD::PropChangedReason::DailyReward, true, false);
     }
     Hide(true);
 }
@@ -103,8 +106,8 @@ void DailyRewardWindow::OnClaimAdClick() {
     int gems = viewData.gem_ad;
     SDK::GameADManager::Instance()->PlayRV([self, gems](bool rewarded) {
         if (rewarded && gems > 0) {
-            QD::DataHelper::AddPropCount(KestinGame::PropType::Gem, gems, QD::PropChangedReason::DailyRewardAd, true,
-                                         false);
+            QD::DataHelper::AddPropCount(KestinGame::PropType::Gem, gems,
+                                         QD::PropChangedReason::DailyRewardAd, true, false);
         }
         if (DailyRewardWindow* window = self.Get()) {
             window->Hide(true);

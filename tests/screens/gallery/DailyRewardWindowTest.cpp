@@ -51,7 +51,9 @@ TEST_F(DailyRewardWindowTest, ClaimWorksOnlyAfterTheEnterAnimationAndOncePerDay)
 TEST_F(DailyRewardWindowTest, VideoButtonIsGreyUntilAVideoIsReadyAndTheGreyOneTellsSo) {
     DailyRewardWindow* window = Show();
     StepSeconds(1.5f);
-    auto* button = window->GetSceneObject()->FindChild("Content/Buttons/ClaimAd")->GetComponent<PelkoParade::UI::GrayBgBtn>();
+    auto* button = window->GetSceneObject()
+                       ->FindChild("Content/Buttons/ClaimAd")
+                       ->GetComponent<PelkoParade::UI::GrayBgBtn>();
     EXPECT_TRUE(button->IsGray());
     window->OnClaimAdClick();
     EXPECT_TRUE(Manager().IsWindowShown<PanelView_CommonTipView>());
