@@ -2,12 +2,20 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/manager/DataLinks.h"
 #include "engine/render/ScreenCapture.h"
+#include "engine/ui/Text.h"
+#include "framework/core/events/GameResponse.h"
 #include "framework/core/events/UIBridge.h"
+#include "screens/flow/PanelView_CommonTipView.h"
+#include "screens/flow/Panel_ManagerSubcribeView.h"
+#include "screens/flow/RestoreListener.h"
+#include "screens/flow/StoreInfoWindow.h"
 #include "screens/flow/SubscriptWindow.h"
+#include "tests/framework/core/SingletonTestAccess.h"
 #include "tests/screens/support/ScreenFixture.h"
 #include "tests/support/EngineFixture.h"
 
@@ -16,6 +24,10 @@ namespace {
 using KestinGame::ProductName;
 using PelkoParade::QD::IapMap;
 using PelkoParade::QD::PackageReward;
+using PelkoParade::UI::Panel_ManagerSubcribeView;
+using PelkoParade::UI::PanelView_CommonTipView;
+using PelkoParade::UI::RestoreListener;
+using PelkoParade::UI::StoreInfoWindow;
 using PelkoParade::UI::SubcriptItem;
 using PelkoParade::UI::SubscriptWindow;
 using Type = SubcriptItem::SubcripteType;
@@ -56,6 +68,14 @@ public:
 class StoreWindowsTest : public ScreenTests::ScreenFixture<TestSupport::EngineFixture> {
 protected:
     StoreWindowsTest() { PelkoParade::QD::DataLinks::SetStore(store); }
+    ~StoreWindowsTest() override { KavoFramWork::SingletonTestAccess::Reset<RestoreListener>(); }
+    std::string Toast() {
+        auto* toast = Manager().GetWindow<PanelView_CommonTipView>(false, false);
+        if (toast == nullptr || !Manager().IsWindowShown<PanelView_CommonTipView>()) {
+            return {};
+        }
+        return toast->GetSceneObject()->FindChild("Content/Big")->GetComponent<Engine::Text>()->GetText();
+    }
     SubscriptWindow* Open() {
         auto* window = Manager().ShowWindow<SubscriptWindow>(true);
         StepSeconds(1.0f);
@@ -129,13 +149,73 @@ TEST_F(StoreWindowsTest, WithoutAStoreThePricesReadZero) {
     EXPECT_EQ(window->Item(Type::month)->WeekLine(), "0.00/week");
 }
 
-TEST_F(StoreWindowsTest, Screenshots) {
-    Open();
-    EXPECT_TRUE(Engine::ScreenCapture::CaptureScreenshot("store-subscript-phone.png"));
-    Manager().HideWindow<SubscriptWindow>(false);
-    SetScreen(1536, 1920);
-    Open();
-    EXPECT_TRUE(Engine::ScreenCapture::CaptureScreenshot("store-subscript-tablet.png"));
+TEST_F(StoreWindowsTest, RestoreToastsWaitForTheLevelSignal) {
+    RestoreListener::Instance();
+    KestinGame::UIBridge::onRecoverPurchaseItem.Invoke(
+        std::make_shared<KestinGame::RecoverPurchaseItemArgs>());
+    StepSeconds(0.5f);
+    EXPECT_TRUE(RestoreListener::Instance()->Start());
+    EXPECT_EQ(Toast(), "Checking…");
+    StepSeconds(4.0f);
+    EXPECT_EQ(Toast(), "");
+    KestinGame::GameResponse::Iap::onSetVipLevelEnd.Invoke();
+    StepSeconds(0.5f);
+    EXPECT_FALSE(RestoreListener::Instance()->Start());
+    EXPECT_EQ(Toast(), "No valid subscription");
+    // A level signal without a running restore shows nothing more.
+    StepSeconds(4.0f);
+    KestinGame::GameResponse::Iap::onSetVipLevelEnd.Invoke();
+    StepSeconds(0.5f);
+    EXPECT_EQ(Toast(), "");
 }
+
+TEST_F(StoreWindowsTest, StatusAndInfoPopups) {
+    EXPECT_STREQ(Panel_ManagerSubcribeView::PrivilegeKey(3), "Annually privilege in effect");
+    EXPECT_STREQ(Panel_ManagerSubcribeView::PrivilegeKey(2), "Monthly privilege in effect");
+    EXPECT_STREQ(Panel_ManagerSubcribeView::PrivilegeKey(1), "Weekly privilege in effect");
+    EXPECT_STREQ(Panel_ManagerSubcribeView::PrivilegeKey(7), "Weekly privilege in effect");
+    Panel_ManagerSubcribeView::ShowView();
+    StepSeconds(1.0f);
+    EXPECT_FALSE(Manager().GetWindow<Panel_ManagerSubcribeView>(false, false)->SubPanelShown());
+
+    int restores = 0;
+    KavoFramWork::Subscription listening = KestinGame::UIBridge::onRecoverPurchaseItem.Subscribe(
+        [&restores](const std::shared_ptr<KestinGame::RecoverPurchaseItemArgs>&) { ++restores; });
+    auto* info = Manager().ShowWindow<StoreInfoWindow>(true);
+    StepSeconds(1.0f);
+    EXPECT_FALSE(info->RestoreRowShown());
+    info->OnRestoreClick();
+    EXPECT_EQ(restores, 1);
+}
+
+// Each store window as a player sees it, on a phone and on a tablet (one window per run).
+class StoreWindowShots : public StoreWindowsTest,
+                         public ::testing::WithParamInterface<std::pair<int, const char*>> {};
+
+TEST_P(StoreWindowShots, Subscription) {
+    SetScreen(GetParam().first, 1920);
+    Open();
+    EXPECT_TRUE(Engine::ScreenCapture::CaptureScreenshot(std::string("store-subscript-") + GetParam().second +
+                                                         ".png"));
+}
+
+TEST_P(StoreWindowShots, Status) {
+    SetScreen(GetParam().first, 1920);
+    Panel_ManagerSubcribeView::ShowView();
+    StepSeconds(1.0f);
+    EXPECT_TRUE(
+        Engine::ScreenCapture::CaptureScreenshot(std::string("store-manage-") + GetParam().second + ".png"));
+}
+
+TEST_P(StoreWindowShots, Info) {
+    SetScreen(GetParam().first, 1920);
+    Manager().ShowWindow<StoreInfoWindow>(true);
+    StepSeconds(1.0f);
+    EXPECT_TRUE(
+        Engine::ScreenCapture::CaptureScreenshot(std::string("store-info-") + GetParam().second + ".png"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, StoreWindowShots,
+                         ::testing::Values(std::pair{1080, "phone"}, std::pair{1536, "tablet"}));
 
 }  // namespace
