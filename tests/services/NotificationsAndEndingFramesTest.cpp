@@ -8,9 +8,12 @@
 #include <vector>
 
 #include "framework/core/events/GameResponse.h"
+#include "framework/core/kernel/GameSystem.h"
 #include "framework/core/persistence/FileUtil.h"
 #include "services/bridge/NotificationCenter.h"
+#include "services/bridge/NotificationSysSettingStatusManager.h"
 #include "services/export/EndingFrameHelper.h"
+#include "tests/framework/core/SingletonTestAccess.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TempFolder.h"
 
@@ -66,6 +69,43 @@ TEST_F(NotificationCenterTest, FirstScheduleWins) {
     SendGroupConfig({{"notification", "8,t1,c1"}});
     SendGroupConfig({{"notification", "9,t2,c2"}});
     EXPECT_EQ(NotificationCenter::Config(), "8,t1,c1");
+}
+
+class NotificationStatusTest : public TestSupport::EngineFixture {
+protected:
+    NotificationStatusTest() {
+        m_changes = KestinGame::GameResponse::Data::onNotificationSysSettingStatusChanged.Subscribe(
+            [this](const auto&) { ++changes; });
+    }
+    ~NotificationStatusTest() override {
+        KavoFramWork::SingletonTestAccess::Reset<KestinGame::NotificationSysSettingStatusManager>();
+    }
+    int changes = 0;
+
+private:
+    KavoFramWork::Subscription m_changes;
+};
+
+TEST_F(NotificationStatusTest, OneUpdatePerReturnFromTheBackgroundOnTheIPhoneOnly) {
+    auto* status = KestinGame::NotificationSysSettingStatusManager::Instance();
+    status->Listen(Engine::RuntimePlatform::IPhonePlayer);
+    KavoFramWork::GameSystem::onApplicationPauseCallback.Invoke(false);
+    EXPECT_EQ(changes, 0);  // nothing before the data is up
+    status->OnDataInitFinish();
+    Step(30);
+    KavoFramWork::GameSystem::onApplicationPauseCallback.Invoke(false);
+    KavoFramWork::GameSystem::onApplicationPauseCallbackAlways.Invoke(false);
+    EXPECT_EQ(changes, 1);
+    Step(30);
+    KavoFramWork::GameSystem::onApplicationPauseCallbackAlways.Invoke(false);
+    EXPECT_EQ(changes, 2);
+    EXPECT_TRUE(status->AllowNotification());
+
+    status->Listen(Engine::RuntimePlatform::LinuxPlayer);
+    Step(30);
+    KavoFramWork::GameSystem::onApplicationPauseCallback.Invoke(false);
+    EXPECT_EQ(changes, 2);
+    EXPECT_FALSE(status->CanShowNotificationUI());
 }
 
 // A blob of N frames per set, each frame's bytes given.
