@@ -7,6 +7,7 @@ list(APPEND DATA_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/manager/DataHelper.cpp
   ${CMAKE_CURRENT_LIST_DIR}/manager/DataLinks.cpp
   ${CMAKE_CURRENT_LIST_DIR}/manager/DataManager.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/manager/IapMap.cpp
   ${CMAKE_CURRENT_LIST_DIR}/manager/NetLoadResponseType.cpp
   ${CMAKE_CURRENT_LIST_DIR}/manager/PicTextureDataSource.cpp
   ${CMAKE_CURRENT_LIST_DIR}/manager/RetriedRequest.cpp

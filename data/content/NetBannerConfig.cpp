@@ -2,9 +2,11 @@
 
 #include <array>
 #include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 
+#include "data/net/TextParts.h"
 #include "engine/log/Log.h"
 
 namespace PelkoParade::QD {
@@ -44,6 +46,14 @@ std::shared_ptr<NetBannerConfig> NetBannerConfig::CreateNetBannerConfig(const Te
     banner->m_btnColor = reply.buttonColor;
     banner->m_btnText = reply.buttonKey;
     return banner;
+}
+
+std::optional<std::string> NetBannerConfig::ParseActionStr(const std::optional<std::string>& actionStr) {
+    if (!actionStr || actionStr->empty()) {
+        return actionStr;
+    }
+    std::vector<std::string> parts = TextParts::Split(*actionStr, '|', true);
+    return parts.empty() ? std::nullopt : std::optional<std::string>(parts.front());
 }
 
 }  // namespace PelkoParade::QD

@@ -18,6 +18,9 @@ public:
     static std::shared_ptr<NetBannerConfig> CreateNetBannerConfig(const TempData_BannerConfig& reply);
     // The type of exactly one of the type names (case matters); none for any other text.
     static std::optional<NetBannerType> ParseToBannerType(const std::string& text);
+    // The argument of an action: the first non-empty "|"-separated part; none when no part is
+    // left. A missing or empty action is answered as it is.
+    static std::optional<std::string> ParseActionStr(const std::optional<std::string>& actionStr);
 
     int id() const { return m_id; }
     // For a picture banner, the picture id comes first ("id|...").

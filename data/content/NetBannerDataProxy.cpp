@@ -9,7 +9,6 @@
 #include "data/manager/RetriedRequest.h"
 #include "data/net/NetConfigDataLoadHelper.h"
 #include "data/net/NetHelper.h"
-#include "data/net/TextParts.h"
 #include "engine/log/Log.h"
 #include "framework/core/crypto/SConfig.h"
 #include "framework/core/events/GameResponse.h"
@@ -18,16 +17,6 @@
 namespace PelkoParade::QD {
 
 using KestinGame::GameResponse;
-
-namespace {
-
-// The first non-empty "|"-separated part of a banner action: a picture banner's picture id.
-std::string FirstActionPart(const std::string& action) {
-    std::vector<std::string> parts = TextParts::Split(action, '|', true);
-    return parts.empty() ? std::string() : parts.front();
-}
-
-}  // namespace
 
 void NetBannerDataProxy::Init() {
     ContentDataProxy::Init();
@@ -102,7 +91,7 @@ void NetBannerDataProxy::LookUpPictures() const {
     bool dailyChecked = false;
     for (const std::shared_ptr<NetBannerConfig>& banner : m_netDataInfo.configList) {
         if (banner->bannerType() == NetBannerType::picture) {
-            std::string picId = FirstActionPart(banner->action());
+            std::string picId = NetBannerConfig::ParseActionStr(banner->action()).value_or(std::string());
             if (!picId.empty() && !DataHelper::GetGenericPicData(picId)) {
                 missing.push_back(picId);
             }

@@ -508,12 +508,12 @@ void DataHelper::RequestMultiPictureConfig(const std::vector<std::string>& picNa
 
 std::optional<std::string> DataHelper::GetProductShowPrice(KestinGame::ProductName product) {
     std::shared_ptr<IStoreLink> store = DataLinks::Store();
-    return store ? std::optional<std::string>(store->GetProductShowPrice(product)) : std::nullopt;
+    return store ? store->GetProductShowPrice(product) : std::nullopt;
 }
 
 std::optional<std::string> DataHelper::GetProductShowPrice(const std::string& productId) {
     std::shared_ptr<IStoreLink> store = DataLinks::Store();
-    return store ? std::optional<std::string>(store->GetProductShowPrice(productId)) : std::nullopt;
+    return store ? store->GetProductShowPrice(productId) : std::nullopt;
 }
 
 float DataHelper::GetProductPriceValue(KestinGame::ProductName product) {
@@ -534,6 +534,21 @@ std::optional<std::string> DataHelper::GetProductPriceSymbol(KestinGame::Product
 std::optional<std::string> DataHelper::GetProductPriceSymbol(const std::string& productId) {
     std::shared_ptr<IStoreLink> store = DataLinks::Store();
     return store ? std::optional<std::string>(store->GetProductPriceSymbol(productId)) : std::nullopt;
+}
+
+std::optional<IapMap> DataHelper::GetIapMapByProductId(const std::string& productId) {
+    std::shared_ptr<IStoreLink> store = DataLinks::Store();
+    return store ? store->GetIapMapByProductId(productId) : std::nullopt;
+}
+
+std::optional<IapMap> DataHelper::GetIapMapByProductName(KestinGame::ProductName product) {
+    std::shared_ptr<IStoreLink> store = DataLinks::Store();
+    return store ? store->GetIapMapByProductName(product) : std::nullopt;
+}
+
+std::optional<PackageReward> DataHelper::GetProductReward(KestinGame::ProductType type, int typeValue) {
+    std::shared_ptr<IStoreLink> store = DataLinks::Store();
+    return store ? store->GetProductReward(type, typeValue) : std::nullopt;
 }
 
 bool DataHelper::TryAbortEnterProgress() {

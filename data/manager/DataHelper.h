@@ -14,6 +14,9 @@
 #include "data/manager/DataManager.h"
 #include "data/manager/FeatureUnlockData.h"
 #include "data/manager/INetBackupPictureDataProxy.h"
+#include "data/manager/IapMap.h"
+#include "data/manager/PackageReward.h"
+#include "data/manager/RemoveAdType.h"
 #include "data/md5/PicAssetConfig.h"
 #include "data/picture/DailyPicture.h"
 #include "data/picture/DateTimeRangeResult.h"
@@ -25,6 +28,7 @@
 #include "data/player/MyPictureInfo.h"
 #include "framework/core/events/EnterJigsawGameStepStatus.h"
 #include "framework/core/events/ProductName.h"
+#include "framework/core/events/ProductType.h"
 #include "framework/core/events/PropChangedReason.h"
 
 namespace PelkoParade::QD {
@@ -173,6 +177,12 @@ public:
     static std::optional<std::string> GetProductPriceSymbol(const std::string& productId);
     static bool IsVip() { return false; }
     static int GetVipLevel() { return 0; }
+    // The store catalogue's row and plan rewards; none without a store.
+    static std::optional<IapMap> GetIapMapByProductId(const std::string& productId);
+    static std::optional<IapMap> GetIapMapByProductName(KestinGame::ProductName product);
+    static std::optional<PackageReward> GetProductReward(KestinGame::ProductType type, int typeValue);
+    // Whether the player removed that kind of ad; nothing removes ads in this game.
+    static bool HasRemoveAds(RemoveAdType) { return false; }
 
     // Game and screen helpers.
     static bool CanAbortEnterProgress(KestinGame::EnterJigsawGameStepStatus status) {

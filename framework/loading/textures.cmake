@@ -11,3 +11,6 @@ list(APPEND FRAMEWORK_LOADING_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/TextureLoadAgentManager.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TextureLoadManager.cpp
 )
+
+# The purge of the textures held by image loaders.
+list(APPEND FRAMEWORK_LOADING_SOURCES ${CMAKE_CURRENT_LIST_DIR}/DataCacheHelper.cpp)

@@ -1,6 +1,7 @@
 #include "framework/ui/GameHelper.h"
 
 #include "engine/core/Runtime.h"
+#include "engine/log/Log.h"
 #include "framework/core/tools/Debuger.h"
 #include "framework/core/tools/GameUtil.h"
 #include "framework/ui/PopManager.h"
@@ -67,6 +68,22 @@ void GameHelper::OpenUrl_PrivacyPolicy() {
     std::string link = Setting("privacy-policy-url", kPrivacyPolicyUrl);
     if (!link.empty() && Links().openWebView) {
         Links().openWebView(link, "Privacy Policy");
+    }
+}
+
+bool GameHelper::IsWebUrl(const std::string& url) {
+    for (const std::string prefix : {"http://", "https://"}) {
+        if (url.size() > prefix.size() && url.compare(0, prefix.size(), prefix) == 0) {
+            return true;
+        }
+    }
+    Engine::Log::Warning("only http and https addresses are opened, refused: " + url);
+    return false;
+}
+
+void GameHelper::OpenUrl(const std::string& link) {
+    if (IsWebUrl(link) && Links().openUrl) {
+        Links().openUrl(link);
     }
 }
 

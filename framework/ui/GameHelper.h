@@ -41,6 +41,11 @@ public:
     // link (settings "privacy-policy-url" and "terms-of-service-url").
     static void OpenUrl_PrivacyPolicy();
     static void OpenUrl_TermsService();
+    // The address in the system browser through the platform bridge; only http and https
+    // addresses are opened, others are refused (logged).
+    static void OpenUrl(const std::string& link);
+    // Whether an address may be opened for the player: http or https with something after it.
+    static bool IsWebUrl(const std::string& url);
     // The store's rating page.
     static void GotoComment();
     // The app's store page (setting "store-url"); nothing for an empty link.

@@ -5,6 +5,7 @@
 #include "screens/flow/PicLoadingComp.h"
 #include "screens/flow/PlainTemplateComponent.h"
 #include "screens/flow/PopBaseComponent.h"
+#include "screens/flow/SubcriptItem.h"
 
 namespace PelkoParade::UI {
 
@@ -13,6 +14,8 @@ void RegisterFlowModule() {
     RegisterPlainTemplateComponent<DetailTextureComp>("DetailTextureComp");
     RegisterPlainTemplateComponent<PopBaseComponent>("PopBaseComponent");
     RegisterGrayBgBtn();
+    // The store windows.
+    RegisterPlainTemplateComponent<SubcriptItem>("SubcriptItem");
 }
 
 }  // namespace PelkoParade::UI

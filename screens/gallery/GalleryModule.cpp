@@ -11,6 +11,7 @@
 #include "screens/gallery/NetIconBaseComp.h"
 #include "screens/gallery/NewGalleryWindow.h"
 #include "screens/gallery/PullRefresh.h"
+#include "screens/gallery/TopBanner.h"
 
 namespace PelkoParade::UI {
 
@@ -25,6 +26,12 @@ void RegisterGalleryModule() {
     RegisterPlainTemplateComponent<NavigateItem>("NavigateItem");
     RegisterPlainTemplateComponent<KavoFramWork::ScrollViewItem>("ScrollViewItem");
     RegisterPullRefresh();
+    // The top banner.
+    RegisterPlainTemplateComponent<TopBanner>("TopBanner");
+    RegisterPlainTemplateComponent<GalleryWindowBannersSr>("GalleryWindowBannersSr");
+    RegisterPlainTemplateComponent<BannerItem_Normal>("BannerItem_Normal");
+    RegisterPlainTemplateComponent<TopBannerLight>("TopBannerLight");
+    RegisterPlainTemplateComponent<TopBannerLightItem>("TopBannerLightItem");
 }
 
 }  // namespace PelkoParade::UI

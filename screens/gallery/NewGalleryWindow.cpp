@@ -17,6 +17,7 @@ void NewGalleryWindow::PanelInit() {
     topRect = UIChild::Get<Engine::RectTransform>(*this, "Header");
     m_gemProp = UIChild::Get<PopBaseComponent>(*this, "Header/Gems");
     m_singlePicList = UIChild::Get<GallerySinglePicList>(*this, "Gallery");
+    m_topBanner = UIChild::Optional<TopBanner>(*this, "TopBanner");
     m_Subscriptions.push_back(GameResponse::Common::onAfterEnterTomorrow.Subscribe(
         this, [this](const std::shared_ptr<KestinGame::EnterTomorrowArgs>&) { MarkDirty(); }));
     m_Subscriptions.push_back(GameResponse::Data::onShowProxyChanged.Subscribe(
@@ -37,6 +38,9 @@ void NewGalleryWindow::PanelInit() {
 
 void NewGalleryWindow::OnPanelInitEnd() {
     AdaptHeader();
+    if (m_topBanner) {
+        m_topBanner->Init();
+    }
     if (m_singlePicList) {
         m_singlePicList->Init();
         const GameMainWindow* main = GameMainWindow::instance();
@@ -69,7 +73,26 @@ void NewGalleryWindow::AdaptHeader() {
 }
 
 void NewGalleryWindow::OnBeforeShow() {
+    if (m_topBanner) {
+        m_topBanner->Show(true);
+    }
     RerfreshAllUI();
+}
+
+void NewGalleryWindow::OnAfterHide() {
+    if (m_topBanner) {
+        m_topBanner->Hide(true);
+    }
+}
+
+void NewGalleryWindow::Update() {
+    GalleryScrollView* list = m_singlePicList ? m_singlePicList->scrollView() : nullptr;
+    Engine::RectTransform* content = list != nullptr ? list->GetContent() : nullptr;
+    Engine::RectTransform* banner = m_topBanner ? m_topBanner->rectTransform() : nullptr;
+    if (content != nullptr && banner != nullptr) {
+        Engine::Vector2 at = content->GetAnchoredPosition();
+        banner->SetAnchoredPosition({at.x, at.y > 0.0f ? at.y : 0.0f});
+    }
 }
 
 void NewGalleryWindow::SetToTop() {

@@ -12,13 +12,15 @@
 #include "screens/flow/PopBaseComponent.h"
 #include "screens/gallery/GallerySinglePicList.h"
 #include "screens/gallery/IGameMainPanel.h"
+#include "screens/gallery/TopBanner.h"
 
 namespace PelkoParade::UI {
 
-// The page behind the "Library" tab: a header ("Header") with the gem counter ("Header/Gems")
-// over the gallery list of the mixed "All" class ("Gallery"). It rebuilds its list when a page of
-// class 0 arrives and on a new day (at once while visible, else at its next show), redraws the
-// visible cells when a picture is unlocked and keeps the counter in step with the shown gems.
+// The page behind the "Library" tab: a header ("Header") with the gem counter ("Header/Gems") and
+// the top banner area ("TopBanner", optional) over the gallery list of the mixed "All" class ("Gallery"). It
+// rebuilds its list when a page of class 0 arrives and on a new day (at once while visible, else at its next
+// show), redraws the visible cells when a picture is unlocked and keeps the counter in step with the shown
+// gems.
 class NewGalleryWindow final : public Engine::Behaviour, public IGameMainPanel, public IPictureWindowAgent {
 public:
     static constexpr float kNotchHeaderGrowth = 88.0f;
@@ -32,7 +34,7 @@ public:
     void OnBeforeShow() override;
     void OnAfterShow() override {}
     void OnBeforeHide() override {}
-    void OnAfterHide() override {}
+    void OnAfterHide() override;
     void SetToTop() override;
     GameMainWindowNavigateType GetGameMainPanelType() const override {
         return GameMainWindowNavigateType::Gallery;
@@ -52,6 +54,11 @@ public:
     GallerySinglePicList* singlePicList() const { return m_singlePicList.Get(); }
     PopBaseComponent* gemProp() const { return m_gemProp.Get(); }
     bool IsDirty() const { return m_IsDirty; }
+    TopBanner* topBanner() const { return m_topBanner.Get(); }
+
+protected:
+    // Keeps the top banner with the list: it scrolls up with it and stays put past its top.
+    void Update() override;
 
 private:
     void AdaptHeader();
@@ -60,6 +67,7 @@ private:
     Engine::Ref<Engine::RectTransform> topRect;
     Engine::Ref<PopBaseComponent> m_gemProp;
     Engine::Ref<GallerySinglePicList> m_singlePicList;
+    Engine::Ref<TopBanner> m_topBanner;
     bool m_IsDirty = true;
     QD::PictureClass allClasInfo{QD::GlobalConst::kPicClassId_All, "All"};
     bool m_haveAdapt = false;

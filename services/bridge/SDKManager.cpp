@@ -9,6 +9,7 @@
 #include "engine/platform/Application.h"
 #include "framework/core/kernel/RoutineController.h"
 #include "framework/core/kernel/TypeName.h"
+#include "framework/ui/GameHelper.h"
 #include "services/ads/RankedAdControl.h"
 #include "services/bridge/DesktopAlbum.h"
 #include "services/bridge/SDK_Android.h"
@@ -124,14 +125,7 @@ void SDKManager::Record(std::string method, std::vector<std::string> args) {
 }
 
 bool SDKManager::IsWebUrl(const std::string& url) {
-    for (const char* scheme : {"http://", "https://"}) {
-        const std::string prefix = scheme;
-        if (url.size() > prefix.size() && url.compare(0, prefix.size(), prefix) == 0) {
-            return true;
-        }
-    }
-    Engine::Log::Warning("SDKManager: only http and https addresses are opened, refused: " + url);
-    return false;
+    return KavoFramWork::GameHelper::IsWebUrl(url);
 }
 
 bool SDKManager::InitSDKManager(const SDKInitInfo& info) {

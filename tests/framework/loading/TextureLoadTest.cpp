@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/core/persistence/FileUtil.h"
+#include "framework/loading/DataCacheHelper.h"
 #include "framework/loading/ITextureSizeAdaptor.h"
 #include "framework/loading/TextureLoadAgent.h"
 #include "framework/loading/TextureLoadAgentManager.h"
@@ -291,6 +292,27 @@ TEST_F(TextureLoadTest, RemovingAllTexturesClearsTheImagesThePredicateAccepts) {
     TextureLoadAgentManager::Instance()->RemoveAllTextures();
     EXPECT_EQ(b->GetTexture(), nullptr);
     EXPECT_EQ(RefCount("b"), 0);
+}
+
+TEST_F(TextureLoadTest, ClearingAPicturesCacheFreesItsUnheldTexturesAtOnce) {
+    std::vector<Answer> first;
+    std::vector<Answer> second;
+    Engine::RawImage* a = Downloaded("a", first);
+    Engine::RawImage* b = Downloaded("b", second);
+    CacheExtension::SetTexture(a, first[0].texture.Get());
+    CacheExtension::SetTexture(b, second[0].texture.Get());
+    DataCacheHelper::ClearPicCache("", std::nullopt);
+    DataCacheHelper::ClearPicCache("a", std::vector<PicTextureType>{PicTextureType::Paint_High});
+    EXPECT_EQ(a->GetTexture(), first[0].texture.Get()) << "another texture type is kept";
+    DataCacheHelper::ClearPicCache("a", std::nullopt);
+    EXPECT_EQ(a->GetTexture(), nullptr);
+    EXPECT_EQ(cache->GetTextureCache("a"), nullptr) << "released without waiting for its delay";
+    EXPECT_EQ(b->GetTexture(), second[0].texture.Get());
+    EXPECT_EQ(RefCount("b"), 1);
+
+    DataCacheHelper::ClearPicCache_OnStartPaint();
+    EXPECT_EQ(b->GetTexture(), nullptr);
+    EXPECT_EQ(cache->GetTextureCache("b"), nullptr);
 }
 
 TEST_F(TextureLoadTest, DestroyingTheImageReleasesWhatItsAgentHeld) {
