@@ -32,6 +32,11 @@
 #include "framework/ui/LocalizationAgent.h"
 #include "framework/ui/SoundManager.h"
 #include "framework/ui/UIManager.h"
+#include "game/jigsaw/events/PelkoResponse.h"
+#include "game/jigsaw/registry/PelkoJigsawLink.h"
+#include "screens/flow/GameLoadingCtrl.h"
+#include "screens/flow/PopWindowShowCtrl.h"
+#include "screens/flow/UILogicController.h"
 #include "screens/gallery/GameMainWindow.h"
 #include "services/ads/AdBannerUICtrl.h"
 #include "services/ads/AdManager.h"
@@ -40,6 +45,7 @@
 #include "services/bridge/FileIOErrorListener.h"
 #include "services/bridge/SDKInitInfo.h"
 #include "services/bridge/SDKManager.h"
+#include "services/seams/JigsawServiceEvents.h"
 #include "services/seams/ServiceData.h"
 #include "services/seams/ServiceTips.h"
 
@@ -98,6 +104,13 @@ void GameManager::ConnectLayers() {
     PelkoParade::QD::ContentProxies::Register();
     DataLinks::SetRemoteGameValues(m_RemoteValues);
     DataLinks::SetPlatform(m_Platform);
+    m_Jigsaw = std::make_shared<KestinGame::Pelko::PelkoJigsawLink>();
+    DataLinks::SetJigsaw(m_Jigsaw);
+    m_PreCompleted = KestinGame::Pelko::PelkoResponse::onJigsawPreCompleted.Subscribe(
+        [](const std::shared_ptr<KestinGame::Pelko::PelkoPreCompletedArgs>&) {
+            KestinGame::JigsawServiceEvents::onJigsawPreCompleted.Invoke();
+        });
+    PelkoParade::UI::UILogicController::SetScreenLinks(FlowLinks());
     KestinGame::ServiceData::SetSource(m_ServiceData);
     KestinGame::ServiceTips::SetPresenter(m_Tips);
     LocalizationAgent::SetTextSource(
@@ -109,6 +122,11 @@ void GameManager::ConnectLayers() {
                                   [] { SDK::SDKManager::Instance()->TurnToRate(); }});
     // Reply bodies are written at the debug level only.
     Debuger::debugLevel = Debuger::DebugLevel::WARNING;
+}
+
+PelkoParade::UI::FlowScreenLinks GameManager::FlowLinks() {
+    PelkoParade::UI::FlowScreenLinks links;
+    return links;
 }
 
 void GameManager::PrepareFolders() {
@@ -157,7 +175,10 @@ std::vector<GameManager::ManagerStep> GameManager::ManagerSteps() {
                  installed.empty() ? SDK::SDKManager::Instance()->GetAppVersion() : installed);
          }},
         {"FileIOErrorListener", InitSingleton<KestinGame::FileIOErrorListener>},
+        {"UILogicController", InitSingleton<PelkoParade::UI::UILogicController>},
+        {"PopWindowShowCtrl", InitSingleton<PelkoParade::UI::PopWindowShowCtrl>},
         {"AdBannerUICtrl", InitSingleton<KestinGame::UI::AdBannerUICtrl>},
+        {"GameLoadingCtrl", InitSingleton<PelkoParade::UI::GameLoadingCtrl>},
     };
 }
 

@@ -1,10 +1,12 @@
 #include "screens/flow/FlowModule.h"
 
+#include "screens/flow/BaseNewRewardItem.h"
 #include "screens/flow/DetailTextureComp.h"
 #include "screens/flow/GrayBgBtn.h"
 #include "screens/flow/PicLoadingComp.h"
 #include "screens/flow/PlainTemplateComponent.h"
 #include "screens/flow/PopBaseComponent.h"
+#include "screens/flow/RewardPropComp.h"
 
 namespace PelkoParade::UI {
 
@@ -13,6 +15,8 @@ void RegisterFlowModule() {
     RegisterPlainTemplateComponent<DetailTextureComp>("DetailTextureComp");
     RegisterPlainTemplateComponent<PopBaseComponent>("PopBaseComponent");
     RegisterGrayBgBtn();
+    RegisterPlainTemplateComponent<RewardPropComp>("RewardPropComp");
+    RegisterBaseNewRewardItem();
 }
 
 }  // namespace PelkoParade::UI
