@@ -416,6 +416,7 @@ Engine::Button* Panel_LevelSelectView::FixedButton(int index) const {
 
 void Panel_LevelSelectView::OnStartBtnClick() {
     KavoFramWork::SoundManager::Instance()->PlaySound2D(kStartSound);
+    m_UserAborted = false;
     ShowNormalOrLoadingPanel(true);
     GameLoadingCtrl::Instance()->StartLoading(levelName(), mCurType,
                                               viewData ? viewData->customData : nullptr);
@@ -454,7 +455,11 @@ void Panel_LevelSelectView::OnGameLoadingFinish(
         FadeOutAndHide();
         return;
     }
-    PanelView_CommonTipView::CheckToShowView(kNoInternetKey, kTryLaterKey);
+    // A load the player left by closing ends as a failure too; it is no failure to report.
+    if (!m_UserAborted) {
+        PanelView_CommonTipView::CheckToShowView(kNoInternetKey, kTryLaterKey);
+    }
+    m_UserAborted = false;
     ShowNormalOrLoadingPanel(false);
 }
 
@@ -489,6 +494,7 @@ void Panel_LevelSelectView::OnCloseBtnClick() {
         return;
     }
     if (loadingComp && loadingComp->StopLoading()) {
+        m_UserAborted = true;
         ShowNormalOrLoadingPanel(false);
     }
 }
@@ -528,6 +534,7 @@ void Panel_LevelSelectView::OnAfterHide(const KavoFramWork::UIWindowContextPtr&)
         loadingComp->Hide(true);
     }
     m_LoadingShown = false;
+    m_UserAborted = false;
 }
 
 }  // namespace PelkoParade::UI

@@ -145,6 +145,8 @@ private:
     Engine::Ref<Engine::SceneObject> FinishGroup;
     Engine::Ref<Engine::CanvasGroup> canvasGroup_content;
     bool m_LoadingShown = false;
+    // The player closed a load that was downloading; its failure is not reported.
+    bool m_UserAborted = false;
     KavoFramWork::Subscription m_LoadingFinish;
 };
 
