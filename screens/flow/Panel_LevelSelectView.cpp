@@ -159,6 +159,9 @@ void Panel_LevelSelectView::OnInit() {
     UIChild::OnClick(UIChild::Get<Engine::Button>(*this, "Content/Bottom/FinishGroup/ShareButton"), this,
                      &Panel_LevelSelectView::OnSharePic);
     BindFixedButtons();
+}
+
+void Panel_LevelSelectView::OnInitEnd() {
     InitCarousel();
     AdaptScreen();
 }
@@ -351,7 +354,8 @@ void Panel_LevelSelectView::RedrawFixedButtons() {
 }
 
 void Panel_LevelSelectView::RefreshSelection() {
-    const bool sameSize = myJigsawPicture && myJigsawPicture->sizeType == mCurType;
+    // The record's game continues at the size it was last started at.
+    const bool sameSize = myJigsawPicture && myJigsawPicture->trySizeType == mCurType;
     if (btn_txt) {
         KavoFramWork::LocalizationAgent::SetLocalizationText(btn_txt.Get(),
                                                              sameSize ? kContinueKey : kPlayKey);

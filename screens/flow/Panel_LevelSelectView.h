@@ -92,6 +92,8 @@ public:
 protected:
     void OnInitProperty(KavoFramWork::UIWindowProperty& property) override;
     void OnInit() override;
+    // Lays out the carousel and adapts to the safe area once the window fills its layer.
+    void OnInitEnd() override;
     void OnBeforeShow(const KavoFramWork::UIWindowContextPtr& showData) override;
     void OnAfterShow(const KavoFramWork::UIWindowContextPtr& showData) override;
     void OnBeforeHide(const KavoFramWork::UIWindowContextPtr& hideData) override;

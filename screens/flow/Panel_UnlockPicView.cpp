@@ -74,6 +74,9 @@ void Panel_UnlockPicView::OnInit() {
             }
         };
     }
+}
+
+void Panel_UnlockPicView::OnInitEnd() {
     AdaptScreen();
 }
 

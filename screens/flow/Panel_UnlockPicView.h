@@ -49,6 +49,8 @@ protected:
     // Popup layer over a dark mask.
     void OnInitProperty(KavoFramWork::UIWindowProperty& property) override;
     void OnInit() override;
+    // Adapts to the safe area once the window fills its layer.
+    void OnInitEnd() override;
     void OnBeforeShow(const KavoFramWork::UIWindowContextPtr& showData) override;
     void OnBeforeHide(const KavoFramWork::UIWindowContextPtr& hideData) override;
     void OnAfterHide(const KavoFramWork::UIWindowContextPtr& hideData) override;

@@ -60,6 +60,9 @@ void PropsReduceWindow::OnInit() {
             counter->Init();
         }
     }
+}
+
+void PropsReduceWindow::OnInitEnd() {
     if (topPanel) {
         auto& rect = static_cast<Engine::RectTransform&>(*GetSceneObject()->GetTransform());
         const float grow = KavoFramWork::GameUtil::GetSafeAreaToUIMoveLow_FullCanvasSize(rect);

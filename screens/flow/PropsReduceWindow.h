@@ -37,6 +37,8 @@ protected:
     // Layer Top with a transparent input mask.
     void OnInitProperty(KavoFramWork::UIWindowProperty& property) override;
     void OnInit() override;
+    // Adapts to the safe area once the window fills its layer.
+    void OnInitEnd() override;
     void OnBeforeShow(const KavoFramWork::UIWindowContextPtr& showData) override;
     void OnAfterShow(const KavoFramWork::UIWindowContextPtr& showData) override;
     void OnAfterHide(const KavoFramWork::UIWindowContextPtr& hideData) override;

@@ -82,9 +82,11 @@ protected:
     }
     std::string ToastText() {
         auto* toast = Manager().GetWindow<PelkoParade::UI::PanelView_CommonTipView>(false, false);
-        return toast != nullptr && toast->IsShown()
-                   ? toast->GetSceneObject()->FindChild("Content/Big")->GetComponent<Engine::Text>()->GetText()
-                   : std::string();
+        return toast != nullptr && toast->IsShown() ? toast->GetSceneObject()
+                                                          ->FindChild("Content/Big")
+                                                          ->GetComponent<Engine::Text>()
+                                                          ->GetText()
+                                                    : std::string();
     }
     static void SetGems(int gems) {
         const int change = gems - DataHelper::GetPropCount(KestinGame::PropType::Gem);
