@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "data/manager/DataHelper.h"
 #include "engine/assets/TemplateRegistry.h"
+#include "framework/ui/LocalizationAgent.h"
 
 namespace PelkoParade::UI {
 
 void BaseNewRewardItem::Refresh(int count) {
-    std::string text =
-        QD::DataHelper::GetLocalizationText(itemType == KestinGame::PropType::Hint ? kHintsKey : kGemsKey);
+    std::string text = KavoFramWork::LocalizationAgent::GetText(
+        itemType == KestinGame::PropType::Hint ? kHintsKey : kGemsKey);
     const std::string value = count > 0 ? std::to_string(count) : "?";
     if (const auto at = text.find("{0}"); at != std::string::npos) {
         text.replace(at, 3, value);
