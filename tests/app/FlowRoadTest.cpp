@@ -12,6 +12,7 @@
 #include "game/jigsaw/events/PelkoResponse.h"
 #include "game/jigsaw/events/PelkoUIBridge.h"
 #include "game/jigsaw/registry/PelkoGameCtrl.h"
+#include "screens/flow/GameLoadingCtrl.h"
 #include "screens/flow/UILogicController.h"
 #include "screens/gallery/GameMainWindow.h"
 #include "services/ads/GameADManager.h"
@@ -167,6 +168,25 @@ TEST_F(FlowRoadTest, MultiSelectIsSwitchedOnOnceByTheFinishThatReachesTheServerC
     Finished(4);
     RaiseExit(ExitGameReason::Finish);
     EXPECT_FALSE(KavoFramWork::GamePrefs::GetBool(key, true)) << "the player's own choice stays";
+}
+
+TEST_F(FlowRoadTest, TheLoadingBridgeCarriesTheLastStartContextIntoEveryFinish) {
+    SetUpFlow();
+    std::vector<std::shared_ptr<KestinGame::GameLoadingFinishArgs>> finishes;
+    KavoFramWork::Subscription heard = KestinGame::UIBridge::onGameLoadingFinish.Subscribe(
+        [&finishes](const std::shared_ptr<KestinGame::GameLoadingFinishArgs>& args) { finishes.push_back(args); });
+    PelkoResponse::Raise(PelkoResponse::onJigsawInitFinish, {false, "before", PelkoMapSizeType::_64, nullptr});
+    ASSERT_EQ(finishes.size(), 1u);
+    EXPECT_EQ(finishes[0]->customData, nullptr) << "no start yet";
+    EXPECT_FALSE(finishes[0]->success);
+    auto context = Context(PicViewType::Daily);
+    PelkoParade::UI::GameLoadingCtrl::Instance()->StartLoading("no_such_picture", PelkoMapSizeType::_36, context);
+    ASSERT_TRUE(StepUntil([&finishes] { return finishes.size() == 2; }, std::chrono::seconds(20), true));
+    EXPECT_FALSE(finishes[1]->success) << "a picture the CDN does not have";
+    EXPECT_EQ(finishes[1]->customData, context);
+    EXPECT_EQ(calls, std::vector<std::string>{}) << "a failed load opens nothing";
+    PelkoResponse::Raise(PelkoResponse::onJigsawInitFinish, {false, "other", PelkoMapSizeType::_36, nullptr});
+    EXPECT_EQ(finishes.back()->customData, context);
 }
 
 }  // namespace
