@@ -34,6 +34,8 @@
 #include "framework/ui/UIManager.h"
 #include "game/jigsaw/events/PelkoResponse.h"
 #include "game/jigsaw/registry/PelkoJigsawLink.h"
+#include "game/jigsaw/ui/PanelView_GameFinish.h"
+#include "game/jigsaw/ui/PanelView_GameView.h"
 #include "screens/flow/GameLoadingCtrl.h"
 #include "screens/flow/PopWindowShowCtrl.h"
 #include "screens/flow/UILogicController.h"
@@ -111,6 +113,15 @@ void GameManager::ConnectLayers() {
             KestinGame::JigsawServiceEvents::onJigsawPreCompleted.Invoke();
         });
     PelkoParade::UI::UILogicController::SetScreenLinks(FlowLinks());
+    KestinGame::Pelko::UI::PanelView_GameFinish::SetPictureActions(
+        [](const std::string& picName, KestinGame::Pelko::PelkoMapSizeType size,
+           const std::shared_ptr<KestinGame::Pelko::SpecialPelkoGameCustomData>& customData) {
+            PelkoParade::UI::UILogicController::Instance()->SavePicture(picName, size, customData);
+        },
+        [](const std::string& picName, KestinGame::Pelko::PelkoMapSizeType size,
+           const std::shared_ptr<KestinGame::Pelko::SpecialPelkoGameCustomData>& customData) {
+            PelkoParade::UI::UILogicController::Instance()->SharePicture(picName, size, customData);
+        });
     KestinGame::ServiceData::SetSource(m_ServiceData);
     KestinGame::ServiceTips::SetPresenter(m_Tips);
     LocalizationAgent::SetTextSource(
@@ -125,7 +136,12 @@ void GameManager::ConnectLayers() {
 }
 
 PelkoParade::UI::FlowScreenLinks GameManager::FlowLinks() {
+    using KestinGame::Pelko::UI::PanelView_GameFinish;
+    using KestinGame::Pelko::UI::PanelView_GameView;
     PelkoParade::UI::FlowScreenLinks links;
+    links.showGameView = [] { PanelView_GameView::ShowView(); };
+    links.hideGameView = [] { UIManager::Instance()->HideWindow<PanelView_GameView>(true); };
+    links.showGameFinish = [] { UIManager::Instance()->ShowWindow<PanelView_GameFinish>(); };
     return links;
 }
 

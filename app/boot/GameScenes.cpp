@@ -9,6 +9,7 @@
 #include "framework/core/startup/Splash.h"
 #include "framework/ui/UIFrameworkModule.h"
 #include "game/jigsaw/PelkoGameMainScene.h"
+#include "game/jigsaw/ui/JigsawUIModule.h"
 #include "screens/flow/FlowModule.h"
 #include "screens/flow/InitSceneManager.h"
 #include "screens/flow/RoadModule.h"
@@ -24,6 +25,7 @@ void GameScenes::RegisterModules() {
     PelkoParade::UI::RegisterFlowModule();
     PelkoParade::UI::RegisterGalleryModule();
     PelkoParade::UI::RegisterRoadModule();
+    KestinGame::Pelko::UI::RegisterJigsawUIModule();
     KestinGame::RegisterServicesModule();
 }
 

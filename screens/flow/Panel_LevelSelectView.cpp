@@ -133,6 +133,7 @@ void Panel_LevelSelectView::OnInit() {
     topPanel = UIChild::Get<Engine::RectTransform>(*this, "Content/TopPanel");
     title = UIChild::Get<Engine::Text>(*this, "Content/TopPanel/Title");
     textureComp = UIChild::Get<DetailTextureComp>(*this, "Content/Preview");
+    shadow = UIChild::Get<KestinGame::Pelko::UI::SelectShadowComp>(*this, "Content/Preview/SizeShadow");
     completeObj = UIChild::Object(*this, "Content/Preview/Complete");
     progressObj = UIChild::Get<Engine::RectTransform>(*this, "Content/Preview/Progress");
     progressImage = UIChild::Get<Engine::Image>(*this, "Content/Preview/Progress/Fill");
@@ -354,6 +355,10 @@ void Panel_LevelSelectView::RedrawFixedButtons() {
 }
 
 void Panel_LevelSelectView::RefreshSelection() {
+    if (shadow) {
+        const bool playedLarger = myJigsawPicture && myJigsawPicture->sizeType >= mCurType;
+        shadow->SetShadow(playedLarger ? PelkoMapSizeType::_xxx : mCurType);
+    }
     // The record's game continues at the size it was last started at.
     const bool sameSize = myJigsawPicture && myJigsawPicture->trySizeType == mCurType;
     if (btn_txt) {

@@ -18,6 +18,7 @@
 #include "framework/ui/BaseWindow.h"
 #include "framework/ui/IWindowAnimation.h"
 #include "framework/ui/SnapScrollView.h"
+#include "game/jigsaw/ui/SelectShadowComp.h"
 #include "screens/flow/DetailTextureComp.h"
 #include "screens/flow/LevelSelectViewData.h"
 #include "screens/flow/SelectItem.h"
@@ -124,6 +125,7 @@ private:
     Engine::Ref<Engine::RectTransform> topPanel;
     Engine::Ref<Engine::Text> title;
     Engine::Ref<DetailTextureComp> textureComp;
+    Engine::Ref<KestinGame::Pelko::UI::SelectShadowComp> shadow;
     std::vector<Engine::Ref<Engine::SceneObject>> normalItems;
     std::vector<Engine::Ref<Engine::SceneObject>> loadingItems;
     Engine::Ref<Engine::Text> gem_txt;
