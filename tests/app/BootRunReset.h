@@ -13,6 +13,7 @@
 #include "data/player/ShowProxy.h"
 #include "framework/core/persistence/GamePrefs.h"
 #include "framework/ui/LocalizationAgent.h"
+#include "game/jigsaw/registry/TotalGameCtrl.h"
 #include "screens/flow/GameLoadingCtrl.h"
 #include "screens/flow/PopWindowShowCtrl.h"
 #include "screens/flow/UILogicController.h"
@@ -39,6 +40,7 @@ inline void ResetBootRun() {
     SingletonTestAccess::Reset<PelkoParade::UI::UILogicController>();
     SingletonTestAccess::Reset<PelkoParade::UI::PopWindowShowCtrl>();
     SingletonTestAccess::Reset<PelkoParade::UI::GameLoadingCtrl>();
+    SingletonTestAccess::Reset<KestinGame::TotalGameCtrl>();
     DataManager::SetContentProxyMakers({});
     GlobalData::ResetRunState();
     KavoFramWork::LocalizationAgent::SetTextSource([](const std::string& key) { return key; });
