@@ -112,6 +112,7 @@ void GameManager::ConnectLayers() {
         [](const std::shared_ptr<KestinGame::Pelko::PelkoPreCompletedArgs>&) {
             KestinGame::JigsawServiceEvents::onJigsawPreCompleted.Invoke();
         });
+    m_PlayerRecords = std::make_unique<KestinGame::PlayerRecordLink>();
     PelkoParade::UI::UILogicController::SetScreenLinks(FlowLinks());
     KestinGame::Pelko::UI::PanelView_GameFinish::SetPictureActions(
         [](const std::string& picName, KestinGame::Pelko::PelkoMapSizeType size,

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/boot/PlatformLink.h"
+#include "app/boot/PlayerRecordLink.h"
 #include "app/boot/RemoteGameValuesLink.h"
 #include "app/boot/ServiceDataSource.h"
 #include "app/boot/ToastTipPresenter.h"
@@ -62,6 +63,7 @@ private:
     std::shared_ptr<KestinGame::ToastTipPresenter> m_Tips;
     std::shared_ptr<PelkoParade::QD::IJigsawLink> m_Jigsaw;
     KavoFramWork::Subscription m_PreCompleted;
+    std::unique_ptr<KestinGame::PlayerRecordLink> m_PlayerRecords;
 };
 
 }  // namespace KavoFramWork

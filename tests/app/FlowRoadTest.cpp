@@ -174,13 +174,17 @@ TEST_F(FlowRoadTest, TheLoadingBridgeCarriesTheLastStartContextIntoEveryFinish) 
     SetUpFlow();
     std::vector<std::shared_ptr<KestinGame::GameLoadingFinishArgs>> finishes;
     KavoFramWork::Subscription heard = KestinGame::UIBridge::onGameLoadingFinish.Subscribe(
-        [&finishes](const std::shared_ptr<KestinGame::GameLoadingFinishArgs>& args) { finishes.push_back(args); });
-    PelkoResponse::Raise(PelkoResponse::onJigsawInitFinish, {false, "before", PelkoMapSizeType::_64, nullptr});
+        [&finishes](const std::shared_ptr<KestinGame::GameLoadingFinishArgs>& args) {
+            finishes.push_back(args);
+        });
+    PelkoResponse::Raise(PelkoResponse::onJigsawInitFinish,
+                         {false, "before", PelkoMapSizeType::_64, nullptr});
     ASSERT_EQ(finishes.size(), 1u);
     EXPECT_EQ(finishes[0]->customData, nullptr) << "no start yet";
     EXPECT_FALSE(finishes[0]->success);
     auto context = Context(PicViewType::Daily);
-    PelkoParade::UI::GameLoadingCtrl::Instance()->StartLoading("no_such_picture", PelkoMapSizeType::_36, context);
+    PelkoParade::UI::GameLoadingCtrl::Instance()->StartLoading("no_such_picture", PelkoMapSizeType::_36,
+                                                               context);
     ASSERT_TRUE(StepUntil([&finishes] { return finishes.size() == 2; }, std::chrono::seconds(20), true));
     EXPECT_FALSE(finishes[1]->success) << "a picture the CDN does not have";
     EXPECT_EQ(finishes[1]->customData, context);
