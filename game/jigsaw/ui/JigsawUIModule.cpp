@@ -9,12 +9,15 @@
 #include "game/jigsaw/ui/DragListItem.h"
 #include "game/jigsaw/ui/EdgeBtn.h"
 #include "game/jigsaw/ui/MultiSelectItem.h"
+#include "game/jigsaw/ui/PanelView_GuideGameViewOperate.h"
+#include "game/jigsaw/ui/PanelView_GuideMultiSelect.h"
 #include "game/jigsaw/ui/PanelView_TipView.h"
 #include "game/jigsaw/ui/PelkoTileImageItem.h"
 #include "game/jigsaw/ui/ScrollDragOutCtrl.h"
 #include "game/jigsaw/ui/SelectShadowComp.h"
 #include "game/jigsaw/ui/TipViewMgr.h"
 #include "screens/flow/PlainTemplateComponent.h"
+#include "services/ads/SpecialJigsawGameViewWindowListener.h"
 
 namespace KestinGame::Pelko::UI {
 
@@ -77,6 +80,10 @@ void RegisterJigsawUIModule() {
     PelkoParade::UI::RegisterPlainTemplateComponent<BgSelectItem>("BgSelectItem");
     PelkoParade::UI::RegisterPlainTemplateComponent<MultiSelectItem>("MultiSelectItem");
     PelkoParade::UI::RegisterPlainTemplateComponent<SelectShadowComp>("SelectShadowComp");
+    // The banner hides while these show over the game view (the video prompt joins them where
+    // the game has one).
+    PelkoParade::UI::SpecialJigsawGameViewWindowListener::SetTargetWindows(
+        {typeid(PanelView_GuideGameViewOperate), typeid(PanelView_GuideMultiSelect)});
 }
 
 }  // namespace KestinGame::Pelko::UI

@@ -177,12 +177,17 @@ void PanelView_GameFinish::PlayNormalReveal() {
                     UITweens::AnchorPos(rect_mainTex.Get(), target, 0.5f).SetEase(Engine::Ease::OutQuad));
     timeline.Insert(
         0.0f, Tweens::Scale(rect_mainTex.Get(), 1.0f, 0.5f).SetEase(Engine::Ease::OutQuad).OnComplete([self] {
-            if (self) {
+            if (self && self->img_main_Part2->GetTexture() != nullptr) {
                 self->img_main_Part2->SetAlpha(1.0f);
             }
         }));
     timeline.Insert(0.5f, Tweens::Scale(rect_frame.Get(), 1.0f, 0.25f));
-    timeline.Insert(0.5f, UITweens::Fade(img_main_Part1.Get(), 0.0f, 0.25f));
+    // Without the picture (it did not load) the board's render stays instead of a blank card.
+    timeline.InsertCallback(0.5f, [self] {
+        if (self && self->img_main_Part2->GetTexture() != nullptr) {
+            UITweens::Fade(self->img_main_Part1.Get(), 0.0f, 0.25f);
+        }
+    });
     timeline.Insert(0.5f, UITweens::Fade(img_frame.Get(), 1.0f, 0.25f));
     timeline.Insert(0.5f, UITweens::Fade(img_widget.Get(), 1.0f, 0.25f));
     timeline.Insert(0.75f, Tweens::Virtual(0.0f, 1.0f, 1.5f, [self](float amount) {
