@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +17,8 @@
 #include "screens/flow/UILogicController.h"
 #include "screens/gallery/GameMainWindow.h"
 #include "services/ads/GameADManager.h"
+#include "services/bridge/SDKManager.h"
+#include "services/seams/JigsawServiceEvents.h"
 #include "tests/app/RoadFixture.h"
 
 namespace {
@@ -108,6 +111,18 @@ TEST_F(FlowRoadTest, BackFromAGameRestoresTheScreenThePictureCameFrom) {
         EXPECT_TRUE(Manager().IsWindowShown<GameMainWindow>());
         EXPECT_EQ(calls, each.calls) << (each.context ? static_cast<int>(each.context->picViewType) : -1);
     }
+}
+
+TEST_F(FlowRoadTest, TheStartUpIsReportedToThePlatformAndTheLastTileToTheServices) {
+    SetUpFlow();
+    const SDK::BridgeCall started{"MarkGameInitFinish", {R"({"IsNew":"1"})"}};
+    const auto& calls = SDK::SDKManager::Instance()->GetCalls();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), started), 1) << "a new player's first start";
+    int lastTiles = 0;
+    KavoFramWork::Subscription heard =
+        KestinGame::JigsawServiceEvents::onJigsawPreCompleted.Subscribe([&lastTiles] { ++lastTiles; });
+    PelkoResponse::Raise(PelkoResponse::onJigsawPreCompleted, {});
+    EXPECT_EQ(lastTiles, 1);
 }
 
 TEST_F(FlowRoadTest, LeavingAGameHidesTheGameViewAndACompletionOpensTheFinishView) {
