@@ -35,6 +35,13 @@
 #include "framework/ui/LocalizationAgent.h"
 #include "framework/ui/SoundManager.h"
 #include "framework/ui/UIManager.h"
+#include "game/jigsaw/events/PelkoResponse.h"
+#include "game/jigsaw/registry/PelkoJigsawLink.h"
+#include "game/jigsaw/ui/PanelView_GameFinish.h"
+#include "game/jigsaw/ui/PanelView_GameView.h"
+#include "screens/flow/GameLoadingCtrl.h"
+#include "screens/flow/PopWindowShowCtrl.h"
+#include "screens/flow/UILogicController.h"
 #include "screens/gallery/GameMainWindow.h"
 #include "services/ads/AdBannerUICtrl.h"
 #include "services/ads/AdManager.h"
@@ -43,6 +50,7 @@
 #include "services/bridge/FileIOErrorListener.h"
 #include "services/bridge/SDKInitInfo.h"
 #include "services/bridge/SDKManager.h"
+#include "services/seams/JigsawServiceEvents.h"
 #include "services/seams/ServiceData.h"
 #include "services/seams/ServiceTips.h"
 
@@ -101,6 +109,23 @@ void GameManager::ConnectLayers() {
     PelkoParade::QD::ContentProxies::Register();
     DataLinks::SetRemoteGameValues(m_RemoteValues);
     DataLinks::SetPlatform(m_Platform);
+    m_Jigsaw = std::make_shared<KestinGame::Pelko::PelkoJigsawLink>();
+    DataLinks::SetJigsaw(m_Jigsaw);
+    m_PreCompleted = KestinGame::Pelko::PelkoResponse::onJigsawPreCompleted.Subscribe(
+        [](const std::shared_ptr<KestinGame::Pelko::PelkoPreCompletedArgs>&) {
+            KestinGame::JigsawServiceEvents::onJigsawPreCompleted.Invoke();
+        });
+    m_PlayerRecords = std::make_unique<KestinGame::PlayerRecordLink>();
+    PelkoParade::UI::UILogicController::SetScreenLinks(FlowLinks());
+    KestinGame::Pelko::UI::PanelView_GameFinish::SetPictureActions(
+        [](const std::string& picName, KestinGame::Pelko::PelkoMapSizeType size,
+           const std::shared_ptr<KestinGame::Pelko::SpecialPelkoGameCustomData>& customData) {
+            PelkoParade::UI::UILogicController::Instance()->SavePicture(picName, size, customData);
+        },
+        [](const std::string& picName, KestinGame::Pelko::PelkoMapSizeType size,
+           const std::shared_ptr<KestinGame::Pelko::SpecialPelkoGameCustomData>& customData) {
+            PelkoParade::UI::UILogicController::Instance()->SharePicture(picName, size, customData);
+        });
     KestinGame::ServiceData::SetSource(m_ServiceData);
     KestinGame::ServiceTips::SetPresenter(m_Tips);
     LocalizationAgent::SetTextSource(
@@ -115,6 +140,16 @@ void GameManager::ConnectLayers() {
     }
     // Reply bodies are written at the debug level only.
     Debuger::debugLevel = Debuger::DebugLevel::WARNING;
+}
+
+PelkoParade::UI::FlowScreenLinks GameManager::FlowLinks() {
+    using KestinGame::Pelko::UI::PanelView_GameFinish;
+    using KestinGame::Pelko::UI::PanelView_GameView;
+    PelkoParade::UI::FlowScreenLinks links;
+    links.showGameView = [] { PanelView_GameView::ShowView(); };
+    links.hideGameView = [] { UIManager::Instance()->HideWindow<PanelView_GameView>(true); };
+    links.showGameFinish = [] { UIManager::Instance()->ShowWindow<PanelView_GameFinish>(); };
+    return links;
 }
 
 void GameManager::PrepareFolders() {
@@ -163,7 +198,10 @@ std::vector<GameManager::ManagerStep> GameManager::ManagerSteps() {
                  installed.empty() ? SDK::SDKManager::Instance()->GetAppVersion() : installed);
          }},
         {"FileIOErrorListener", InitSingleton<KestinGame::FileIOErrorListener>},
+        {"UILogicController", InitSingleton<PelkoParade::UI::UILogicController>},
+        {"PopWindowShowCtrl", InitSingleton<PelkoParade::UI::PopWindowShowCtrl>},
         {"AdBannerUICtrl", InitSingleton<KestinGame::UI::AdBannerUICtrl>},
+        {"GameLoadingCtrl", InitSingleton<PelkoParade::UI::GameLoadingCtrl>},
     };
 }
 

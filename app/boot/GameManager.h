@@ -6,11 +6,15 @@
 #include <vector>
 
 #include "app/boot/PlatformLink.h"
+#include "app/boot/PlayerRecordLink.h"
 #include "app/boot/RemoteGameValuesLink.h"
 #include "app/boot/ServiceDataSource.h"
 #include "app/boot/ToastTipPresenter.h"
+#include "data/manager/IJigsawLink.h"
 #include "engine/routine/Routine.h"
 #include "framework/core/kernel/SceneSingleton.h"
+#include "framework/core/kernel/Subscription.h"
+#include "screens/flow/FlowScreenLinks.h"
 
 namespace KavoFramWork {
 
@@ -43,6 +47,8 @@ private:
 
     // The layers' doors to each other, set before anything starts.
     void ConnectLayers();
+    // The game's and the picture lists' windows that the flow controller opens and closes.
+    static PelkoParade::UI::FlowScreenLinks FlowLinks();
     void PrepareFolders();
     void _ManagerInit();
     static std::vector<ManagerStep> ManagerSteps();
@@ -55,6 +61,9 @@ private:
     std::shared_ptr<KestinGame::PlatformLink> m_Platform;
     std::shared_ptr<KestinGame::ServiceDataSource> m_ServiceData;
     std::shared_ptr<KestinGame::ToastTipPresenter> m_Tips;
+    std::shared_ptr<PelkoParade::QD::IJigsawLink> m_Jigsaw;
+    KavoFramWork::Subscription m_PreCompleted;
+    std::unique_ptr<KestinGame::PlayerRecordLink> m_PlayerRecords;
 };
 
 }  // namespace KavoFramWork

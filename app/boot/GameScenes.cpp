@@ -8,8 +8,11 @@
 #include "framework/core/devtools/DevToolsModule.h"
 #include "framework/core/startup/Splash.h"
 #include "framework/ui/UIFrameworkModule.h"
+#include "game/jigsaw/PelkoGameMainScene.h"
+#include "game/jigsaw/ui/JigsawUIModule.h"
 #include "screens/flow/FlowModule.h"
 #include "screens/flow/InitSceneManager.h"
+#include "screens/flow/RoadModule.h"
 #include "screens/gallery/GalleryModule.h"
 #include "services/ServicesModule.h"
 
@@ -21,6 +24,8 @@ void GameScenes::RegisterModules() {
     RegisterDevToolsModule();
     PelkoParade::UI::RegisterFlowModule();
     PelkoParade::UI::RegisterGalleryModule();
+    PelkoParade::UI::RegisterRoadModule();
+    KestinGame::Pelko::UI::RegisterJigsawUIModule();
     KestinGame::RegisterServicesModule();
 }
 
@@ -34,7 +39,8 @@ void GameScenes::Register(Engine::SceneManager& scenes) {
         }
         Engine::SceneObject::Create("InitSceneManager")->AddComponent<PelkoParade::UI::InitSceneManager>();
     });
-    scenes.RegisterScene(kMainScene, [](Engine::Scene&) {
+    scenes.RegisterScene(kMainScene, [](Engine::Scene& scene) {
+        KestinGame::Pelko::PelkoGameMainScene::Build(scene);
         Engine::SceneObject::Create("GameManager")->AddComponent<GameManager>();
     });
 }

@@ -5,6 +5,7 @@
 #include "engine/assets/TemplateContext.h"
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/assets/TemplateValues.h"
+#include "engine/assets/TextAsset.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshFilter.h"
@@ -12,6 +13,7 @@
 #include "game/jigsaw/board/PelkoBoardCtrl.h"
 #include "game/jigsaw/board/PelkoHandler.h"
 #include "game/jigsaw/tile/PZPieceObject.h"
+#include "game/jigsaw/view/PelkoBgCtrl.h"
 #include "game/jigsaw/view/PelkoCamera.h"
 #include "game/jigsaw/view/PelkoCameraBg.h"
 #include "game/jigsaw/view/PelkoImageRenderCamera.h"
@@ -86,9 +88,51 @@ bool LoadCamera(PelkoCamera& camera, const json& settings, TemplateContext&) {
            TemplateSettings::Read(settings, "scaleSpeed", camera.scaleSpeed);
 }
 
+bool ReadConfigs(const json& list, std::vector<UI::PelkoBgConfig>& configs) {
+    if (!list.is_array()) {
+        return false;
+    }
+    for (const json& entry : list) {
+        UI::PelkoBgConfig config;
+        config.index = entry.value("index", 0);
+        config.pureColor = entry.value("pureColor", true);
+        config.ColorStr = entry.value("ColorStr", "");
+        config.TextureName = entry.value("TextureName", "");
+        config.ratio = entry.value("ratio", 1.0f);
+        config.innerBgColorStr = entry.value("innerBgColorStr", "");
+        config.innerBgAlpha = entry.value("innerBgAlpha", 1.0f);
+        config.SkinId = entry.value("SkinId", 0);
+        configs.push_back(config);
+    }
+    return true;
+}
+
+bool LoadBgCtrl(UI::PelkoBgCtrl& background, const json& settings, TemplateContext& context) {
+    Engine::Ref<UI::PelkoBgCtrl> held(&background);
+    if (settings.contains("camera")) {
+        context.ResolveComponent<Engine::Camera>(settings["camera"],
+                                                 [held](Engine::Camera* camera) { held->_camera = camera; });
+    }
+    if (settings.contains("paper")) {
+        context.ResolveComponent<Engine::MeshRenderer>(
+            settings["paper"], [held](Engine::MeshRenderer* paper) { held->mr_paper = paper; });
+    }
+    if (settings.contains("innerBg")) {
+        context.ResolveComponent<Engine::SpriteRenderer>(
+            settings["innerBg"], [held](Engine::SpriteRenderer* inner) { held->spriteRender = inner; });
+    }
+    if (!settings.contains("configs")) {
+        return true;
+    }
+    const Engine::TextAsset* list = context.LoadAsset<Engine::TextAsset>(settings["configs"]);
+    const json parsed = list != nullptr ? json::parse(list->GetText(), nullptr, false) : json();
+    return ReadConfigs(parsed, background.configs);
+}
+
 }  // namespace
 
 void JigsawTemplateTypes::Register() {
+    Engine::TemplateRegistry::RegisterComponent<UI::PelkoBgCtrl>("PelkoBgCtrl", LoadBgCtrl);
     Engine::TemplateRegistry::RegisterComponent<PelkoBoardCtrl>("PelkoBoardCtrl", LoadBoard);
     Engine::TemplateRegistry::RegisterComponent<PZPieceObject>("PZPieceObject", LoadTile);
     Engine::TemplateRegistry::RegisterComponent<PelkoCamera>("PelkoCamera", LoadCamera);

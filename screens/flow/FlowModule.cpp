@@ -1,11 +1,13 @@
 #include "screens/flow/FlowModule.h"
 
+#include "screens/flow/BaseNewRewardItem.h"
 #include "screens/flow/DetailTextureComp.h"
 #include "screens/flow/GrayBgBtn.h"
 #include "screens/flow/PicLoadingComp.h"
 #include "screens/flow/PlainTemplateComponent.h"
 #include "screens/flow/PopBaseComponent.h"
 #include "screens/flow/SubcriptItem.h"
+#include "screens/flow/RewardPropComp.h"
 
 namespace PelkoParade::UI {
 
@@ -16,6 +18,8 @@ void RegisterFlowModule() {
     RegisterGrayBgBtn();
     // The store windows.
     RegisterPlainTemplateComponent<SubcriptItem>("SubcriptItem");
+    RegisterPlainTemplateComponent<RewardPropComp>("RewardPropComp");
+    RegisterBaseNewRewardItem();
 }
 
 }  // namespace PelkoParade::UI

@@ -10,6 +10,7 @@
 #include "framework/ui/UIConst.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/UIResPathAttribute.h"
+#include "screens/flow/PopWindowShowCtrl.h"
 #include "screens/gallery/NavigateWindow.h"
 
 namespace PelkoParade::UI {
@@ -53,6 +54,7 @@ void GameMainWindow::OnInitEnd() {
     s_instance = this;
     canvasSize = UIManager::Instance()->GetCanvasActiveSize();
     AdaptSafeArea();
+    PopWindowShowCtrl::Instance()->OnGameMainInit();
     BuildPanels();
 }
 

@@ -35,10 +35,12 @@ protected:
     }
     bool CoverShown() { return Manager().IsWindowShown<PelkoParade::UI::GameInitWindow>(); }
     static KavoFramWork::GameManager* Start() { return KavoFramWork::GameManager::InstanceNotAutoCreate(); }
-    // Ends the run and starts the next one on the same folder and server.
+    // Ends the run as the game ends (its data saved on the way out) and starts the next one on the
+    // same folder and server.
     void RestartGame() {
-        ResetBootRun();
+        KavoFramWork::GamePrefs::RealSave();
         ContentDataFixture::RestartGame();
+        ResetBootRun();
         GetRuntime().template GetService<Engine::ResourceStore>().SetRoot(PELKO_RESOURCES_DIR);
         SetScreen(1080, 1920);
         KavoFramWork::GameScenes::Register(GetRuntime().GetSceneManager());

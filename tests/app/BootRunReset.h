@@ -13,6 +13,10 @@
 #include "data/player/ShowProxy.h"
 #include "framework/core/persistence/GamePrefs.h"
 #include "framework/ui/LocalizationAgent.h"
+#include "game/jigsaw/registry/TotalGameCtrl.h"
+#include "screens/flow/GameLoadingCtrl.h"
+#include "screens/flow/PopWindowShowCtrl.h"
+#include "screens/flow/UILogicController.h"
 #include "services/bridge/FileIOErrorListener.h"
 #include "tests/framework/core/SingletonTestAccess.h"
 
@@ -33,6 +37,10 @@ inline void ResetBootRun() {
     SingletonTestAccess::Reset<BuiltInBannerManager>();
     SingletonTestAccess::Reset<KavoFramWork::MainListener>();
     SingletonTestAccess::Reset<KestinGame::FileIOErrorListener>();
+    SingletonTestAccess::Reset<PelkoParade::UI::UILogicController>();
+    SingletonTestAccess::Reset<PelkoParade::UI::PopWindowShowCtrl>();
+    SingletonTestAccess::Reset<PelkoParade::UI::GameLoadingCtrl>();
+    SingletonTestAccess::Reset<KestinGame::TotalGameCtrl>();
     DataManager::SetContentProxyMakers({});
     GlobalData::ResetRunState();
     KavoFramWork::LocalizationAgent::SetTextSource([](const std::string& key) { return key; });

@@ -62,7 +62,10 @@ TEST_F(BootTest, TheStartMakesTheFoldersAndTheManagersInTheirOrder) {
                                          "AdShowChecker",
                                          "NetParameterCtrl",
                                          "FileIOErrorListener",
-                                         "AdBannerUICtrl"};
+                                         "UILogicController",
+                                         "PopWindowShowCtrl",
+                                         "AdBannerUICtrl",
+                                         "GameLoadingCtrl"};
     ASSERT_NE(Start(), nullptr);
     EXPECT_EQ(Start()->StartedManagers(), order);
 }

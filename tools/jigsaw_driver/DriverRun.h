@@ -12,9 +12,9 @@
 namespace JigsawDriver {
 
 // Drives one puzzle through the game as a test would: enters it through the game registry with a
-// catalogue picture, lays its tiles out loose on the table (standing in for the tray), and then
-// either writes the input script that solves it by drags and ends the run, or lets the run's
-// script play once the table is ready. The finished picture is shown where the board was.
+// catalogue picture, opens the game view over it with the tray in hint order, and then either
+// writes the input script that solves it by dragging each tile out of the tray home and ends the
+// run, or lets the run's script play once the view is ready. The finish view follows the last tile.
 class DriverRun final : public Engine::Behaviour {
 public:
     struct Options {
@@ -24,7 +24,6 @@ public:
         std::string writeScript;
         // The folder of the script's screenshots.
         std::string shots = ".";
-        unsigned seed = 7;
     };
 
     void Configure(Options options, std::shared_ptr<CatalogueData> data);
@@ -35,14 +34,13 @@ protected:
     void OnDestroy() override;
 
 private:
-    void LayOutTable();
+    void FillTrayInHintOrder();
     bool TableSettled() const;
     void WriteScript() const;
-    void ShowBackground();
-    void ShowFinishedPicture();
 
     Options m_Options;
     std::shared_ptr<CatalogueData> m_Data;
+    float m_ViewShownAt = -1.0f;
     bool m_LaidOut = false;
     bool m_Ready = false;
     int m_SettleFrames = 0;

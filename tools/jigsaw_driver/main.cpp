@@ -9,8 +9,13 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/host/AppHost.h"
+#include "engine/ui/EventSystem.h"
 #include "framework/loading/NetUrlDefine.h"
+#include "framework/ui/UIFrameworkModule.h"
 #include "game/jigsaw/PelkoGameMainScene.h"
+#include "game/jigsaw/ui/JigsawUIModule.h"
+#include "screens/flow/FlowModule.h"
+#include "services/ServicesModule.h"
 #include "tools/jigsaw_driver/DriverRun.h"
 
 namespace {
@@ -48,6 +53,11 @@ void BuildScene(Engine::Scene&) {
     options.size = SizeOf(settings.GetInt("size", 36));
     options.writeScript = settings.GetString("write-script");
     options.shots = settings.GetString("shots", ".");
+    KavoFramWork::RegisterUIFrameworkModule();
+    PelkoParade::UI::RegisterFlowModule();
+    KestinGame::RegisterServicesModule();
+    KestinGame::Pelko::UI::RegisterJigsawUIModule();
+    Engine::EventSystem::Get();
     KestinGame::Pelko::PelkoGameMainScene::Instantiate();
     Engine::SceneObject::Create("JigsawDriver")
         ->AddComponent<JigsawDriver::DriverRun>()

@@ -64,6 +64,10 @@ void DataSaver::OnApplicationPause(bool paused) {
     }
 }
 
+void DataSaver::OnApplicationQuit() {
+    SaveData();
+}
+
 void DataSaver::SaveData() {
     if (!CanSaveData()) {
         return;

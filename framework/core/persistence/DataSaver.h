@@ -48,6 +48,8 @@ public:
 protected:
     void OnInit() override;
     void OnApplicationPause(bool paused) override;
+    // A run that ends (a closed window, the end of a script) saves as a pause does.
+    void OnApplicationQuit() override;
 
 private:
     // The value's name when its enumeration lists names (EnumTraits), else its number.

@@ -21,6 +21,7 @@
 #include "game/jigsaw/registry/PelkoAutoSaver.h"
 #include "game/jigsaw/registry/PelkoLoadListener.h"
 #include "game/jigsaw/tile/PZPieceMaskArray.h"
+#include "game/jigsaw/view/PelkoBgCtrl.h"
 #include "game/jigsaw/view/PelkoCamera.h"
 #include "game/jigsaw/view/PelkoCameraBg.h"
 
@@ -34,6 +35,7 @@ PelkoGameCtrl::PelkoGameCtrl(KGame kind) : CBaseGameCtrl(kind) {
     PelkoAutoSaver::Instance();
     PelkoAutoDel::Instance();
     PelkoLoadListener::Instance();
+    UI::PelkoBgCtrl::Instance();
     m_Subscriptions.push_back(PelkoResponse::onTileIdleLinked.Subscribe(
         [this](const std::shared_ptr<TileIdleLinkedArgs>&) { PlaySound("UI_Jigsaw_Merge"); }));
     m_Subscriptions.push_back(

@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
+#include "game/jigsaw/view/DragItemData.h"
 #include "game/jigsaw/view/IPelkoTileTray.h"
 
 namespace KestinGame::Pelko::UI {
@@ -33,6 +34,11 @@ public:
     static bool CheckScreenPosInListUI(Engine::Vector2 screenPos);
     // Whether the tray takes the tile back at the point; false without one.
     static bool TryToPutDownTileToList(Engine::Vector2 screenPos, int tileId);
+
+    // The tray's first order of the waiting tiles: shuffled, then the first array's ids moved to
+    // its positions; without a first array a new player's first pictures start with the edges.
+    static std::vector<DragItemData> GetItemList(const std::vector<int>& ids,
+                                                 const std::optional<std::vector<int>>& firstArray);
 
 private:
     struct TrayLink {

@@ -80,6 +80,14 @@ protected:
                 m_Journal.push_back(GamePrefs::IsDirty() ? "checkpoint" : "checkpoint after flush");
             });
     }
+    // The saver outlives the test object: the run's end saves once more.
+    ~DataSaverTest() override {
+        if (DataSaver* saver = DataSaver::InstanceNotAutoCreate()) {
+            saver->SetDataReady(nullptr);
+            saver->SetSaveList(nullptr);
+            saver->SetForceExit(nullptr);
+        }
+    }
     std::vector<std::string> AllProxies() const {
         return {"Player", "Props", "MD5",    "NetAsset", "DailyReward", "Backup",
                 "NetPic", "Daily", "Banner", "Theme",    "Dirty"};
@@ -146,6 +154,16 @@ TEST_F(DataSaverTest, PauseWritesTheProxiesInOrderThenCheckpointThenPreferences)
     m_Journal.clear();
     GetRuntime().NotifyPause(false);
     EXPECT_TRUE(m_Journal.empty()) << "a resume writes nothing";
+}
+
+TEST_F(DataSaverTest, TheEndOfTheRunSavesAsAPauseDoes) {
+    m_DataReady = true;
+    GamePrefs::Save();
+    GetRuntime().Shutdown();
+    std::vector<std::string> expected = AllProxies();
+    expected.push_back("checkpoint");
+    EXPECT_EQ(m_Journal, expected);
+    EXPECT_FALSE(GamePrefs::IsDirty());
 }
 
 TEST_F(DataSaverTest, SteppedQuitSaveTakesOneStepPerFrameThenExits) {

@@ -71,7 +71,9 @@ TEST_F(RegistryTest, OnlyTheJigsawControllerIsRegistered) {
     EXPECT_NE(Games().TryGetGameCtrl<PelkoGameCtrl>(KGame::Jigsaw), nullptr);
     EXPECT_EQ(Games().TryGetGameCtrl<PelkoGameCtrl>(KGame::ColorEditor), nullptr);
     EXPECT_EQ(Games().TryGetGameCtrl<PelkoGameCtrl>(KGame::None), nullptr);
-    EXPECT_FALSE(Controller().MultiSelectSwitch()) << "every multi-select feature stays off";
+    EXPECT_TRUE(Controller().MultiSelectSwitch()) << "the stored switch, on when nothing is stored";
+    Controller().SetMultiSelectSwitch(false);
+    EXPECT_FALSE(Controller().MultiSelectSwitch());
 }
 
 TEST_F(RegistryTest, TheControllerPlaysTheJigsawSounds) {

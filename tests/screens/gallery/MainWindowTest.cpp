@@ -11,6 +11,7 @@
 #include "screens/flow/PanelView_CommonDownPopView.h"
 #include "screens/flow/PanelView_CommonTipView.h"
 #include "screens/gallery/NavigateWindow.h"
+#include "screens/flow/Panel_AdGetGemView.h"
 #include "tests/screens/gallery/GalleryFixture.h"
 
 namespace {
@@ -153,6 +154,9 @@ TEST_F(MainWindowTest, TheGemCounterSaysSoWhenTodaysAdGemsAreUsedUp) {
     OpenGallery();
     Tap(kGemCounter);
     EXPECT_EQ(ToastText(), "") << "gems by ad are still offered";
+    EXPECT_TRUE(Manager().IsWindowShown<PelkoParade::UI::Panel_AdGetGemView>());
+    Manager().HideWindow<PelkoParade::UI::Panel_AdGetGemView>(false);
+    StepSeconds(0.6f);
     while (DataHelper::GetAdGetGemRemainCount() > 0) {
         ASSERT_TRUE(DataHelper::ReduceWatchAdToGetGemCount());
     }

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Ref.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "framework/core/events/AdVideoUIStatusChangedArgs.h"
+#include "framework/core/kernel/Subscription.h"
+#include "framework/ui/BaseWindow.h"
+#include "framework/ui/IWindowAnimation.h"
+#include "screens/flow/GrayBgBtn.h"
+
+namespace PelkoParade::UI {
+
+// The bottom popup that offers 10 gems for one rewarded video; its number shows how many such
+// rewards are left today. The gems come only with an earned reward, which also uses up one of
+// the day's rewards; the window closes when the video has closed.
+class Panel_AdGetGemView final : public KavoFramWork::BaseWindow, public KavoFramWork::IWindowAnimation {
+public:
+    static constexpr int kRewardGems = 10;
+
+    // Shows the window animated; the caller makes any daily-limit test.
+    static void ShowView();
+    void HideView(bool ani);
+
+    void EnterAnimation(const KavoFramWork::UIWindowContextPtr&, std::function<void()> onComplete) override;
+    void ExitAnimation(const KavoFramWork::UIWindowContextPtr&, std::function<void()> onComplete) override;
+
+    GrayBgBtn* adBtn() const { return ad_btn.Get(); }
+    Engine::Text* gemNumTxt() const { return gemNum_Txt.Get(); }
+    void OnAdBtnClick();
+
+protected:
+    // Popup layer over a dark mask.
+    void OnInitProperty(KavoFramWork::UIWindowProperty& property) override;
+    void OnInit() override;
+    void OnBeforeShow(const KavoFramWork::UIWindowContextPtr& showData) override;
+    void OnBeforeHide(const KavoFramWork::UIWindowContextPtr& hideData) override;
+    void OnClickBgMask() override { OnCloseBtnClick(); }
+    void OnAndroidBackDown() override { OnCloseBtnClick(); }
+
+private:
+    void OnCloseBtnClick();
+    void OnVideoStatus(const std::shared_ptr<KestinGame::AdVideoUIStatusChangedArgs>& args);
+    void OnVideoClosed(bool rewarded);
+
+    Engine::Ref<Engine::RectTransform> content;
+    Engine::Ref<GrayBgBtn> ad_btn;
+    Engine::Ref<Engine::Text> gemNum_Txt;
+    bool has_VideoAd = false;
+    KavoFramWork::Subscription m_VideoStatus;
+};
+
+}  // namespace PelkoParade::UI

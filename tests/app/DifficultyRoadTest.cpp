@@ -1,0 +1,229 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/core/events/UIBridge.h"
+#include "framework/ui/SoundManager.h"
+#include "game/jigsaw/core/KGameSettings.h"
+#include "game/jigsaw/core/SpecialPelkoGameCustomData.h"
+#include "game/jigsaw/events/PelkoResponse.h"
+#include "game/jigsaw/registry/TotalGameCtrl.h"
+#include "screens/flow/Panel_LevelSelectView.h"
+#include "screens/flow/UILogicController.h"
+#include "screens/gallery/GameMainWindow.h"
+#include "tests/app/RoadFixture.h"
+
+namespace {
+
+using KestinGame::Pelko::PelkoMapSizeType;
+using PelkoParade::UI::Panel_LevelSelectView;
+
+TEST(LevelSelectTextsTest, ProgressAndResolutionTexts) {
+    const std::vector<std::pair<float, std::string>> progress{{0.0f, "1%"},  {0.004f, "1%"},  {0.019f, "1%"},
+                                                              {0.02f, "2%"}, {0.567f, "56%"}, {1.0f, "100%"}};
+    for (const auto& [value, text] : progress) {
+        EXPECT_EQ(Panel_LevelSelectView::ProgressTextOf(value), text) << value;
+    }
+    EXPECT_EQ(Panel_LevelSelectView::ResolutionTextOf(PelkoMapSizeType::_36), "Image resolution 1024*1024");
+    EXPECT_EQ(Panel_LevelSelectView::ResolutionTextOf(PelkoMapSizeType::_64), "Image resolution 1536*1536");
+    EXPECT_EQ(Panel_LevelSelectView::ResolutionTextOf(PelkoMapSizeType::_144), "Image resolution 2048*2048");
+    EXPECT_EQ(Panel_LevelSelectView::ResolutionTextOf(PelkoMapSizeType::_400), "Image resolution 1024*1024");
+    EXPECT_EQ(Panel_LevelSelectView::IntNumberToPelkoMapSizeType(225), PelkoMapSizeType::_225);
+    EXPECT_EQ(Panel_LevelSelectView::IntNumberToPelkoMapSizeType(50), PelkoMapSizeType::_36);
+}
+
+// The difficulty window over a playable picture of the gallery.
+class DifficultyRoadTest : public RoadTests::RoadFixture {
+protected:
+    void OpenGalleryAndPicture() {
+        OpenGallery();
+        cell = ReadyCell(false);
+        ASSERT_NE(cell, nullptr);
+        picture = PictureOf(cell)->GetPicNameID();
+    }
+    // Taps the picture and waits for the window's enter animation.
+    void TapPicture() {
+        TapObject(cell->GetSceneObject());
+        StepSeconds(1.0f);
+        window = Manager().GetWindow<Panel_LevelSelectView>(false, false);
+        ASSERT_TRUE(window != nullptr && window->IsShown());
+    }
+    void CloseWindow() {
+        Manager().HideWindow<Panel_LevelSelectView>(false);
+        Step();
+    }
+    void Forget(const std::vector<std::string>& names) {
+        for (const std::string& name : names) {
+            DataHelper::DeleteMyPicture(name);
+        }
+    }
+    void Select(PelkoMapSizeType size) {
+        window->OnBtnClick("SelectBtn" +
+                           std::to_string(DataHelper::GetPieceCountBySizeType(static_cast<int>(size))));
+    }
+    std::string StartLabel() const { return window->startLabel()->GetText(); }
+
+    PelkoParade::UI::GalleryMainListItem* cell = nullptr;
+    std::string picture;
+    Panel_LevelSelectView* window = nullptr;
+};
+
+TEST_F(DifficultyRoadTest, TheProposedSizeFollowsThePlayersRecordsAndThePicturesOwn) {
+    OpenGalleryAndPicture();
+    struct Case {
+        const char* what;
+        std::function<void()> records;
+        PelkoMapSizeType proposed;
+    };
+    const std::vector<Case> cases{
+        {"a first-time player", [] {}, PelkoMapSizeType::_36},
+        {"one record of another picture", [] { Played("other_a", PelkoMapSizeType::_144, 0.2f, false); },
+         PelkoMapSizeType::_64},
+        {"two records: the size of the last game",
+         [] {
+             Played("other_a", PelkoMapSizeType::_64, 0.2f, false);
+             Played("other_b", PelkoMapSizeType::_144, 0.2f, false);
+         },
+         PelkoMapSizeType::_144},
+        {"finished at 64, then tried at 144",
+         [this] {
+             Played(picture, PelkoMapSizeType::_64, 1.0f, true);
+             Played(picture, PelkoMapSizeType::_144, 0.3f, false);
+         },
+         PelkoMapSizeType::_144},
+        {"finished at 100 and never tried larger",
+         [this] { Played(picture, PelkoMapSizeType::_100, 1.0f, true); }, PelkoMapSizeType::_100},
+    };
+    for (const Case& each : cases) {
+        each.records();
+        TapPicture();
+        EXPECT_EQ(window->currentType(), each.proposed) << each.what;
+        EXPECT_EQ(KestinGame::TotalGameCtrl::Instance()->CurSelectMapSize, each.proposed) << each.what;
+        CloseWindow();
+        Forget({"other_a", "other_b", picture});
+    }
+}
+
+TEST_F(DifficultyRoadTest, ThePicturesStateShowsAtEverySize) {
+    OpenGalleryAndPicture();
+    Played(picture, PelkoMapSizeType::_100, 0.567f, false);
+    TapPicture();
+    ASSERT_EQ(window->currentType(), PelkoMapSizeType::_100) << "the size it was started at";
+    EXPECT_EQ(StartLabel(), "Continue");
+    EXPECT_TRUE(window->progressBadge()->GetActiveSelf());
+    EXPECT_EQ(window->progressText()->GetText(), "56%");
+    EXPECT_EQ(window->gemText()->GetText(), "15");
+    EXPECT_EQ(window->resolutionText()->GetText(), "Image resolution 2048*2048");
+    EXPECT_FLOAT_EQ(window->resolutionFill()->GetFillAmount(), 0.5f);
+    Select(PelkoMapSizeType::_64);
+    EXPECT_EQ(StartLabel(), "Play");
+    EXPECT_FALSE(window->progressBadge()->GetActiveSelf());
+    EXPECT_EQ(window->gemText()->GetText(), "10");
+    CloseWindow();
+
+    Played(picture, PelkoMapSizeType::_144, 1.0f, true);
+    TapPicture();
+    for (PelkoMapSizeType size :
+         {PelkoMapSizeType::_36, PelkoMapSizeType::_64, PelkoMapSizeType::_100, PelkoMapSizeType::_144}) {
+        Select(size);
+        EXPECT_TRUE(window->complete()->GetActiveSelf()) << static_cast<int>(size);
+        EXPECT_TRUE(window->finishGroup()->GetActiveSelf()) << static_cast<int>(size);
+        EXPECT_FALSE(window->startGroup()->GetActiveSelf()) << static_cast<int>(size);
+    }
+    Select(PelkoMapSizeType::_225);
+    EXPECT_FALSE(window->complete()->GetActiveSelf());
+    EXPECT_TRUE(window->startGroup()->GetActiveSelf());
+    EXPECT_EQ(StartLabel(), "Play");
+}
+
+TEST_F(DifficultyRoadTest, TheCarouselPlaysItsSoundOnlyForAnotherSize) {
+    OpenGalleryAndPicture();
+    TapPicture();
+    ASSERT_EQ(window->Items().size(), 5u);
+    auto* sounds = KavoFramWork::SoundManager::Instance();
+    window->OnSelectGridChanged(0);
+    EXPECT_FALSE(sounds->IsSoundPlaying(Panel_LevelSelectView::kDifficultySound)) << "36 again";
+    window->OnSelectGridChanged(3);
+    EXPECT_TRUE(sounds->IsSoundPlaying(Panel_LevelSelectView::kDifficultySound));
+    EXPECT_EQ(window->currentType(), PelkoMapSizeType::_144);
+    window->OnSelectGridChanged(7);
+    EXPECT_EQ(window->currentType(), PelkoMapSizeType::_144) << "an index outside the list";
+}
+
+TEST_F(DifficultyRoadTest, ASuccessfulLoadHidesTheGalleryShowsTheGameViewAndThenFadesOut) {
+    OpenGalleryAndPicture();
+    int gameViews = 0;
+    bool galleryHiddenFirst = false;
+    PelkoParade::UI::FlowScreenLinks links;
+    links.showGameView = [&] {
+        ++gameViews;
+        galleryHiddenFirst = !Shown<PelkoParade::UI::GameMainWindow>() && Shown<Panel_LevelSelectView>();
+    };
+    PelkoParade::UI::UILogicController::SetScreenLinks(links);
+    int viewExits = 0;
+    KavoFramWork::Subscription exits = KestinGame::UIBridge::onGameLoadingViewExit.Subscribe(
+        [&viewExits](const std::shared_ptr<KestinGame::GameLoadingViewExitArgs>&) { ++viewExits; });
+    std::vector<float> progress;
+    KavoFramWork::Subscription steps = KestinGame::UIBridge::onGameLoadingStartProcess.Subscribe(
+        [&progress](const std::shared_ptr<KestinGame::GameLoadingStartProcessArgs>& args) {
+            progress.push_back(args->progress);
+        });
+    TapPicture();
+    TapPart<Panel_LevelSelectView>("Content/Bottom/StartGroup/StartButton");
+    EXPECT_TRUE(window->IsLoadingShown());
+    EXPECT_EQ(window->titleLabel()->GetText(), "Loading");
+    EXPECT_EQ(window->loading()->countText()->GetText(), "36");
+    ASSERT_TRUE(StepUntil([&] { return gameViews > 0; }, std::chrono::seconds(30), true));
+    EXPECT_TRUE(galleryHiddenFirst) << "the game view comes before the window fades";
+    ASSERT_FALSE(progress.empty());
+    EXPECT_EQ(window->loading()->percentText()->GetText(), "1.00");
+    ASSERT_NE(KestinGame::KGameSettings::customData_gameview, nullptr);
+    EXPECT_EQ(KestinGame::KGameSettings::customData_gameview->picViewType,
+              PelkoParade::UI::PicViewType::Gallery);
+    StepSeconds(0.3f);
+    EXPECT_TRUE(Shown<Panel_LevelSelectView>());
+    EXPECT_LT(window->contentGroup()->GetAlpha(), 1.0f);
+    StepSeconds(0.4f);
+    EXPECT_FALSE(Shown<Panel_LevelSelectView>());
+    EXPECT_EQ(viewExits, 1);
+}
+
+TEST_F(DifficultyRoadTest, AFailedLoadShowsTheNoNetworkToastAndTheChoiceAgain) {
+    OpenGalleryAndPicture();
+    int gameViews = 0;
+    PelkoParade::UI::FlowScreenLinks links;
+    links.showGameView = [&gameViews] { ++gameViews; };
+    PelkoParade::UI::UILogicController::SetScreenLinks(links);
+    TapPicture();
+    ContentTools::HostileModes truncated;
+    truncated.truncate = true;
+    Server().SetHostile(truncated);
+    TapPart<Panel_LevelSelectView>("Content/Bottom/StartGroup/StartButton");
+    ASSERT_TRUE(StepUntil([this] { return !window->IsLoadingShown(); }, std::chrono::seconds(30), true));
+    EXPECT_EQ(ToastText(), "No Internet");
+    EXPECT_EQ(window->titleLabel()->GetText(), "Select Difficulty");
+    EXPECT_TRUE(Shown<PelkoParade::UI::GameMainWindow>());
+    EXPECT_EQ(gameViews, 0);
+}
+
+TEST_F(DifficultyRoadTest, CloseDuringTheDownloadAbortsItWithoutAFailureToast) {
+    OpenGalleryAndPicture();
+    TapPicture();
+    ContentTools::HostileModes slow;
+    slow.slowMs = 4000;
+    Server().SetHostile(slow);
+    TapPart<Panel_LevelSelectView>("Content/Bottom/StartGroup/StartButton");
+    ASSERT_TRUE(StepUntil(
+        [this] { return window->loading()->gameStep == KestinGame::EnterJigsawGameStepStatus::DownFromNet; },
+        std::chrono::seconds(20), true));
+    TapPart<Panel_LevelSelectView>("Content/TopPanel/CloseButton");
+    EXPECT_FALSE(window->IsLoadingShown()) << "back to the choice at once";
+    EXPECT_TRUE(Shown<Panel_LevelSelectView>());
+    ASSERT_TRUE(StepUntil([] { return !KestinGame::TotalGameCtrl::Instance()->IsInEnterProcess(); },
+                          std::chrono::seconds(20), true));
+    StepSeconds(0.2f);
+    EXPECT_EQ(ToastText(), "");
+}
+
+}  // namespace

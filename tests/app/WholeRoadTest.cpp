@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/jigsaw/events/PelkoResponse.h"
+#include "game/jigsaw/ui/PanelView_GameFinish.h"
+#include "game/jigsaw/ui/PanelView_GameView.h"
+#include "screens/flow/Panel_LevelSelectView.h"
+#include "screens/flow/Panel_UnlockPicView.h"
+#include "screens/gallery/GameMainWindow.h"
+#include "tests/app/RoadFixture.h"
+
+namespace {
+
+using KestinGame::PropType;
+using KestinGame::Pelko::PelkoResponse;
+using KestinGame::Pelko::UI::PanelView_GameFinish;
+using KestinGame::Pelko::UI::PanelView_GameView;
+using PelkoParade::UI::GameMainWindow;
+using PelkoParade::UI::Panel_LevelSelectView;
+using PelkoParade::UI::Panel_UnlockPicView;
+
+// The whole road of a locked picture: unlocked for gems, started at 36 pieces, completed tile by
+// tile, rewarded in the finish view, back to the gallery, and the same after a restart.
+class WholeRoadTest : public RoadTests::RoadFixture {};
+
+TEST_F(WholeRoadTest, AnUnlockedPictureIsPlayedToItsRewardAndStaysFinishedAfterARestart) {
+    OpenGallery();
+    SetGems(100);
+    auto* cell = ReadyCell(true);
+    ASSERT_NE(cell, nullptr);
+    const std::string picture = PictureOf(cell)->GetPicNameID();
+    TapObject(cell->GetSceneObject());
+    StepSeconds(1.0f);
+    TapPart<Panel_UnlockPicView>("Content/GemButton");
+    StepSeconds(2.0f);
+    ASSERT_TRUE(Shown<Panel_LevelSelectView>());
+    ASSERT_EQ(Manager().GetWindow<Panel_LevelSelectView>(false, false)->currentType(),
+              KestinGame::Pelko::PelkoMapSizeType::_36);
+    TapPart<Panel_LevelSelectView>("Content/Bottom/StartGroup/StartButton");
+    ASSERT_TRUE(StepUntil([] { return Shown<PanelView_GameView>() && !Shown<Panel_LevelSelectView>(); },
+                          std::chrono::seconds(30), true));
+    EXPECT_FALSE(Shown<GameMainWindow>());
+    StepSeconds(1.5f);
+
+    for (int tile = 0; tile < 36; ++tile) {
+        PelkoResponse::CallFinishTileWithId_Free.Invoke(tile);
+        StepSeconds(0.1f);
+    }
+    ASSERT_TRUE(StepUntil([] { return Shown<PanelView_GameFinish>(); }, std::chrono::seconds(30), true));
+    StepSeconds(6.0f);
+    EXPECT_EQ(DataHelper::GetPropCount(PropType::Gem), 75) << "70 after the unlock, 5 for 36 pieces";
+    Manager().GetWindow<PanelView_GameFinish>(false, false)->OnContinue();
+    ASSERT_TRUE(StepUntil([] { return Shown<GameMainWindow>() && !Shown<PanelView_GameFinish>(); },
+                          std::chrono::seconds(10), true));
+    StepSeconds(1.0f);
+    EXPECT_FALSE(Shown<PanelView_GameView>());
+    ASSERT_TRUE(DataHelper::GetMyPic(picture).has_value());
+    EXPECT_TRUE(DataHelper::GetMyPic(picture)->isFinished);
+    EXPECT_EQ(DataHelper::GetPropCount_Show(PropType::Gem), 75) << "the shown count follows the saved one";
+
+    RestartGame();
+    Launch();
+    ASSERT_TRUE(WaitForMainWindow());
+    EXPECT_EQ(DataHelper::GetPropCount(PropType::Gem), 75);
+    ASSERT_TRUE(DataHelper::GetMyPic(picture).has_value());
+    EXPECT_TRUE(DataHelper::GetMyPic(picture)->isFinished);
+}
+
+}  // namespace

@@ -1,0 +1,272 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "framework/core/events/UIBridge.h"
+#include "framework/core/persistence/GamePrefs.h"
+#include "framework/ui/UIScanLine.h"
+#include "game/jigsaw/PelkoGameMainScene.h"
+#include "game/jigsaw/core/PelkoUtil.h"
+#include "game/jigsaw/data/PelkoDataHelper.h"
+#include "game/jigsaw/events/PelkoResponse.h"
+#include "game/jigsaw/events/PelkoUIBridge.h"
+#include "game/jigsaw/registry/PelkoAutoDel.h"
+#include "game/jigsaw/ui/EdgeBtn.h"
+#include "game/jigsaw/ui/PanelView_GameFinish.h"
+#include "game/jigsaw/ui/PanelView_MultiSelect.h"
+#include "game/jigsaw/ui/PanelView_TipView.h"
+#include "game/jigsaw/ui/TipViewMgr.h"
+#include "game/jigsaw/view/PelkoBgCtrl.h"
+#include "screens/flow/Panel_TopMaskWindow.h"
+#include "tests/game/jigsaw/ui/GameViewFixture.h"
+
+namespace JigsawUITests {
+namespace {
+
+using namespace KestinGame::Pelko;
+using namespace KestinGame::Pelko::UI;
+
+using PelkoParade::QD::DataHelper;
+
+class GameViewTest : public GameViewFixture {
+protected:
+    std::vector<int> EdgeIds() const {
+        std::vector<int> ids;
+        for (int id = 0; id < 36; ++id) {
+            if (Board().CheckTileIsEdge(id)) {
+                ids.push_back(id);
+            }
+        }
+        return ids;
+    }
+    void CompleteAll(const std::vector<int>& ids) {
+        for (int id : ids) {
+            Tray().TryToRemoveItem(id);
+            Board().Rules().CompleteTile(Spawn(id, HomeOf(id)), 0.0f, nullptr, true);
+        }
+        Step(2);
+    }
+    int Gems() const { return DataHelper::GetPropCount(KestinGame::PropType::Gem); }
+};
+
+TEST_F(GameViewTest, TheHintLabelReadsAdAtZeroAndCapsAt99) {
+    const std::pair<int, const char*> cases[] = {{0, "AD"}, {-3, "AD"}, {1, "1"}, {99, "99"}, {150, "99"}};
+    for (const auto& [count, label] : cases) {
+        EXPECT_EQ(PanelView_GameView::HintCountText(count), label) << count;
+    }
+}
+
+TEST_F(GameViewTest, AHintPressWithHintsSpendsExactlyOne) {
+    PanelView_GameView& view = Open();
+    SetHints(3);
+    view.OnHintAction();
+    StepSeconds(1.5f);
+    EXPECT_EQ(DataHelper::GetPropCount(KestinGame::PropType::Hint), 2);
+    EXPECT_GE(Events().completed, 1);
+}
+
+TEST_F(GameViewTest, BackSavesEvenWhenUnchangedAndSlidesOut) {
+    PanelView_GameView& view = Open();
+    int returns = 0;
+    auto back = PelkoUIBridge::NormalJigsaw::GameViewClickReturnMainMeu.Subscribe([&] { ++returns; });
+    const int saves = Events().saves;
+    ASSERT_FALSE(Board().IsRecordDataDirty());
+    view.OnBackAction();
+    EXPECT_EQ(Events().saves, saves + 1);
+    EXPECT_EQ(returns, 1);
+    StepSeconds(1.0f);
+    EXPECT_FALSE(view.IsShown());
+    EXPECT_TRUE(Tray().Items().empty()) << "the tray is cleared once the slide has ended";
+}
+
+TEST_F(GameViewTest, BackDuringAHintAnimationDoesNothing) {
+    PanelView_GameView& view = Open();
+    SetHints(1);
+    view.OnHintAction();
+    ASSERT_GT(Board().HintAniCount(), 0);
+    const int saves = Events().saves;
+    view.OnBackAction();
+    EXPECT_EQ(Events().saves, saves);
+    EXPECT_TRUE(view.IsShown());
+}
+
+TEST_F(GameViewTest, CleanUpSendsSingleLooseTilesToTheTrayTailFromLeftToRight) {
+    PanelView_GameView& view = Open();
+    const std::vector<int> order = Tray().GetTileIDArray(false);
+    const int a = order[0], b = order[1], c = order[2];
+    for (int id : {a, b, c}) {
+        Tray().TryToRemoveItem(id);
+    }
+    Spawn(a, {2.5f, 3, 0});
+    Spawn(b, {-3, 1, 0});
+    Spawn(c, {0, -1, 0});
+    Step(3);
+    view.OnCleanAction();
+    Step();
+    EXPECT_EQ(PelkoParade::UI::Panel_TopMaskWindow::OpenCount(), 1) << "input is blocked meanwhile";
+    StepSeconds(0.6f);
+    EXPECT_EQ(PelkoParade::UI::Panel_TopMaskWindow::OpenCount(), 0);
+    const std::vector<int> ids = Tray().GetTileIDArray(false);
+    ASSERT_EQ(ids.size(), 36U);
+    EXPECT_EQ((std::vector<int>{ids[33], ids[34], ids[35]}), (std::vector<int>{b, c, a}));
+    EXPECT_FALSE(Board().CheckSingleIdleTilesExist());
+}
+
+TEST_F(GameViewTest, TheEdgeFilterFallsBackByItselfWhenTheBorderIsDone) {
+    PanelView_GameView& view = Open();
+    view.OnEdgeAction();
+    ASSERT_EQ(Board().CurBlockFilterType(), FilterBlockType::edge);
+    EXPECT_EQ(Tray().GetTileIDArray(true).size(), 20U);
+    CompleteAll(EdgeIds());
+    EXPECT_EQ(Board().CurBlockFilterType(), FilterBlockType::normal);
+    EXPECT_EQ(Tray().CurrentFilterBlockType(), FilterBlockType::normal);
+    const EdgeBtn* edge = view.GetSceneObject()->GetComponentInChildren<EdgeBtn>(true);
+    EXPECT_EQ(edge->Status(), EdgeBtnStatus::Finished);
+    view.OnEdgeAction();
+    EXPECT_EQ(Board().CurBlockFilterType(), FilterBlockType::normal) << "no border tile left to filter";
+}
+
+TEST_F(GameViewTest, TheBackgroundChoiceIsRememberedAcrossARestart) {
+    Open();
+    PelkoBgCtrl* background = PelkoBgCtrl::Instance();
+    ASSERT_EQ(background->configs.size(), 10U);
+    background->SetBgWithIndex(13);  // wraps to 3
+    EXPECT_EQ(KavoFramWork::GamePrefs::GetInt(PelkoBgCtrl::BgSelectIndexKey), 3);
+    KavoFramWork::GamePrefs::SetInt(PelkoBgCtrl::BgSelectIndexKey, 7);
+    background->SetBgWithIndex(3);
+    EXPECT_EQ(KavoFramWork::GamePrefs::GetInt(PelkoBgCtrl::BgSelectIndexKey), 7)
+        << "the same choice writes nothing";
+    background->SetBgWithIndex(5);
+    ASSERT_TRUE(background->mr_paper);
+    EXPECT_TRUE(background->mr_paper->GetSceneObject()->GetActiveSelf()) << "a texture background";
+
+    KavoFramWork::GamePrefs::RealSave();
+    RestartRun();
+    KestinGame::Pelko::PelkoGameMainScene::Instantiate();
+    PelkoBgCtrl* next = PelkoBgCtrl::Instance();
+    EXPECT_EQ(next->GetCurBgIndex(), 5);
+    next->SetBgWithIndex(next->GetCurBgIndex());
+    EXPECT_TRUE(next->mr_paper->GetSceneObject()->GetActiveSelf());
+}
+
+TEST_F(GameViewTest, TheFinishViewGrantsTheGemsOnceAfterItsRevealAndContinueEndsTheGame) {
+    Open();
+    PelkoAutoDel::Instance();
+    std::vector<int> all(36);
+    for (int id = 0; id < 36; ++id) {
+        all[static_cast<std::size_t>(id)] = id;
+    }
+    CompleteAll(all);
+    StepSeconds(2.5f);
+    ASSERT_EQ(Events().preCompleted, 1);
+    ASSERT_NE(PelkoUtil::LoadRecordData("pic_test", PelkoMapSizeType::_36), nullptr);
+    std::vector<std::string> steps;
+    auto before = KestinGame::UIBridge::onBeforeSpecialJigsawFinishViewExit.Subscribe(
+        [&](const auto&) { steps.push_back("before"); });
+    auto exit = PelkoResponse::onJigsawExit.Subscribe([&](const std::shared_ptr<PelkoExitArgs>& args) {
+        steps.push_back(args->reason == KestinGame::ExitGameReason::Finish ? "finish" : "other");
+    });
+    auto after = KestinGame::UIBridge::onAfterSpecialJigsawFinishViewExit.Subscribe(
+        [&](const auto&) { steps.push_back("after"); });
+
+    const int gems = Gems();
+    auto* finish = Manager().ShowWindow<PanelView_GameFinish>();
+    StepSeconds(3.7f);
+    EXPECT_EQ(Gems(), gems);
+    finish->OnContinue();
+    EXPECT_TRUE(finish->IsShown()) << "closing is impossible during the reveal";
+    StepSeconds(0.2f);
+    EXPECT_EQ(Gems(), gems + 5);
+    StepSeconds(2.0f);
+    EXPECT_EQ(Gems(), gems + 5) << "granted once";
+
+    finish->OnContinue();
+    EXPECT_EQ(steps, (std::vector<std::string>{"before", "finish"}));
+    StepSeconds(1.0f);
+    EXPECT_EQ(steps, (std::vector<std::string>{"before", "finish", "after"}));
+    EXPECT_EQ(PelkoUtil::LoadRecordData("pic_test", PelkoMapSizeType::_36), nullptr)
+        << "the record is deleted";
+}
+
+TEST_F(GameViewTest, ThePreviewFollowsTheBoardFlagAndItsDragStaysOnScreen) {
+    PanelView_GameView& view = Open();
+    TipViewMgr* preview = view.GetSceneObject()->GetComponentInChildren<TipViewMgr>(true);
+    PanelView_TipView* picture = preview->View();
+    Engine::CanvasGroup* group = picture->GetSceneObject()->GetComponent<Engine::CanvasGroup>();
+    EXPECT_FLOAT_EQ(group->GetAlpha(), 0.0f);
+    Board().SetShowTipView(true);
+    StepSeconds(0.3f);
+    EXPECT_FLOAT_EQ(group->GetAlpha(), 1.0f);
+
+    const Engine::Vector2 size = picture->Rect()->GetSizeDelta();
+    const Engine::Vector2 start = picture->Rect()->GetAnchoredPosition();
+    Drag(Engine::Vector2{540, 960} + start, {-2000, -2000}, 8);
+    const Engine::Vector2 end = picture->Rect()->GetAnchoredPosition();
+    EXPECT_FLOAT_EQ(end.x, size.x / 2 - 540.0f);
+    EXPECT_FLOAT_EQ(end.y, PelkoDataHelper::GetBannerHeight() + 240.0f + size.y / 2 - 960.0f);
+    Drag(Engine::Vector2{540, 960} + end, {4000, 4000}, 8);
+    EXPECT_FLOAT_EQ(picture->Rect()->GetAnchoredPosition().x, 540.0f - size.x / 2) << "fully on screen";
+    EXPECT_FLOAT_EQ(picture->Rect()->GetAnchoredPosition().y, 960.0f - size.y / 2);
+
+    // Pinching out by 400 pixels adds 1 to the size factor, never beyond the board's size; two
+    // fingers that start over the board are no pinch.
+    const Engine::Vector2 over = Engine::Vector2{540, 960} + picture->Rect()->GetAnchoredPosition();
+    auto pinch = [&](Engine::Vector2 a, Engine::Vector2 b, Engine::Vector2 movedA) {
+        Engine::Input::System().OnTouch(1, Engine::TouchEventKind::Down, a);
+        Engine::Input::System().OnTouch(2, Engine::TouchEventKind::Down, b);
+        Step();
+        Engine::Input::System().OnTouch(1, Engine::TouchEventKind::Move, movedA);
+        Step();
+        Engine::Input::System().OnTouch(1, Engine::TouchEventKind::Up, movedA);
+        Engine::Input::System().OnTouch(2, Engine::TouchEventKind::Up, b);
+        Step();
+    };
+    pinch({400, 1000}, {500, 1000}, {100, 1000});
+    EXPECT_FLOAT_EQ(picture->ScaleFactor(), 1.0f);
+    pinch(over - Engine::Vector2{60, 0}, over + Engine::Vector2{60, 0}, over - Engine::Vector2{460, 0});
+    EXPECT_FLOAT_EQ(picture->ScaleFactor(), std::min(2.0f, picture->MaxScaleSize()));
+    pinch(over - Engine::Vector2{100, 0}, over + Engine::Vector2{100, 0}, over + Engine::Vector2{80, 0});
+    EXPECT_FLOAT_EQ(picture->ScaleFactor(), 1.0f) << "never below the template size";
+
+    Board().SetShowTipView(false);
+    StepSeconds(0.3f);
+    EXPECT_FLOAT_EQ(group->GetAlpha(), 0.0f);
+}
+
+TEST_F(GameViewTest, MultiSelectSendsTheTickedTilesInTickOrder) {
+    Open();
+    const std::vector<int> ids = Tray().GetTileIDArray(false);
+    std::vector<int> sent;
+    auto spawn = PelkoResponse::OnCallMultiSpawnTiles.Subscribe(
+        [&](const std::shared_ptr<CallMultiSpawnTilesArgs>& args) { sent = args->tileIDs; });
+    PanelView_MultiSelect::ShowView(390.0f, ids);
+    StepSeconds(0.6f);
+    auto* panel = Manager().GetWindow<PanelView_MultiSelect>(false, false);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(panel->ShownItems().size(), 36U);
+    for (int slot : {4, 1, 9, 1, 2}) {  // the second tap on 1 unticks it
+        Engine::Toggle* toggle = panel->ShownItems()[static_cast<std::size_t>(slot)]->GetToggle();
+        toggle->SetIsOn(!toggle->GetIsOn());
+    }
+    EXPECT_EQ(panel->SelectedIds(), (std::vector<int>{ids[4], ids[9], ids[2]}));
+    panel->Send();
+    EXPECT_EQ(sent, (std::vector<int>{ids[4], ids[9], ids[2]}));
+    const std::vector<int> left = Tray().GetTileIDArray(false);
+    EXPECT_EQ(left.size(), 33U);
+    EXPECT_EQ(std::count(left.begin(), left.end(), ids[9]), 0);
+    StepSeconds(1.0f);
+    EXPECT_FALSE(panel->IsShown());
+}
+
+TEST_F(GameViewTest, TheMultiSelectGridHasFiveColumnsOnThePhone) {
+    const auto layout = PanelView_MultiSelect::Measure({1080, 1920}, 150, 12);
+    EXPECT_EQ(layout.columns, 5);
+    EXPECT_EQ(layout.rows, 3);
+    EXPECT_FLOAT_EQ(layout.gridHeight, 660.0f);
+    EXPECT_FALSE(layout.scrolls);
+    EXPECT_EQ(PanelView_MultiSelect::Measure({1536, 1920}, 150, 12).columns, 7);
+    EXPECT_TRUE(PanelView_MultiSelect::Measure({1080, 1920}, 150, 100).scrolls);
+}
+
+}  // namespace
+}  // namespace JigsawUITests

@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <numeric>
+
+#include "data/globals/GlobalData.h"
+#include "data/player/PlayerDataProxy.h"
+#include "game/jigsaw/events/PelkoResponse.h"
+#include "game/jigsaw/view/PelkoUIUtil.h"
+#include "tests/game/jigsaw/ui/GameViewFixture.h"
+
+namespace JigsawUITests {
+namespace {
+
+using namespace KestinGame::Pelko;
+using namespace KestinGame::Pelko::UI;
+using Engine::Vector2;
+using Status = DragListItem::ItemStatus;
+
+class TrayTest : public GameViewFixture {
+protected:
+    static std::vector<int> Ids(const std::vector<DragItemData>& items) {
+        std::vector<int> ids;
+        for (const DragItemData& item : items) {
+            ids.push_back(item.id);
+        }
+        return ids;
+    }
+    static std::vector<int> AllIds(int count) {
+        std::vector<int> ids(static_cast<std::size_t>(count));
+        std::iota(ids.begin(), ids.end(), 0);
+        return ids;
+    }
+    void AddRecords(int count) {
+        auto* player = PelkoParade::QD::DataHelper::GetData<PelkoParade::QD::PlayerDataProxy>();
+        for (int i = 0; i < count; ++i) {
+            player->OnSaveJigsawPlayData("rec_" + std::to_string(i), false, PelkoMapSizeType::_36, 0.0f);
+        }
+    }
+    bool IsEdge(int id) const { return Board().CheckTileIsEdge(id); }
+    void Touch(Engine::TouchEventKind kind, Vector2 at) {
+        Engine::Input::System().OnTouch(0, kind, at);
+        Step();
+    }
+};
+
+TEST_F(TrayTest, InitialOrderFollowsTheFirstArrayOrTheNewPlayerRules) {
+    LayOut(PelkoMapSizeType::_36);
+    PelkoParade::QD::GlobalData::SetActiveDayCount(1);
+    std::vector<int> reversed = AllIds(36);
+    std::reverse(reversed.begin(), reversed.end());
+    EXPECT_EQ(Ids(PelkoUIUtil::GetItemList(AllIds(36), reversed)), reversed);
+
+    // A first array naming only some tiles puts them first; an unknown id leaves its place alone.
+    std::vector<int> partial = Ids(PelkoUIUtil::GetItemList(AllIds(36), std::vector<int>{7, 99, 3}));
+    EXPECT_EQ(partial[0], 7);
+    EXPECT_EQ(partial[2], 3);
+    EXPECT_NE(partial[1], 99);
+
+    AddRecords(1);
+    std::vector<int> first = Ids(PelkoUIUtil::GetItemList(AllIds(36), std::nullopt));
+    std::vector<int> edges;
+    std::copy_if(first.begin(), first.end(), std::back_inserter(edges), [&](int id) { return IsEdge(id); });
+    ASSERT_EQ(edges.size(), 20U);
+    EXPECT_TRUE(std::equal(edges.begin(), edges.end(), first.begin())) << "edges come first";
+    EXPECT_TRUE(std::is_sorted(first.begin(), first.begin() + 20));
+
+    AddRecords(1);  // two records: edges first, in shuffled order
+    std::vector<int> second = Ids(PelkoUIUtil::GetItemList(AllIds(36), std::nullopt));
+    EXPECT_TRUE(std::all_of(second.begin(), second.begin() + 20, [&](int id) { return IsEdge(id); }));
+}
+
+TEST_F(TrayTest, OpeningTheGameViewFillsTheStripInSlots) {
+    Open();
+    std::vector<int> ids = Tray().GetTileIDArray(false);
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ(ids, AllIds(36));
+    ASSERT_EQ(Tray().Centres().size(), 36U);
+    EXPECT_FLOAT_EQ(Tray().Centres()[0].x, 120.0f);
+    EXPECT_FLOAT_EQ(Tray().Centres()[1].x, 330.0f);
+    EXPECT_FLOAT_EQ(Tray().GetContent()->GetRect().width, 30.0f + 36 * 180.0f + 35 * 30.0f + 30.0f);
+    EXPECT_EQ(Tray().GetFirstShowItemIndex(), 0);
+    EXPECT_EQ(Tray().GetInListCount(), 36);
+    EXPECT_TRUE(Tray().CheckExitEdgeItem());
+    // The record written while the view is up keeps the tray's order.
+    EXPECT_EQ(Tray().GetUIRemainList(), Tray().GetTileIDArray(false));
+}
+
+TEST_F(TrayTest, AnEmptyTrayIsAsWideAsItsViewport) {
+    Open();
+    Tray().SetItems({});
+    Step();
+    EXPECT_FLOAT_EQ(Tray().GetContent()->GetRect().width, Tray().GetViewRect().GetRect().width);
+    EXPECT_FALSE(Tray().CheckExitEdgeItem());
+    EXPECT_EQ(Tray().GetFirstShowItemIndex(), 0);
+}
+
+TEST_F(TrayTest, PullingAnIconUpSpawnsItsTileAndBringingItBackDiscardsIt) {
+    Open();
+    const int id = Tray().GetTileIDArray(false)[0];
+    int outs = 0;
+    int changes = 0;
+    auto out = PelkoResponse::OnUserDragItemOut.Subscribe([&] { ++outs; });
+    auto changed = PelkoResponse::UserDragItemStatusChanged.Subscribe([&] { ++changes; });
+
+    Touch(Engine::TouchEventKind::Down, SlotPoint(0));
+    for (float y = 290; y <= 900; y += 40) {
+        Touch(Engine::TouchEventKind::Move, {120, y});
+    }
+    EXPECT_EQ(outs, 1);
+    EXPECT_EQ(changes, 1);
+    EXPECT_TRUE(Board().IsIdle(Tile(id))) << "the tile is out on the table";
+    StepSeconds(0.35f);
+    EXPECT_FLOAT_EQ(Tray().Centres()[1].x, 120.0f) << "the gap has closed";
+
+    // Back below half the strip, between the second and third icons left: re-inserted there, the
+    // tile back to waiting.
+    for (float y = 860; y >= 270; y -= 40) {
+        Touch(Engine::TouchEventKind::Move, {430, y});
+    }
+    EXPECT_EQ(changes, 2);
+    EXPECT_FALSE(Board().IsIdle(Tile(id)));
+    Touch(Engine::TouchEventKind::Up, {430, 270});
+    StepSeconds(0.4f);
+    const std::vector<int> ids = Tray().GetTileIDArray(false);
+    EXPECT_EQ(std::find(ids.begin(), ids.end(), id) - ids.begin(), 2);
+    EXPECT_EQ(Tray().Items()[2]->Status(), Status::inList);
+    EXPECT_FLOAT_EQ(Tray().Items()[2]->Rect().GetAnchoredPosition().y, 0.0f);
+}
+
+TEST_F(TrayTest, ReleasingAPulledIconOnTheTablePutsItsTileDownAndRemovesTheIcon) {
+    Open();
+    const int id = Tray().GetTileIDArray(false)[0];
+    Touch(Engine::TouchEventKind::Down, SlotPoint(0));
+    for (float y = 290; y <= 1100; y += 50) {
+        Touch(Engine::TouchEventKind::Move, {300, y});
+    }
+    Touch(Engine::TouchEventKind::Up, {300, 1100});
+    StepSeconds(0.4f);
+    const std::vector<int> ids = Tray().GetTileIDArray(false);
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), id), 0);
+    EXPECT_EQ(ids.size(), 35U);
+    EXPECT_TRUE(Board().IsIdle(Tile(id)) || Tile(id)->IsCompleted());
+    EXPECT_FALSE(Tray().IsItemDragPending());
+}
+
+TEST_F(TrayTest, ASidewaysSwipeScrollsTheStripAndLeavesTheIconInPlace) {
+    Open();
+    const int id = Tray().GetTileIDArray(false)[1];
+    Drag(SlotPoint(1), SlotPoint(1) + Vector2{-500, 20}, 10);
+    StepSeconds(0.3f);
+    EXPECT_LT(Tray().GetContent()->GetAnchoredPosition().x, -100.0f);
+    EXPECT_EQ(Tray().GetTileIDArray(false)[1], id);
+    EXPECT_FALSE(Board().IsIdle(Tile(id)));
+    EXPECT_FLOAT_EQ(Tray().Items()[1]->Rect().GetAnchoredPosition().y, 0.0f);
+}
+
+TEST_F(TrayTest, ALooseTileDraggedOverTheStripGoesBackIntoIt) {
+    Open();
+    const int id = Tray().GetTileIDArray(false)[0];
+    Tray().TryToRemoveItem(id);
+    Spawn(id, {0, 2, 0});
+    Step(2);
+    ASSERT_TRUE(Board().IsIdle(Tile(id)));
+    EXPECT_FALSE(Tray().TryToPutDownTileToList(SlotPoint(0), Tray().GetTileIDArray(false)[0]))
+        << "an id already in the tray";
+    DragTileTo(id, Board().ScreenPosToWorldPos({330, 250}), 12);
+    StepSeconds(0.4f);
+    const std::vector<int> ids = Tray().GetTileIDArray(false);
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), id), 1);
+    EXPECT_FALSE(Board().IsIdle(Tile(id)));
+}
+
+TEST_F(TrayTest, TheEdgeFilterHidesTheOthersWithoutGaps) {
+    Open();
+    Tray().GetContent()->SetAnchoredPosition({-800, 0});
+    Tray().SetFilterBlockType(FilterBlockType::edge, false);
+    Step();
+    std::vector<float> shown;
+    for (std::size_t i = 0; i < Tray().Items().size(); ++i) {
+        if (Tray().Items()[i]->GetSceneObject()->GetActiveSelf()) {
+            EXPECT_TRUE(Tray().Items()[i]->ItemData()->isEdge);
+            shown.push_back(Tray().Centres()[i].x);
+        }
+    }
+    ASSERT_EQ(shown.size(), 20U);
+    for (std::size_t i = 1; i < shown.size(); ++i) {
+        EXPECT_FLOAT_EQ(shown[i] - shown[i - 1], 210.0f);
+    }
+    EXPECT_FLOAT_EQ(Tray().GetContent()->GetAnchoredPosition().x, -800.0f) << "the scroll place stays";
+    EXPECT_EQ(Tray().GetTileIDArray(true).size(), 20U);
+}
+
+}  // namespace
+}  // namespace JigsawUITests
