@@ -206,7 +206,8 @@ TEST_F(GameViewTest, ThePreviewFollowsTheBoardFlagAndItsDragStaysOnScreen) {
     EXPECT_FLOAT_EQ(end.y, PelkoDataHelper::GetBannerHeight() + 240.0f + size.y / 2 - 960.0f);
     Drag(Engine::Vector2{540, 960} + end, {4000, 4000}, 8);
     EXPECT_FLOAT_EQ(picture->Rect()->GetAnchoredPosition().x, 540.0f - size.x / 2) << "fully on screen";
-    EXPECT_FLOAT_EQ(picture->Rect()->GetAnchoredPosition().y, 960.0f - size.y / 2);
+    EXPECT_FLOAT_EQ(picture->Rect()->GetAnchoredPosition().y, 960.0f - 180.0f - size.y / 2)
+        << "below the top bar";
 
     // Pinching out by 400 pixels adds 1 to the size factor, never beyond the board's size; two
     // fingers that start over the board are no pinch.
