@@ -8,6 +8,7 @@
 #include "framework/core/devtools/DevToolsModule.h"
 #include "framework/core/startup/Splash.h"
 #include "framework/ui/UIFrameworkModule.h"
+#include "game/jigsaw/ui/JigsawUIModule.h"
 #include "screens/flow/FlowModule.h"
 #include "screens/flow/InitSceneManager.h"
 #include "screens/gallery/GalleryModule.h"
@@ -22,6 +23,7 @@ void GameScenes::RegisterModules() {
     PelkoParade::UI::RegisterFlowModule();
     PelkoParade::UI::RegisterGalleryModule();
     KestinGame::RegisterServicesModule();
+    KestinGame::Pelko::UI::RegisterJigsawUIModule();
 }
 
 void GameScenes::Register(Engine::SceneManager& scenes) {
