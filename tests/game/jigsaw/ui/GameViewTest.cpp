@@ -18,6 +18,7 @@
 #include "game/jigsaw/ui/TipViewMgr.h"
 #include "game/jigsaw/view/PelkoBgCtrl.h"
 #include "screens/flow/Panel_TopMaskWindow.h"
+#include "services/bridge/SDKManager.h"
 #include "tests/game/jigsaw/ui/GameViewFixture.h"
 
 namespace JigsawUITests {
@@ -124,6 +125,25 @@ TEST_F(GameViewTest, TheEdgeFilterFallsBackByItselfWhenTheBorderIsDone) {
     EXPECT_EQ(edge->Status(), EdgeBtnStatus::Finished);
     view.OnEdgeAction();
     EXPECT_EQ(Board().CurBlockFilterType(), FilterBlockType::normal) << "no border tile left to filter";
+}
+
+TEST_F(GameViewTest, TheBorderCueCountsOnlyForABorderFinishedBeforeAnyInteriorTile) {
+    auto vibrations = [] {
+        const auto& calls = SDK::SDKManager::Instance()->GetCalls();
+        return std::count_if(calls.begin(), calls.end(),
+                             [](const SDK::BridgeCall& call) { return call.method == "DeviceVibrate"; });
+    };
+    for (bool interiorFirst : {false, true}) {
+        Open();
+        const auto before = vibrations();
+        if (interiorFirst) {
+            CompleteAll({14});
+        }
+        CompleteAll(EdgeIds());
+        EXPECT_EQ(vibrations() - before, interiorFirst ? 0 : 1) << interiorFirst;
+        Manager().GetWindow<PanelView_GameView>(false, false)->OnBackAction();
+        StepSeconds(1.0f);
+    }
 }
 
 TEST_F(GameViewTest, TheBackgroundChoiceIsRememberedAcrossARestart) {
