@@ -66,6 +66,12 @@ void DriverRun::Start() {
             // As the flow does: the finish view over the game view.
             KavoFramWork::UIManager::Instance()->ShowWindow<KestinGame::Pelko::UI::PanelView_GameFinish>();
         }));
+    // The strip follows the finger until the icon leaves it; back at its start for the next drag.
+    m_Subscriptions.push_back(PelkoResponse::OnUserDragItemOut.Subscribe(this, [] {
+        if (auto* tray = KestinGame::Pelko::UI::ScrollDragOutCtrl::Instance()) {
+            tray->ResetToTop();
+        }
+    }));
     TotalGameCtrl::Instance()->TryEnterGame(m_Options.picture, m_Options.size, false);
 }
 

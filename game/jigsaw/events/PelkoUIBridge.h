@@ -4,6 +4,7 @@
 
 #include "framework/core/kernel/Action.h"
 #include "game/jigsaw/events/PelkoBlockFilterChangedArgs.h"
+#include "game/jigsaw/events/PelkoGameLoadingViewExitArgs.h"
 #include "game/jigsaw/events/PelkoPreViewStatusChangedArgs.h"
 
 namespace KestinGame::Pelko::UI {
@@ -19,6 +20,8 @@ struct PelkoUIBridge {
         static inline KavoFramWork::Action<> GameViewClickReturnMainMeu;
         // Asks the game view to run its back button.
         static inline KavoFramWork::Action<> CallGameViewRunBackButtonFunc;
+        static inline KavoFramWork::Action<std::shared_ptr<PelkoGameLoadingViewExitArgs>>
+            onJigsawGameLoadingViewExit;
     };
 };
 

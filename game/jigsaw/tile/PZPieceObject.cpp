@@ -285,7 +285,10 @@ void PZPieceObject::RefreshColor() {
     if (mesh == nullptr) {
         return;
     }
-    Engine::Color32 colour{ToByte(m_Color.r), ToByte(m_Color.g), ToByte(m_Color.b), ToByte(m_Color.a)};
+    // Green marks a completed tile: its shader widens the cut so that placed neighbours overlap
+    // instead of leaving a hairline between them.
+    const std::uint8_t green = m_IsCompleted ? 255 : ToByte(m_Color.g);
+    Engine::Color32 colour{ToByte(m_Color.r), green, ToByte(m_Color.b), ToByte(m_Color.a)};
     const std::array<Engine::Color32, 4> colours{colour, colour, colour, colour};
     mesh->SetColors32(colours);
 }
@@ -380,7 +383,10 @@ void PZPieceObject::SetRenderSortingOrder(int order) {
 }
 
 void PZPieceObject::SetIsCompleted(bool completed) {
-    m_IsCompleted = completed;
+    if (completed != m_IsCompleted) {
+        m_IsCompleted = completed;
+        MarkColorDirty();
+    }
     if (Engine::BoxCollider* collider = m_Collider.Get()) {
         collider->SetEnabled(!completed);
     }

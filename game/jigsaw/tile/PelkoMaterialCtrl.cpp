@@ -6,12 +6,28 @@
 
 namespace KestinGame::Pelko {
 
+namespace {
+
+// The engine's masked tile (the picture cut by the mask's alpha at the second coordinates; the
+// vertex colour's red lightens it for the highlight, its alpha fades it), with the cut of a
+// completed tile (green set) doubled: the soft edges of two placed neighbours then overlap
+// instead of both fading out over the same pixels.
+constexpr const char* kTableTileFragment = R"(
+uniform sampler2D _TileMaskTex;
+vec4 Effect() {
+    vec4 picture = texture(_MainTex, vUV);
+    float cut = texture(_TileMaskTex, vUV2).a;
+    cut = mix(cut, min(cut * 2.0, 1.0), vColor.g);
+    return vec4(picture.rgb + vec3(vColor.r), picture.a * cut * vColor.a);
+}
+)";
+
+}  // namespace
+
 void PelkoMaterialCtrl::RegisterShaders() {
-    // The engine's masked tile: the picture cut by the mask's alpha at the second coordinates;
-    // the vertex colour's red lightens it for the highlight, its alpha fades it.
     const Engine::Shader* masked = Engine::Shader::Find("Engine/MaskedTile");
     std::string fragment = masked != nullptr ? masked->GetDesc().fragment : std::string();
-    Engine::Shader::Register(kGameShader, Engine::ShaderDesc{kMainTex, fragment});
+    Engine::Shader::Register(kGameShader, Engine::ShaderDesc{kMainTex, kTableTileFragment});
     Engine::Shader::Register(kUIShader, Engine::ShaderDesc{kColorTex, fragment});
 }
 

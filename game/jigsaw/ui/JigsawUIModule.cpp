@@ -8,6 +8,7 @@
 #include "game/jigsaw/ui/BgSelectItem.h"
 #include "game/jigsaw/ui/DragListItem.h"
 #include "game/jigsaw/ui/EdgeBtn.h"
+#include "game/jigsaw/ui/FilterBlockBtnComp.h"
 #include "game/jigsaw/ui/MultiSelectItem.h"
 #include "game/jigsaw/ui/PanelView_GuideGameViewOperate.h"
 #include "game/jigsaw/ui/PanelView_GuideMultiSelect.h"
@@ -76,6 +77,7 @@ void RegisterJigsawUIModule() {
         });
     PelkoParade::UI::RegisterPlainTemplateComponent<DragListItem>("DragListItem");
     PelkoParade::UI::RegisterPlainTemplateComponent<EdgeBtn>("EdgeBtn");
+    PelkoParade::UI::RegisterPlainTemplateComponent<FilterBlockBtnComp>("FilterBlockBtnComp");
     PelkoParade::UI::RegisterPlainTemplateComponent<PanelView_TipView>("PanelView_TipView");
     PelkoParade::UI::RegisterPlainTemplateComponent<BgSelectItem>("BgSelectItem");
     PelkoParade::UI::RegisterPlainTemplateComponent<MultiSelectItem>("MultiSelectItem");

@@ -12,6 +12,7 @@
 #include "game/jigsaw/board/PelkoBoardCtrl.h"
 #include "game/jigsaw/data/PelkoDataHelper.h"
 #include "game/jigsaw/view/PelkoCamera.h"
+#include "game/jigsaw/view/PelkoUIUtil.h"
 
 namespace KestinGame::Pelko::UI {
 
@@ -82,10 +83,11 @@ void PanelView_TipView::ChangeAnchorPos(float x, float y) {
     const float bottom = PelkoDataHelper::GetBannerHeight() +
                          KavoFramWork::GameHelper::GetIphoneXTopDis_Smart() + kBottomPanel + size.y / 2 -
                          canvas.y / 2;
-    // Fully on screen: the centre stays half the preview's size inside each edge.
+    // Fully on screen between the top bar and the tray: the centre stays half the preview's
+    // size inside each edge.
     const float minX = size.x / 2 - canvas.x / 2;
     const float maxX = std::max(minX, canvas.x / 2 - size.x / 2);
-    const float maxY = std::max(bottom, canvas.y / 2 - size.y / 2);
+    const float maxY = std::max(bottom, canvas.y / 2 - PelkoUIUtil::GetJigsawGameTopHeight() - size.y / 2);
     rect->SetAnchoredPosition({std::clamp(x, minX, maxX), std::clamp(y, bottom, maxY)});
 }
 

@@ -63,6 +63,9 @@ void ScrollDragOutCtrl::SetItems(const std::vector<DragItemData>& items) {
     ClearAllItems();
     for (const DragItemData& data : items) {
         DragListItem* item = NewItem();
+        if (item == nullptr) {
+            break;
+        }
         item->SetData(data);
         gridList.emplace_back(item);
     }
@@ -152,6 +155,9 @@ void ScrollDragOutCtrl::PushTilesToListTail(const std::vector<PZPieceObject*>& t
     sequence.SetTarget(GetSceneObject());
     for (const PZPieceObject* tile : tiles) {
         DragListItem* item = NewItem();
+        if (item == nullptr) {
+            break;
+        }
         item->SetData(DragItemData::Of(tile->tileID));
         TryToInsertItem(static_cast<int>(gridList.size()), item);
         sequence.Insert(0.0f, item->PlayShowAni());
@@ -184,9 +190,13 @@ DragListItem* ScrollDragOutCtrl::NewItem() {
     }
     if (item == nullptr && itemTemplate && GetContent() != nullptr) {
         Engine::SceneObject* copy = Engine::Instantiate(itemTemplate.Get(), GetContent()->GetSceneObject());
-        item = copy->GetComponent<DragListItem>();
-        item->Reset();
+        item = copy != nullptr ? copy->GetComponent<DragListItem>() : nullptr;
     }
+    if (item == nullptr) {
+        Engine::Log::Error("ScrollDragOutCtrl: the item template has no DragListItem");
+        return nullptr;
+    }
+    item->Reset();
     item->GetSceneObject()->SetActive(true);
     return item;
 }
@@ -258,6 +268,9 @@ bool ScrollDragOutCtrl::TryToPutDownTileToList(Vector2 screenPos, int tileId) {
         return false;
     }
     DragListItem* item = NewItem();
+    if (item == nullptr) {
+        return false;
+    }
     item->SetData(DragItemData::Of(tileId));
     TryToInsertItem(InsertIndexAt(p.x), item);
     LayoutDuring(item->PlayShowAni());

@@ -19,6 +19,7 @@
 #include "framework/core/tools/StaticTool.h"
 #include "framework/loading/DataCacheManager.h"
 #include "framework/ui/UISkinManager.h"
+#include "game/jigsaw/board/PelkoBoardCtrl.h"
 
 namespace KestinGame::Pelko::UI {
 
@@ -26,6 +27,7 @@ using KavoFramWork::GamePrefs;
 
 void PelkoBgCtrl::OnInit() {
     PreparePaper();
+    PrepareInnerBg();
     if (const PelkoBgConfig* config = Find(GamePrefs::GetInt(BgSelectIndexKey, 0))) {
         curConfig = *config;
     }
@@ -50,6 +52,22 @@ void PelkoBgCtrl::PreparePaper() {
     if (mr_paper->GetMaterial() == nullptr) {
         mr_paper->SetMaterial(Engine::Material::Create(Engine::Shader::GetPlain(), "BgPaper"));
     }
+}
+
+void PelkoBgCtrl::PrepareInnerBg() {
+    if (!spriteRender || spriteRender->GetSprite() != nullptr) {
+        return;
+    }
+    constexpr int kSide = 4;
+    const PelkoBoardCtrl* board = PelkoBoardCtrl::InstanceNotAutoCreate();
+    const float pictureWidth = board != nullptr ? board->renderSize.x : kDefaultPictureWidth;
+    Engine::Texture2D* white = Engine::Texture2D::Create(kSide, kSide, "BgInner");
+    std::array<Engine::Color32, kSide * kSide> pixels;
+    pixels.fill(Engine::Color32{255, 255, 255, 255});
+    white->SetPixels32(pixels);
+    white->Apply();
+    spriteRender->SetSprite(Engine::Sprite::Create(white, {0, 0, kSide, kSide}, {0.5f, 0.5f},
+                                                   static_cast<float>(kSide) / pictureWidth));
 }
 
 const PelkoBgConfig* PelkoBgCtrl::Find(int index) const {

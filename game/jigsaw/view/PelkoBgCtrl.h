@@ -21,6 +21,7 @@ class PelkoBgCtrl final : public KavoFramWork::SceneSingleton<PelkoBgCtrl> {
 public:
     static constexpr const char* BgSelectIndexKey = "JgisawBgCtrlSaveIndex";
     static constexpr float kProtectSeconds = 10.0f;
+    static constexpr float kDefaultPictureWidth = 10.0f;
 
     // Set on the scene object.
     Engine::Ref<Engine::Camera> _camera;
@@ -40,6 +41,8 @@ protected:
 private:
     // The paper quad's unit mesh and plain material when the scene gave none.
     void PreparePaper();
+    // A white square the size of the picture for the inner background when it has no sprite.
+    void PrepareInnerBg();
     const PelkoBgConfig* Find(int index) const;
     void ReleaseTexture();
     // The background's texture, cached under its name; none (logged) when its resource is missing.

@@ -74,6 +74,16 @@ TEST_F(TileTest, TheColourReachesTheMeshOnceAtTheEndOfTheFrame) {
     EXPECT_EQ(tile->GetMesh()->GetVersion(), version + 1) << "written once";
 }
 
+TEST_F(TileTest, ACompletedTileCarriesItsMarkInTheMeshGreen) {
+    PZPieceObject* tile = Spawn(14, HomeOf(14));
+    tile->SetColor({0.2f, 0, 0, 1});
+    Step();
+    EXPECT_EQ(MeshColour(tile).g, 0);
+    Board().Rules().CompleteTile(tile, 0.0f, nullptr, true);
+    Step(2);
+    EXPECT_EQ(MeshColour(tile).g, 255) << "the table shader closes the seams of placed tiles";
+}
+
 TEST_F(TileTest, HidingForTheEdgeFilterSwitchesTheColliderOfLooseTilesOnly) {
     PZPieceObject* loose = Spawn(14, {0, 0, 0});
     loose->SetTempHide(true, false);

@@ -18,6 +18,7 @@
 #include "game/jigsaw/ui/TipViewMgr.h"
 #include "game/jigsaw/view/PelkoBgCtrl.h"
 #include "screens/flow/Panel_TopMaskWindow.h"
+#include "services/bridge/SDKManager.h"
 #include "tests/game/jigsaw/ui/GameViewFixture.h"
 
 namespace JigsawUITests {
@@ -126,6 +127,25 @@ TEST_F(GameViewTest, TheEdgeFilterFallsBackByItselfWhenTheBorderIsDone) {
     EXPECT_EQ(Board().CurBlockFilterType(), FilterBlockType::normal) << "no border tile left to filter";
 }
 
+TEST_F(GameViewTest, TheBorderCueCountsOnlyForABorderFinishedBeforeAnyInteriorTile) {
+    auto vibrations = [] {
+        const auto& calls = SDK::SDKManager::Instance()->GetCalls();
+        return std::count_if(calls.begin(), calls.end(),
+                             [](const SDK::BridgeCall& call) { return call.method == "DeviceVibrate"; });
+    };
+    for (bool interiorFirst : {false, true}) {
+        Open();
+        const auto before = vibrations();
+        if (interiorFirst) {
+            CompleteAll({14});
+        }
+        CompleteAll(EdgeIds());
+        EXPECT_EQ(vibrations() - before, interiorFirst ? 0 : 1) << interiorFirst;
+        Manager().GetWindow<PanelView_GameView>(false, false)->OnBackAction();
+        StepSeconds(1.0f);
+    }
+}
+
 TEST_F(GameViewTest, TheBackgroundChoiceIsRememberedAcrossARestart) {
     Open();
     PelkoBgCtrl* background = PelkoBgCtrl::Instance();
@@ -206,7 +226,8 @@ TEST_F(GameViewTest, ThePreviewFollowsTheBoardFlagAndItsDragStaysOnScreen) {
     EXPECT_FLOAT_EQ(end.y, PelkoDataHelper::GetBannerHeight() + 240.0f + size.y / 2 - 960.0f);
     Drag(Engine::Vector2{540, 960} + end, {4000, 4000}, 8);
     EXPECT_FLOAT_EQ(picture->Rect()->GetAnchoredPosition().x, 540.0f - size.x / 2) << "fully on screen";
-    EXPECT_FLOAT_EQ(picture->Rect()->GetAnchoredPosition().y, 960.0f - size.y / 2);
+    EXPECT_FLOAT_EQ(picture->Rect()->GetAnchoredPosition().y, 960.0f - 180.0f - size.y / 2)
+        << "below the top bar";
 
     // Pinching out by 400 pixels adds 1 to the size factor, never beyond the board's size; two
     // fingers that start over the board are no pinch.

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <numeric>
+#include <string>
+#include <tuple>
 
 #include "data/globals/GlobalData.h"
 #include "data/player/PlayerDataProxy.h"
 #include "game/jigsaw/events/PelkoResponse.h"
+#include "game/jigsaw/ui/FilterBlockBtnComp.h"
 #include "game/jigsaw/view/PelkoUIUtil.h"
 #include "tests/game/jigsaw/ui/GameViewFixture.h"
 
@@ -189,6 +192,24 @@ TEST_F(TrayTest, TheEdgeFilterHidesTheOthersWithoutGaps) {
     }
     EXPECT_FLOAT_EQ(Tray().GetContent()->GetAnchoredPosition().x, -800.0f) << "the scroll place stays";
     EXPECT_EQ(Tray().GetTileIDArray(true).size(), 20U);
+}
+
+TEST_F(TrayTest, TheFilterButtonShowsGreyNormalOrEdge) {
+    Engine::SceneObject* button = Engine::SceneObject::Create("Filter");
+    for (const char* look : {"Normal", "Edge", "Gray"}) {
+        Engine::SceneObject::Create(look, button);
+    }
+    auto* filter = button->AddComponent<FilterBlockBtnComp>();
+    filter->Init();
+    const std::tuple<FilterBlockType, bool, const char*> cases[] = {{FilterBlockType::normal, true, "Normal"},
+                                                                    {FilterBlockType::edge, true, "Edge"},
+                                                                    {FilterBlockType::edge, false, "Gray"}};
+    for (const auto& [type, canSetEdge, shown] : cases) {
+        filter->SetTypeUI(type, canSetEdge);
+        for (const char* look : {"Normal", "Edge", "Gray"}) {
+            EXPECT_EQ(button->FindChild(look)->GetActiveSelf(), std::string(look) == shown) << shown << look;
+        }
+    }
 }
 
 }  // namespace
