@@ -1,10 +1,13 @@
 #include "screens/flow/FlowModule.h"
 
 #include "screens/flow/DetailTextureComp.h"
+#include "screens/flow/FeatureUnlockComp.h"
 #include "screens/flow/GrayBgBtn.h"
+#include "screens/flow/PaintSettingItem.h"
 #include "screens/flow/PicLoadingComp.h"
 #include "screens/flow/PlainTemplateComponent.h"
 #include "screens/flow/PopBaseComponent.h"
+#include "screens/flow/SettingItemToggle.h"
 
 namespace PelkoParade::UI {
 
@@ -13,6 +16,9 @@ void RegisterFlowModule() {
     RegisterPlainTemplateComponent<DetailTextureComp>("DetailTextureComp");
     RegisterPlainTemplateComponent<PopBaseComponent>("PopBaseComponent");
     RegisterGrayBgBtn();
+    RegisterPlainTemplateComponent<FeatureUnlockComp>("FeatureUnlockComp");
+    RegisterPlainTemplateComponent<PaintSettingItem>("PaintSettingItem");
+    RegisterPlainTemplateComponent<SettingItemToggle>("SettingItemToggle");
 }
 
 }  // namespace PelkoParade::UI

@@ -50,8 +50,8 @@ public:
     // Reads a picture-file payload.
     static bool TryReadJpic(const KavoFramWork::Bytes& bytes, JpicInfo_Read& binReadInfo);
 
-    // Every multi-select feature stays off: the switch reads false whatever is stored.
-    bool MultiSelectSwitch() const { return false; }
+    // The stored multi-select switch (on when nothing is stored).
+    bool MultiSelectSwitch() const { return multiSelectSwitch; }
     void SetMultiSelectSwitch(bool value);
     // A load runs, or ended less than three frames ago.
     bool IsLoading() const { return m_Loading; }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "framework/core/persistence/GamePrefs.h"
 #include "game/jigsaw/core/KGameSettings.h"
 #include "tests/game/jigsaw/GameEntryFixture.h"
 #include "tests/support/LogCapture.h"
@@ -71,7 +72,10 @@ TEST_F(RegistryTest, OnlyTheJigsawControllerIsRegistered) {
     EXPECT_NE(Games().TryGetGameCtrl<PelkoGameCtrl>(KGame::Jigsaw), nullptr);
     EXPECT_EQ(Games().TryGetGameCtrl<PelkoGameCtrl>(KGame::ColorEditor), nullptr);
     EXPECT_EQ(Games().TryGetGameCtrl<PelkoGameCtrl>(KGame::None), nullptr);
-    EXPECT_FALSE(Controller().MultiSelectSwitch()) << "every multi-select feature stays off";
+    EXPECT_TRUE(Controller().MultiSelectSwitch()) << "on while nothing is stored";
+    Controller().SetMultiSelectSwitch(false);
+    EXPECT_FALSE(Controller().MultiSelectSwitch());
+    EXPECT_FALSE(KavoFramWork::GamePrefs::GetBool(PelkoGameCtrl::kMultiSelectSwitchKey, true));
 }
 
 TEST_F(RegistryTest, TheControllerPlaysTheJigsawSounds) {
