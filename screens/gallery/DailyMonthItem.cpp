@@ -49,7 +49,7 @@ int DailyMonthItem::DaysInMonth(int year, int month) {
 void DailyMonthItem::OnInit() {
     ScrollViewItem::OnInit();
     m_text = UIChild::Get<Engine::Text>(*this, "Root/Name");
-    m_numTxt = UIChild::Get<Engine::Text>(*this, "Root/Count");
+    m_numTxt = UIChild::Get<Engine::Text>(*this, "Root/Count/Text");
     m_scaleRect = UIChild::Get<Engine::RectTransform>(*this, "Root");
     if (m_scaleRect) {
         const float scale = ListSizeHelper::Get_Real_OneRawItem_Scale(ListSizeHelper::GetListAdaptType());

@@ -12,7 +12,7 @@
 namespace PelkoParade::UI {
 
 // The header of a month in the daily list: the month's name ("Root/Name") and how many of its
-// pictures are finished over the days of that month ("Root/Count", for instance "4/30").
+// pictures are finished over the days of that month ("Root/Count/Text", for instance "4/30").
 class DailyMonthItem final : public KavoFramWork::ScrollViewItem {
 public:
     static constexpr const char* kTemplateName = "DailyMonthListItem";

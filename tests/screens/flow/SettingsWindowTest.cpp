@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "framework/core/events/UIBridge.h"
-#include "tests/framework/core/SingletonTestAccess.h"
 #include "framework/core/persistence/GamePrefs.h"
 #include "framework/core/persistence/TrellTools.h"
 #include "framework/ui/SoundManager.h"
@@ -13,6 +12,7 @@
 #include "game/jigsaw/registry/TotalGameCtrl.h"
 #include "screens/flow/Panel_GameSetting.h"
 #include "screens/flow/UIConfigHelper.h"
+#include "tests/framework/core/SingletonTestAccess.h"
 #include "tests/screens/support/ScreenFixture.h"
 #include "tests/support/EngineFixture.h"
 
@@ -94,7 +94,8 @@ TEST_F(SettingsWindowTest, TheMultiSelectRowShowsTheStoredSwitchAndATapFlipsIt) 
     EXPECT_FLOAT_EQ(KnobX(*window.item_MultiSelect()), -60.0f);
     window.item_MultiSelect()->OnClick();
     EXPECT_TRUE(UIConfigHelper::GetMultiSwitch());
-    EXPECT_TRUE(KavoFramWork::GamePrefs::GetBool(KestinGame::Pelko::PelkoGameCtrl::kMultiSelectSwitchKey, false));
+    EXPECT_TRUE(
+        KavoFramWork::GamePrefs::GetBool(KestinGame::Pelko::PelkoGameCtrl::kMultiSelectSwitchKey, false));
     ASSERT_EQ(changes.size(), 1u);
     EXPECT_EQ(changes[0].settingType, SettingValueChangedArgs::SettingType::multiSelect);
     EXPECT_TRUE(changes[0].switchStatus);
@@ -125,7 +126,8 @@ TEST_F(SettingsWindowTest, TheRowsKeepTheirSideMarginOnPhoneAndTablet) {
         Panel_GameSetting& window = Open();
         EXPECT_NEAR(window.scrollView()->GetOffsetMin().x, c.margin, 0.01f) << c.width;
         EXPECT_NEAR(window.scrollView()->GetOffsetMax().x, -c.margin, 0.01f) << c.width;
-        EXPECT_NEAR(window.scrollView()->GetRect().width, static_cast<float>(c.width) - 2.0f * c.margin, 0.05f);
+        EXPECT_NEAR(window.scrollView()->GetRect().width, static_cast<float>(c.width) - 2.0f * c.margin,
+                    0.05f);
     }
 }
 

@@ -28,18 +28,22 @@ protected:
     void LoadAllThemes() {
         Await([](auto done) { PelkoParade::QD::NetConfigDataLoadHelper::LoadFeatureConfigByPullDown(done); });
         while (DataHelper::GetNetFeatureConfig(kFreeTheme) == nullptr) {
-            const auto code = Await(
-                [](auto done) { PelkoParade::QD::NetConfigDataLoadHelper::LoadFeatureConfigByScrollUp(done); });
+            const auto code = Await([](auto done) {
+                PelkoParade::QD::NetConfigDataLoadHelper::LoadFeatureConfigByScrollUp(done);
+            });
             ASSERT_EQ(code, Code::Success);
         }
     }
-    // A theme of the given terms with pictures "<id>_0" and on, whose thumbnails the server lacks.
-    static void AddTheme(const std::string& id, PelkoParade::QD::FeatureUnlockType type, int price, int pictures) {
+    // A theme of the given terms, dated now, with pictures "<id>_0" and on, whose thumbnails the server
+    // lacks.
+    static void AddTheme(const std::string& id, PelkoParade::QD::FeatureUnlockType type, int price,
+                         int pictures) {
         PelkoParade::QD::TempData_FeatureConfig config;
         config.featureId = id;
         config.titleKey = "theme_title_" + id;
         config.unlockType = type;
         config.unlockNum = price;
+        config.unlockDate = PelkoParade::QD::DateTime::FromTimePoint(DataHelper::GetTime());
         for (int i = 0; i < pictures; ++i) {
             auto picture = std::make_shared<PelkoParade::QD::TempData_FeaturePicture>();
             picture->picName = id + "_" + std::to_string(i);
@@ -57,9 +61,11 @@ protected:
     }
     std::string ToastText() {
         auto* toast = Manager().GetWindow<PelkoParade::UI::PanelView_CommonTipView>(false, false);
-        return toast != nullptr && toast->IsShown()
-                   ? toast->GetSceneObject()->FindChild("Content/Big")->GetComponent<Engine::Text>()->GetText()
-                   : std::string();
+        return toast != nullptr && toast->IsShown() ? toast->GetSceneObject()
+                                                          ->FindChild("Content/Big")
+                                                          ->GetComponent<Engine::Text>()
+                                                          ->GetText()
+                                                    : std::string();
     }
     void HideToast() {
         PelkoParade::UI::PanelView_CommonTipView::HideView();
@@ -89,7 +95,25 @@ protected:
         });
         return found;
     }
-    static std::string TextOf(Engine::Text* label) { return label != nullptr ? label->GetText() : std::string(); }
+    static std::string TextOf(Engine::Text* label) {
+        return label != nullptr ? label->GetText() : std::string();
+    }
+    // Puts a page of the main window's template that the window does not host in place of the
+    // gallery page, as the main window would: init once, then the show hooks.
+    template <class T>
+    T* ShowUnhostedPage(const char* name) {
+        Engine::SceneObject* pages =
+            PelkoParade::UI::GameMainWindow::instance()->GetSceneObject()->FindChild("ScaleRoot");
+        T* page = pages->FindChild(name)->GetComponent<T>();
+        page->PanelInit();
+        page->OnPanelInitEnd();
+        PelkoParade::UI::NewGalleryWindow::m_instance()->GetSceneObject()->SetActive(false);
+        page->OnBeforeShow();
+        page->GetSceneObject()->SetActive(true);
+        page->OnAfterShow();
+        Step();
+        return page;
+    }
     // Lets the window slide in or out.
     void Settle() { StepSeconds(0.7f); }
 };

@@ -38,10 +38,12 @@ protected:
             });
     }
     PanelView_FeatureThemeDetailView* OpenDetail(const std::string& featureId) {
-        PanelView_FeatureThemeDetailView* detail = PanelView_FeatureThemeDetailView::ShowView(true, featureId, {});
+        PanelView_FeatureThemeDetailView* detail =
+            PanelView_FeatureThemeDetailView::ShowView(true, featureId, {});
         Settle();
         // Game time runs so that the thumbnails' loading overlays fade out.
-        EXPECT_TRUE(StepUntil([detail] { return CellsReady(*detail->grid()); }, std::chrono::seconds(20), true));
+        EXPECT_TRUE(
+            StepUntil([detail] { return CellsReady(*detail->grid()); }, std::chrono::seconds(20), true));
         return detail;
     }
     // Taps the grid cell after the app-wide tap cool-down.
@@ -55,7 +57,9 @@ protected:
         auto* confirm = Manager().GetWindow<PanelView_UnlockFeatureView>(false, false);
         return confirm != nullptr && confirm->IsShown() ? confirm : nullptr;
     }
-    static int BottomPadding(PanelView_FeatureThemeDetailView& detail) { return detail.grid()->paddingBottom(); }
+    static int BottomPadding(PanelView_FeatureThemeDetailView& detail) {
+        return detail.grid()->paddingBottom();
+    }
 
     std::vector<std::string> started;
     KavoFramWork::Subscription m_Clicks;
@@ -75,8 +79,8 @@ TEST_F(ThemeScreensTest, TheThemeListShowsEveryCardWithItsPictureCountAndEndsWit
     Settle();
     auto* list = Manager().GetWindow<PanelView_FeatureListView>(false, false);
     ASSERT_TRUE(StepUntil([list] { return list->list()->DataCount() > 0; }));
-    EXPECT_EQ(EntryNames(*list->list()), (std::vector<std::string>{"FeatureListItem", "FeatureListItem",
-                                                                  "EndFeatureTipPanel"}));
+    EXPECT_EQ(EntryNames(*list->list()),
+              (std::vector<std::string>{"FeatureListItem", "FeatureListItem", "EndFeatureTipPanel"}));
     EXPECT_FALSE(list->loadingPanel()->GetActiveSelf());
     EXPECT_FALSE(list->pullRefresh()->GetEnabled()) << "nothing more to load at the end";
     list->LoadNextPage();
@@ -117,7 +121,8 @@ TEST_F(ThemeScreensTest, AThemeListPageAtATimeAddsOneLoadingRowAndThenTheNewCard
     EXPECT_TRUE(list->pullRefresh()->GetEnabled());
     list->LoadNextPage();
     list->LoadNextPage();
-    EXPECT_EQ(EntryNames(*list->list()), (std::vector<std::string>{"FeatureListItem", "GalleryInsertLoading"}));
+    EXPECT_EQ(EntryNames(*list->list()),
+              (std::vector<std::string>{"FeatureListItem", "GalleryInsertLoading"}));
     ASSERT_TRUE(StepUntil([list] { return EntryNames(*list->list()).back() == "EndFeatureTipPanel"; }));
     EXPECT_EQ(list->list()->DataCount(), 3);
 }
@@ -128,15 +133,18 @@ TEST_F(ThemeScreensTest, ALockedThemeHasOneFreePictureAndPricesTheOthers) {
     PanelView_FeatureThemeDetailView* detail = OpenDetail(kPricedTheme);
     ASSERT_NE(detail, nullptr);
     EXPECT_TRUE(detail->unlockBar()->GetSceneObject()->GetActiveSelf());
-    EXPECT_EQ(TextOf(detail->unlockBar()->GetSceneObject()->FindChild("Normal/Price")->GetComponent<Engine::Text>()),
-              "30");
+    EXPECT_EQ(
+        TextOf(
+            detail->unlockBar()->GetSceneObject()->FindChild("Normal/Price")->GetComponent<Engine::Text>()),
+        "30");
     EXPECT_TRUE(detail->unlockBar()->IsGray());
     EXPECT_EQ(BottomPadding(*detail), PanelView_FeatureThemeDetailView::kLockedBottomPadding);
     EXPECT_TRUE(CellAt<FeaturePicListItem>(*detail->grid(), 0)->FreeTagShown());
     EXPECT_FALSE(CellAt<FeaturePicListItem>(*detail->grid(), 1)->FreeTagShown());
 
     TapCell(*detail, 0);
-    EXPECT_EQ(started, (std::vector<std::string>{detail->Config()->picList.front()})) << "the free picture starts";
+    EXPECT_EQ(started, (std::vector<std::string>{detail->Config()->picList.front()}))
+        << "the free picture starts";
     TapCell(*detail, 1);
     EXPECT_EQ(ToastText(), "Need more gems");
     EXPECT_EQ(ShownConfirmation(), nullptr);
@@ -209,7 +217,8 @@ TEST_F(ThemeScreensTest, AFreeThemeHasNoBarNoFreeTagAndEveryPicturePlays) {
 
 TEST_F(ThemeScreensTest, AGemThemeWithoutAPriceIsOpenYetItsFirstPictureKeepsTheFreeTag) {
     AddTheme("theme_gift", PelkoParade::QD::FeatureUnlockType::Gem, 0, 3);
-    PanelView_FeatureThemeDetailView* detail = PanelView_FeatureThemeDetailView::ShowView(true, "theme_gift", {});
+    PanelView_FeatureThemeDetailView* detail =
+        PanelView_FeatureThemeDetailView::ShowView(true, "theme_gift", {});
     Settle();
     EXPECT_FALSE(detail->unlockBar()->GetSceneObject()->GetActiveSelf());
     EXPECT_EQ(BottomPadding(*detail), PanelView_FeatureThemeDetailView::kUnlockedBottomPadding);
@@ -276,7 +285,8 @@ TEST_F(ThemeScreensTest, ShowingAnotherThemeWhileShownRefillsTheWindowForIt) {
 
 TEST_F(ThemeScreensTest, AMissingRecordShowsTheLoadingLookUntilItArrivesWithItsUnlockBar) {
     EXPECT_EQ(PanelView_FeatureThemeDetailView::ShowView(true, "", {}), nullptr);
-    PanelView_FeatureThemeDetailView* detail = PanelView_FeatureThemeDetailView::ShowView(true, "theme_glass", {});
+    PanelView_FeatureThemeDetailView* detail =
+        PanelView_FeatureThemeDetailView::ShowView(true, "theme_glass", {});
     ASSERT_NE(detail, nullptr);
     Settle();
     EXPECT_TRUE(detail->loadingPanel()->GetActiveSelf());
