@@ -41,7 +41,6 @@ void PanelView_UnlockFeatureView::OnInit() {
     txt_Rect = BindField<Engine::RectTransform>("Content/Text");
     gemProp = BindField<PopBaseComponent>("TopPanel/Gems");
     unlock_btn = BindField<FeatureUnlockComp>("Content/Unlock");
-    AdaptScreen();
     if (txt_Rect) {
         orgin_txt_pos_y = txt_Rect->GetAnchoredPosition().y;
     }
@@ -59,6 +58,10 @@ void PanelView_UnlockFeatureView::OnInit() {
     if (gemProp) {
         gemProp->Init();
     }
+}
+
+void PanelView_UnlockFeatureView::OnInitEnd() {
+    AdaptScreen();
 }
 
 void PanelView_UnlockFeatureView::AdaptScreen() {

@@ -38,6 +38,7 @@ public:
 protected:
     void OnInitProperty(KavoFramWork::UIWindowProperty& property) override;
     void OnInit() override;
+    void OnInitEnd() override;
     void OnBeforeShow(const KavoFramWork::UIWindowContextPtr& showData) override;
     void OnBeforeHide(const KavoFramWork::UIWindowContextPtr& hideData) override;
     void OnAfterHide(const KavoFramWork::UIWindowContextPtr& hideData) override;

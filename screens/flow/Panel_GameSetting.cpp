@@ -44,7 +44,6 @@ void Panel_GameSetting::OnInit() {
     m_item_Vibrate = BindField<PaintSettingItem>("Content/Scroll/Vibrate");
     m_item_MultiSelect = BindField<PaintSettingItem>("Content/Scroll/MultiSelect");
     appVersionText = BindField<Engine::Text>("Content/Bottom/Version");
-    Layout();
     if (appVersionText) {
         auto* bridge = SDK::SDKManager::Instance();
         appVersionText->SetText(bridge != nullptr ? bridge->GetAppVersion() : std::string());
@@ -63,11 +62,16 @@ void Panel_GameSetting::OnInit() {
     }
 }
 
+void Panel_GameSetting::OnInitEnd() {
+    Layout();
+}
+
 void Panel_GameSetting::Layout() {
     if (!contentPanel || !topPanel || !bottomPanel || !m_scrollView) {
         return;
     }
-    const float drop = KavoFramWork::GameUtil::GetSafeAreaToUIMoveLow_FullCanvasSize(*contentPanel);
+    const float drop = KavoFramWork::GameUtil::GetSafeAreaToUIMoveLow_FullCanvasSize(
+        static_cast<Engine::RectTransform&>(*GetSceneObject()->GetTransform()));
     topPanel->SetSizeDelta(topPanel->GetSizeDelta() + Engine::Vector2{0.0f, drop});
     const float margin = SideMargin(KavoFramWork::GameUtil::GetUICanvasSize().x);
     m_scrollView->SetOffsetMin({margin, bottomPanel->GetRect().height});

@@ -63,7 +63,6 @@ void PanelView_FeatureListView::OnInit() {
     UIChild::OnClick(BindField<Engine::Button>("Content/Top/Close"), this,
                      &PanelView_FeatureListView::OnCloseClick);
     cardSize = ListSizeHelper::Get_Real_FeatureItem_Size();
-    Layout();
     Engine::Ref<PanelView_FeatureListView> self(this);
     if (m_pullRefresh) {
         m_pullRefresh->Init();
@@ -79,13 +78,18 @@ void PanelView_FeatureListView::OnInit() {
         });
 }
 
+void PanelView_FeatureListView::OnInitEnd() {
+    Layout();
+}
+
 void PanelView_FeatureListView::Layout() {
     if (!topPanel || !myScrollView) {
         return;
     }
     const float growth = KavoFramWork::GameUtil::IsIPhoneX()
                              ? kNotchGrowth
-                             : KavoFramWork::GameUtil::GetSafeAreaToUIMoveLow_FullCanvasSize(*content);
+                             : KavoFramWork::GameUtil::GetSafeAreaToUIMoveLow_FullCanvasSize(
+                                   static_cast<Engine::RectTransform&>(*GetSceneObject()->GetTransform()));
     topPanel->SetSizeDelta(topPanel->GetSizeDelta() + Engine::Vector2{0.0f, growth});
     myScrollView->Init();
     const int side = static_cast<int>(ListSizeHelper::Get_Real_ListPadding_LR(ListAdaptType::normal));

@@ -47,6 +47,8 @@ public:
 protected:
     void OnInitProperty(KavoFramWork::UIWindowProperty& property) override;
     void OnInit() override;
+    // The safe area is measured once the window is laid out.
+    void OnInitEnd() override;
     void OnBeforeShow(const KavoFramWork::UIWindowContextPtr& showData) override;
     void OnBeforeHide(const KavoFramWork::UIWindowContextPtr& hideData) override;
     void OnAfterHide(const KavoFramWork::UIWindowContextPtr& hideData) override;

@@ -72,7 +72,6 @@ void PanelView_FeatureThemeDetailView::OnInit() {
     mGridView = BindField<GridView>("Content/List");
     m_loadingPanel = BindObject("Content/Loading");
     unlockFeatureComp = BindField<FeatureUnlockComp>("Content/Unlock");
-    AdaptTopBar();
     if (featureTopPanelComp) {
         featureTopPanelComp->Init();
     }
@@ -104,6 +103,10 @@ void PanelView_FeatureThemeDetailView::OnInit() {
     UIChild::OnClick(BindField<Engine::Button>("Content/Top/Back"), this,
                      &PanelView_FeatureThemeDetailView::OnBackClick);
     InitGrid();
+}
+
+void PanelView_FeatureThemeDetailView::OnInitEnd() {
+    AdaptTopBar();
 }
 
 void PanelView_FeatureThemeDetailView::AdaptTopBar() {

@@ -57,9 +57,11 @@ void Panel_CategoryPicListView::OnInit() {
 
 void Panel_CategoryPicListView::OnInitEnd() {
     if (topPanel) {
-        const float growth = KavoFramWork::GameUtil::IsIPhoneX()
-                                 ? kNotchGrowth
-                                 : KavoFramWork::GameUtil::GetSafeAreaToUIMoveLow_FullCanvasSize(*content);
+        const float growth =
+            KavoFramWork::GameUtil::IsIPhoneX()
+                ? kNotchGrowth
+                : KavoFramWork::GameUtil::GetSafeAreaToUIMoveLow_FullCanvasSize(
+                      static_cast<Engine::RectTransform&>(*GetSceneObject()->GetTransform()));
         topPanel->SetSizeDelta(topPanel->GetSizeDelta() + Engine::Vector2{0.0f, growth});
     }
     UIChild::OnClick(BindField<Engine::Button>("Content/Top/Close"), this,

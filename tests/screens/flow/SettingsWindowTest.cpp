@@ -126,6 +126,8 @@ TEST_F(SettingsWindowTest, TheRowsKeepTheirSideMarginOnPhoneAndTablet) {
         Panel_GameSetting& window = Open();
         EXPECT_NEAR(window.scrollView()->GetOffsetMin().x, c.margin, 0.01f) << c.width;
         EXPECT_NEAR(window.scrollView()->GetOffsetMax().x, -c.margin, 0.01f) << c.width;
+        EXPECT_FLOAT_EQ(window.scrollView()->GetOffsetMax().y, -250.0f) << "below the top bar";
+        EXPECT_FLOAT_EQ(window.scrollView()->GetOffsetMin().y, 160.0f) << "above the version bar";
         EXPECT_NEAR(window.scrollView()->GetRect().width, static_cast<float>(c.width) - 2.0f * c.margin,
                     0.05f);
     }

@@ -23,7 +23,7 @@ using PelkoParade::UI::NewGalleryWindow;
 using PelkoParade::UI::PanelView_CommonTipView;
 
 // Screen points of the phone layout.
-constexpr Engine::Vector2 kLibraryTab{540, 100};
+constexpr Engine::Vector2 kLibraryTab{297, 100};
 constexpr Engine::Vector2 kGemCounter{892, 1802};
 constexpr Engine::Vector2 kFirstCell{285, 1400};
 constexpr Engine::Vector2 kSecondCell{795, 1400};

@@ -82,6 +82,7 @@ TEST_F(ThemeScreensTest, TheThemeListShowsEveryCardWithItsPictureCountAndEndsWit
     EXPECT_EQ(EntryNames(*list->list()),
               (std::vector<std::string>{"FeatureListItem", "FeatureListItem", "EndFeatureTipPanel"}));
     EXPECT_FALSE(list->loadingPanel()->GetActiveSelf());
+    EXPECT_EQ(list->list()->paddingTop(), 250) << "the top bar's height, without a notch";
     EXPECT_FALSE(list->pullRefresh()->GetEnabled()) << "nothing more to load at the end";
     list->LoadNextPage();
     EXPECT_EQ(list->list()->DataCount(), 3) << "no loading row at the end";
@@ -138,6 +139,12 @@ TEST_F(ThemeScreensTest, ALockedThemeHasOneFreePictureAndPricesTheOthers) {
             detail->unlockBar()->GetSceneObject()->FindChild("Normal/Price")->GetComponent<Engine::Text>()),
         "30");
     EXPECT_TRUE(detail->unlockBar()->IsGray());
+    EXPECT_FLOAT_EQ(static_cast<Engine::RectTransform*>(
+                        detail->GetSceneObject()->FindChild("Content/Top")->GetTransform())
+                        ->GetRect()
+                        .height,
+                    240.0f)
+        << "no notch and no safe-area inset";
     EXPECT_EQ(BottomPadding(*detail), PanelView_FeatureThemeDetailView::kLockedBottomPadding);
     EXPECT_TRUE(CellAt<FeaturePicListItem>(*detail->grid(), 0)->FreeTagShown());
     EXPECT_FALSE(CellAt<FeaturePicListItem>(*detail->grid(), 1)->FreeTagShown());
