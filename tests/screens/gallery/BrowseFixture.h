@@ -5,8 +5,10 @@
 
 #include "data/manager/DataHelper.h"
 #include "data/net/NetConfigDataLoadHelper.h"
+#include "data/net/ServerConfig.h"
 #include "data/net/TempData_FeatureConfig.h"
 #include "engine/ui/Text.h"
+#include "framework/core/events/GameResponse.h"
 #include "framework/ui/ScrollView.h"
 #include "screens/flow/PanelView_CommonTipView.h"
 #include "screens/gallery/GalleryMainListItem.h"
@@ -33,6 +35,20 @@ protected:
             });
             ASSERT_EQ(code, Code::Success);
         }
+    }
+    // The catalogue's group configuration, which nothing requests in the game, with the theme
+    // class (id 10, "Collections") put first; its image is that of the first category.
+    static void ApplyGroupConfigWithThemeClass() {
+        PelkoParade::QD::ServerConfig::Instance();
+        const auto& group = ContentTests::FixtureCatalogue::Records()["groupConfig"];
+        const std::string names = group["set_func_category_name_id"].get<std::string>();
+        const std::string firstImage =
+            names.substr(0, names.find('|')).substr(names.find(',', names.find(',') + 1) + 1);
+        auto config = std::make_shared<KestinGame::FinishLoadGroupConfigArgs>();
+        config->globalConfig["set_func_category_list"] =
+            "10," + group["set_func_category_list"].get<std::string>();
+        config->globalConfig["set_func_category_name_id"] = "Collections,10," + firstImage + "|" + names;
+        KestinGame::GameResponse::NetLoad::onFinishLoadGroupConfig.Invoke(config);
     }
     // A theme of the given terms, dated now, with pictures "<id>_0" and on, whose thumbnails the server
     // lacks.

@@ -2,12 +2,11 @@
 
 #include <string>
 
-#include "data/net/ServerConfig.h"
 #include "data/player/PlayerDataProxy.h"
 #include "engine/render/ScreenCapture.h"
 #include "framework/core/events/GameResponse.h"
-#include "screens/flow/Panel_GameSetting.h"
 #include "screens/flow/PanelView_UnlockFeatureView.h"
+#include "screens/flow/Panel_GameSetting.h"
 #include "screens/gallery/CategoryWindow.h"
 #include "screens/gallery/NewDailyWindow.h"
 #include "screens/gallery/NewPaintedWindow.h"
@@ -15,7 +14,6 @@
 #include "screens/gallery/PanelView_FeatureThemeDetailView.h"
 #include "screens/gallery/Panel_CategoryPicListView.h"
 #include "tests/screens/gallery/BrowseFixture.h"
-#include "tools/content_common/CatalogueLayout.h"
 
 namespace {
 
@@ -27,26 +25,12 @@ protected:
     void Shot(const std::string& name) {
         StepUntil([] { return false; }, std::chrono::seconds(1), true);
         StepSeconds(0.8f);
-        EXPECT_TRUE(Engine::ScreenCapture::CaptureScreenshot("browse-" + name + "-" + m_Size + ".png")) << name;
+        EXPECT_TRUE(Engine::ScreenCapture::CaptureScreenshot("browse-" + name + "-" + m_Size + ".png"))
+            << name;
     }
     void Hide(const KavoFramWork::WindowClass* window) {
         Manager().HideWindow(window);
         StepSeconds(0.8f);
-    }
-    void GroupConfig() {
-        PelkoParade::QD::ServerConfig::Instance();
-        auto config = std::make_shared<KestinGame::FinishLoadGroupConfigArgs>();
-        std::string names = "Collections,10,categories/101.jpg";
-        std::string list = "10";
-        for (const auto& [id, label] : {std::pair{101, "Nature"}, std::pair{102, "Flowers"}, std::pair{103, "Landscapes"},
-                                        std::pair{104, "Patterns"}}) {
-            names += std::string("|") + label + "," + std::to_string(id) + "," +
-                     ContentTools::CatalogueLayout::CategoryImageUrl(id);
-            list += "," + std::to_string(id);
-        }
-        config->globalConfig["set_func_category_list"] = list;
-        config->globalConfig["set_func_category_name_id"] = names;
-        KestinGame::GameResponse::NetLoad::onFinishLoadGroupConfig.Invoke(config);
     }
     void PlaySome() {
         std::vector<std::string> names;
@@ -58,7 +42,8 @@ protected:
         for (std::size_t i = 0; i < names.size() && i < 5; ++i) {
             if (i < 3) {
                 Get<PelkoParade::QD::PlayerDataProxy>()->OnSaveJigsawPlayData(
-                    names[i], false, KestinGame::Pelko::PelkoMapSizeType::_64, 0.3f + 0.2f * static_cast<float>(i));
+                    names[i], false, KestinGame::Pelko::PelkoMapSizeType::_64,
+                    0.3f + 0.2f * static_cast<float>(i));
             } else {
                 FinishPicture(names[i]);
             }
@@ -69,7 +54,7 @@ protected:
         OpenGallery();
         ASSERT_TRUE(WaitForPictures());
         LoadAllThemes();
-        GroupConfig();
+        ApplyGroupConfigWithThemeClass();
         PlaySome();
         SetGems(12);
 
@@ -97,7 +82,8 @@ protected:
         Panel_GameSetting::ShowView();
         Shot("settings");
         Hide(&KavoFramWork::WindowClass::Of<Panel_GameSetting>());
-        GameMainWindow::instance()->ChangeSelectPanel(GameMainWindowNavigateType::Gallery, nullptr, false, 0.3f);
+        GameMainWindow::instance()->ChangeSelectPanel(GameMainWindowNavigateType::Gallery, nullptr, false,
+                                                      0.3f);
         Step();
 
         auto* categories = ShowUnhostedPage<CategoryWindow>("CategoryWindow");

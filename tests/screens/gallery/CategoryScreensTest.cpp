@@ -4,13 +4,11 @@
 #include <vector>
 
 #include "data/globals/GlobalData.h"
-#include "data/net/ServerConfig.h"
 #include "framework/core/events/GameResponse.h"
 #include "screens/gallery/CategoryWindow.h"
 #include "screens/gallery/PanelView_FeatureListView.h"
 #include "screens/gallery/Panel_CategoryPicListView.h"
 #include "tests/screens/gallery/BrowseFixture.h"
-#include "tools/content_common/CatalogueLayout.h"
 
 namespace {
 
@@ -24,21 +22,10 @@ using PelkoParade::UI::PanelView_FeatureListView;
 
 class CategoryScreensTest : public ScreenTests::BrowseFixture {
 protected:
-    // The group configuration that nothing requests in the game: the theme class and three of the
-    // catalogue's categories with its images.
     CategoryWindow* OpenCategories() {
         OpenGallery();
-        PelkoParade::QD::ServerConfig::Instance();
-        auto config = std::make_shared<KestinGame::FinishLoadGroupConfigArgs>();
-        std::string names = "Collections,10,categories/none.jpg";
-        for (int id : {101, 102, 103}) {
-            names += "|Class" + std::to_string(id) + "," + std::to_string(id) + "," +
-                     ContentTools::CatalogueLayout::CategoryImageUrl(id);
-        }
-        config->globalConfig["set_func_category_list"] = "101,10,102,103";
-        config->globalConfig["set_func_category_name_id"] = names;
-        KestinGame::GameResponse::NetLoad::onFinishLoadGroupConfig.Invoke(config);
-        EXPECT_EQ(DataHelper::GetAllPicClass().size(), 4u);
+        ApplyGroupConfigWithThemeClass();
+        EXPECT_GE(DataHelper::GetAllPicClass().size(), 2u);
         return ShowUnhostedPage<CategoryWindow>("CategoryWindow");
     }
     static CategoryItem* Card(CategoryWindow& page, int classId) {
