@@ -2,11 +2,11 @@
 
 #include "data/manager/DataHelper.h"
 #include "framework/core/events/GameResponse.h"
-#include "framework/core/tools/GameUtil.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/UIResPathAttribute.h"
 #include "framework/ui/UITweenHelper.h"
 #include "screens/flow/PanelView_CommonTipView.h"
+#include "screens/flow/TopBarAdapt.h"
 #include "screens/flow/UIChild.h"
 
 namespace PelkoParade::UI {
@@ -18,7 +18,6 @@ using QD::FeatureUnlockData;
 namespace {
 [[maybe_unused]] const bool kDeclared =
     KavoFramWork::UIResPath<PanelView_UnlockFeatureView>("UI/Prefabs/FeatureView/Panel_UnlockFeatureView");
-constexpr float kNotchGrowth = 88.0f;
 }  // namespace
 
 void PanelView_UnlockFeatureView::ShowView(std::shared_ptr<const QD::NetFeatureConfig> config) {
@@ -61,18 +60,7 @@ void PanelView_UnlockFeatureView::OnInit() {
 }
 
 void PanelView_UnlockFeatureView::OnInitEnd() {
-    AdaptScreen();
-}
-
-void PanelView_UnlockFeatureView::AdaptScreen() {
-    if (!topPanel) {
-        return;
-    }
-    const float growth = KavoFramWork::GameUtil::IsIPhoneX()
-                             ? kNotchGrowth
-                             : KavoFramWork::GameUtil::GetSafeAreaToUIMoveLow_FullCanvasSize(
-                                   static_cast<Engine::RectTransform&>(*GetSceneObject()->GetTransform()));
-    topPanel->SetSizeDelta(topPanel->GetSizeDelta() + Engine::Vector2{0.0f, growth});
+    TopBarAdapt::Grow(topPanel.Get(), *this);
 }
 
 void PanelView_UnlockFeatureView::OnBeforeShow(const KavoFramWork::UIWindowContextPtr& showData) {

@@ -48,7 +48,6 @@ protected:
 private:
     void OnCloseClick();
     void ShowGems();
-    void AdaptScreen();
 
     Engine::Ref<Engine::RectTransform> topPanel;
     Engine::Ref<Engine::RectTransform> content;

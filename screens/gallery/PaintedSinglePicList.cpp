@@ -151,6 +151,10 @@ void PaintedSinglePicList::RememberPosition() {
 }
 
 void PaintedSinglePicList::OnItemClick(const GalleryListItemData::PicPtr& picture, int index) {
+    // The release of the long press that offered a picture for deletion must not start it.
+    if (!MyPaintListItem::SelectedName().empty()) {
+        return;
+    }
     PictureItemClick::Raise(picture, PicViewType::MyPaint, NewPaintedWindow::m_instance(), std::nullopt,
                             index);
 }

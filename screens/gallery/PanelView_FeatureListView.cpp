@@ -5,12 +5,12 @@
 #include "data/net/NetConfigDataLoadHelper.h"
 #include "engine/input/Input.h"
 #include "framework/core/events/GameResponse.h"
-#include "framework/core/tools/GameUtil.h"
 #include "framework/ui/LocalizationAgent.h"
 #include "framework/ui/ScrollViewItemData.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/UIResPathAttribute.h"
 #include "framework/ui/UITweenHelper.h"
+#include "screens/flow/TopBarAdapt.h"
 #include "screens/flow/UIChild.h"
 #include "screens/gallery/ListSizeHelper.h"
 #include "screens/gallery/PanelView_FeatureThemeDetailView.h"
@@ -23,7 +23,6 @@ using QD::DataHelper;
 namespace {
 [[maybe_unused]] const bool kDeclared =
     KavoFramWork::UIResPath<PanelView_FeatureListView>("UI/Prefabs/FeatureView/Panel_FeatureListView");
-constexpr float kNotchGrowth = 88.0f;
 
 const QD::NetFeatureDataProxy* Themes() {
     auto* manager = QD::DataManager::InstanceNotAutoCreate();
@@ -86,11 +85,7 @@ void PanelView_FeatureListView::Layout() {
     if (!topPanel || !myScrollView) {
         return;
     }
-    const float growth = KavoFramWork::GameUtil::IsIPhoneX()
-                             ? kNotchGrowth
-                             : KavoFramWork::GameUtil::GetSafeAreaToUIMoveLow_FullCanvasSize(
-                                   static_cast<Engine::RectTransform&>(*GetSceneObject()->GetTransform()));
-    topPanel->SetSizeDelta(topPanel->GetSizeDelta() + Engine::Vector2{0.0f, growth});
+    TopBarAdapt::Grow(topPanel.Get(), *this);
     myScrollView->Init();
     const int side = static_cast<int>(ListSizeHelper::Get_Real_ListPadding_LR(ListAdaptType::normal));
     Engine::RectOffset padding = myScrollView->padding();

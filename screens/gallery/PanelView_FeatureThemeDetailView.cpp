@@ -5,13 +5,13 @@
 #include "data/net/TempData_FeatureConfig.h"
 #include "engine/input/Input.h"
 #include "framework/core/events/GameResponse.h"
-#include "framework/core/tools/GameUtil.h"
 #include "framework/ui/ScrollViewItemData.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/UIResPathAttribute.h"
 #include "framework/ui/UITweenHelper.h"
 #include "screens/flow/PanelView_CommonTipView.h"
 #include "screens/flow/PanelView_UnlockFeatureView.h"
+#include "screens/flow/TopBarAdapt.h"
 #include "screens/flow/UIChild.h"
 #include "screens/gallery/FeaturePicListItem.h"
 #include "screens/gallery/Feature_ScrollViewCustomItemData.h"
@@ -106,18 +106,7 @@ void PanelView_FeatureThemeDetailView::OnInit() {
 }
 
 void PanelView_FeatureThemeDetailView::OnInitEnd() {
-    AdaptTopBar();
-}
-
-void PanelView_FeatureThemeDetailView::AdaptTopBar() {
-    if (!topPanel) {
-        return;
-    }
-    const float growth = KavoFramWork::GameUtil::IsIPhoneX()
-                             ? kNotchGrowth
-                             : KavoFramWork::GameUtil::GetSafeAreaToUIMoveLow_FullCanvasSize(
-                                   static_cast<Engine::RectTransform&>(*GetSceneObject()->GetTransform()));
-    topPanel->SetSizeDelta(topPanel->GetSizeDelta() + Engine::Vector2{0.0f, growth});
+    TopBarAdapt::Grow(topPanel.Get(), *this);
 }
 
 void PanelView_FeatureThemeDetailView::InitGrid() {

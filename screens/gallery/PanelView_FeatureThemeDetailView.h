@@ -37,7 +37,6 @@ public:
     static constexpr const char* kDailyLimitKey = "Daily limit exceeded";
     static constexpr int kUnlockedBottomPadding = 50;
     static constexpr int kLockedBottomPadding = 360;
-    static constexpr float kNotchGrowth = 88.0f;
 
     // Shows the theme; null (nothing opens) for an empty id. Shown already, the window refills
     // for another theme.
@@ -79,7 +78,6 @@ protected:
     void OnAndroidBackDown() override { OnBackClick(); }
 
 private:
-    void AdaptTopBar();
     void InitGrid();
     void ShowTheme();
     void Fill();

@@ -1,11 +1,11 @@
 #include "screens/gallery/Panel_CategoryPicListView.h"
 
 #include "framework/core/events/GameResponse.h"
-#include "framework/core/tools/GameUtil.h"
 #include "framework/ui/LocalizationAgent.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/UIResPathAttribute.h"
 #include "framework/ui/UITweenHelper.h"
+#include "screens/flow/TopBarAdapt.h"
 #include "screens/flow/UIChild.h"
 
 namespace PelkoParade::UI {
@@ -56,14 +56,7 @@ void Panel_CategoryPicListView::OnInit() {
 }
 
 void Panel_CategoryPicListView::OnInitEnd() {
-    if (topPanel) {
-        const float growth =
-            KavoFramWork::GameUtil::IsIPhoneX()
-                ? kNotchGrowth
-                : KavoFramWork::GameUtil::GetSafeAreaToUIMoveLow_FullCanvasSize(
-                      static_cast<Engine::RectTransform&>(*GetSceneObject()->GetTransform()));
-        topPanel->SetSizeDelta(topPanel->GetSizeDelta() + Engine::Vector2{0.0f, growth});
-    }
+    TopBarAdapt::Grow(topPanel.Get(), *this);
     UIChild::OnClick(BindField<Engine::Button>("Content/Top/Close"), this,
                      &Panel_CategoryPicListView::OnCloseClick);
     if (m_singlePicList) {

@@ -24,7 +24,6 @@ class Panel_CategoryPicListView final : public KavoFramWork::BaseWindow,
 public:
     static constexpr const char* kDataKey = "data";
     static constexpr const char* kToTopKey = "toTop";
-    static constexpr float kNotchGrowth = 88.0f;
 
     static void ShowView(bool ani, const QD::PictureClass& pictureClass, bool toTop);
     static Panel_CategoryPicListView* m_instance() { return s_instance.Get(); }

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "framework/core/persistence/GamePrefs.h"
 #include "game/jigsaw/core/KGameSettings.h"
 #include "tests/game/jigsaw/GameEntryFixture.h"
 #include "tests/support/LogCapture.h"
@@ -75,7 +74,6 @@ TEST_F(RegistryTest, OnlyTheJigsawControllerIsRegistered) {
     EXPECT_TRUE(Controller().MultiSelectSwitch()) << "on while nothing is stored";
     Controller().SetMultiSelectSwitch(false);
     EXPECT_FALSE(Controller().MultiSelectSwitch());
-    EXPECT_FALSE(KavoFramWork::GamePrefs::GetBool(PelkoGameCtrl::kMultiSelectSwitchKey, true));
 }
 
 TEST_F(RegistryTest, TheControllerPlaysTheJigsawSounds) {

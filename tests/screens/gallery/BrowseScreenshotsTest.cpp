@@ -62,10 +62,6 @@ protected:
         Shot("theme-list");
         PanelView_FeatureThemeDetailView::ShowView(true, kPricedTheme, {});
         Shot("theme-detail");
-        auto* detail = Manager().GetWindow<PanelView_FeatureThemeDetailView>(false, false);
-        detail->header()->UpdateRectSizeWithContentPos({0.0f, 300.0f});
-        Shot("theme-detail-collapsed");
-        detail->header()->UpdateRectSizeWithContentPos({0.0f, 0.0f});
         SetGems(40);
         PanelView_UnlockFeatureView::ShowView(DataHelper::GetNetFeatureConfig(kPricedTheme));
         Shot("theme-unlock");

@@ -132,12 +132,24 @@ TEST_F(MyWorksTest, ALongPressOffersDeletionAndOnlyOkDeletesWhileCancelRestoresE
     EXPECT_TRUE(cell->DeleteTagShown());
     EXPECT_FALSE(other->DeleteTagShown());
     EXPECT_FALSE(page->grid()->AllowPlayerTouch());
+    std::vector<std::string> started;
+    KavoFramWork::Subscription clicks = KestinGame::UIBridge::onPictureItemClick.Subscribe(
+        [&started](const std::shared_ptr<KestinGame::PictureItemClickArgs>& args) {
+            started.push_back(args->picData->GetPicNameID());
+        });
+    StepSeconds(0.6f);
+    cell->OnClick();
+    EXPECT_TRUE(started.empty()) << "the press's release starts nothing while the question is open";
     Confirm()->OnNOBtnClick();
     Settle();
     EXPECT_TRUE(DataHelper::GetMyPic(name).has_value());
     EXPECT_FALSE(cell->DeleteTagShown());
     EXPECT_TRUE(page->grid()->AllowPlayerTouch());
+    StepSeconds(0.6f);
+    cell->OnClick();
+    EXPECT_EQ(started, std::vector<std::string>{name}) << "afterwards a tap plays again";
 
+    StepSeconds(0.6f);
     cell->OnLongPress();
     Settle();
     ASSERT_NE(Confirm(), nullptr);
