@@ -35,14 +35,11 @@ void GallerySinglePicList::InitList(ListType type, float topPadding, float botto
     if (m_pullRefresh) {
         m_pullRefresh->Init();
         Engine::Ref<GallerySinglePicList> self(this);
-        auto loadNext = [self] {
+        m_pullRefresh->SetPageLoadAction([self] {
             if (self) {
                 self->__DoPullUpLoad();
             }
-            return false;
-        };
-        m_pullRefresh->SetPullUpAction(loadNext);
-        m_pullRefresh->SetTailRefreshAction(loadNext);
+        });
     }
 }
 

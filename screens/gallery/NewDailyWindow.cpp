@@ -102,14 +102,11 @@ void NewDailyWindow::OnPanelInitEnd() {
     if (m_pullRefresh) {
         m_pullRefresh->Init();
         Engine::Ref<NewDailyWindow> self(this);
-        auto loadNext = [self] {
+        m_pullRefresh->SetPageLoadAction([self] {
             if (self) {
                 self->__DoPullUpLoad();
             }
-            return false;
-        };
-        m_pullRefresh->SetPullUpAction(loadNext);
-        m_pullRefresh->SetTailRefreshAction(loadNext);
+        });
     }
 }
 

@@ -65,9 +65,11 @@ void PanelView_FeatureListView::OnInit() {
     Engine::Ref<PanelView_FeatureListView> self(this);
     if (m_pullRefresh) {
         m_pullRefresh->Init();
-        auto loadNext = [self] { return self ? self->LoadNextPage() : false; };
-        m_pullRefresh->SetPullUpAction(loadNext);
-        m_pullRefresh->SetTailRefreshAction(loadNext);
+        m_pullRefresh->SetPageLoadAction([self] {
+            if (self) {
+                self->LoadNextPage();
+            }
+        });
     }
     m_PageLoaded = GameResponse::NetLoad::onAfterFinishLoadFeatureConfig.Subscribe(
         this, [this](const std::shared_ptr<KestinGame::FinishLoadFeatureConfigArgs>&) {
