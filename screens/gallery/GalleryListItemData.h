@@ -26,6 +26,9 @@ public:
           itemSize(itemSize),
           forShowEventData(std::move(forShowEventData)),
           mixinType(mixinType) {}
+    virtual ~GalleryListItemData() = default;
+    GalleryListItemData(const GalleryListItemData&) = default;
+    GalleryListItemData& operator=(const GalleryListItemData&) = default;
     GalleryListItemData(PicPtr picData, ClickHandle handler)
         : picData(std::move(picData)), itemClickHandle(std::move(handler)) {}
     GalleryListItemData(PicPtr picData, Engine::Vector2 itemSize, ClickHandle handler)

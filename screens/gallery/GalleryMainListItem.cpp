@@ -24,6 +24,7 @@ void GalleryMainListItem::OnInit() {
         picTagComp->Init();
     }
     UIChild::OnClick(UIChild::Get<Engine::Button>(*this, "Root/Button"), this, &GalleryMainListItem::OnClick);
+    OnInitCell();
 }
 
 void GalleryMainListItem::OnRefreshData(int index, const std::any& data) {
@@ -60,6 +61,7 @@ void GalleryMainListItem::RedrawCell() {
     if (!itemData) {
         scaleRoot->GetSceneObject()->SetActive(false);
         pictureComp->ReleaseTexture(false);
+        OnRedrawCell();
         return;
     }
     const std::string picName = itemData->GetPicName();
@@ -74,6 +76,7 @@ void GalleryMainListItem::RedrawCell() {
     if (picProgress) {
         picProgress->SetActive(!finished);
     }
+    OnRedrawCell();
 }
 
 std::string GalleryMainListItem::GetPictureName() const {

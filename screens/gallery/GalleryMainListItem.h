@@ -17,7 +17,7 @@ namespace PelkoParade::UI {
 // is unfinished ("Root/Frame") and a tap area ("Root/Button"). A tap with more than one finger,
 // or within the app-wide tap cool-down, is ignored; a tap before the thumbnail is ready shows
 // the waiting toast instead.
-class GalleryMainListItem final : public KavoFramWork::ScrollViewItem {
+class GalleryMainListItem : public KavoFramWork::ScrollViewItem {
 public:
     static constexpr const char* kTemplateName = "GalleryMainListItem";
 
@@ -35,6 +35,10 @@ protected:
     void OnRefreshData(int index, const std::any& data) override;
     void OnRefresh() override;
     void OnRecycle() override;
+    // Further parts of a derived cell: found once at init, redrawn after the picture.
+    virtual void OnInitCell() {}
+    virtual void OnRedrawCell() {}
+    Engine::SceneObject* ScaleRootObject() const { return scaleRoot ? scaleRoot->GetSceneObject() : nullptr; }
 
 private:
     void RedrawCell();

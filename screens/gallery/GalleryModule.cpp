@@ -3,13 +3,28 @@
 #include "framework/ui/ScrollViewItem.h"
 #include "screens/flow/PlainTemplateComponent.h"
 #include "screens/gallery/BasePictureComp.h"
+#include "screens/gallery/CategoryItem.h"
+#include "screens/gallery/CategoryWindow.h"
+#include "screens/gallery/ClickLikeRoot.h"
+#include "screens/gallery/DailyBigPicItem.h"
+#include "screens/gallery/DailyMonthItem.h"
+#include "screens/gallery/DailyTotalListItem.h"
+#include "screens/gallery/FeaturePicListItem.h"
+#include "screens/gallery/FeatureTopPanel.h"
 #include "screens/gallery/GalleryFeatureListItem.h"
 #include "screens/gallery/GalleryMainListItem.h"
 #include "screens/gallery/GalleryPicTagComp.h"
 #include "screens/gallery/GallerySinglePicList.h"
+#include "screens/gallery/MyPaintListItem.h"
 #include "screens/gallery/NavigateItem.h"
 #include "screens/gallery/NetIconBaseComp.h"
+#include "screens/gallery/NewDailyWindow.h"
 #include "screens/gallery/NewGalleryWindow.h"
+#include "screens/gallery/NewPaintedNoDataTipComp.h"
+#include "screens/gallery/NewPaintedWindow.h"
+#include "screens/gallery/PaintedFeatureList.h"
+#include "screens/gallery/PaintedSinglePicList.h"
+#include "screens/gallery/PaintedTagComp.h"
 #include "screens/gallery/PullRefresh.h"
 #include "screens/gallery/TopBanner.h"
 
@@ -32,6 +47,21 @@ void RegisterGalleryModule() {
     RegisterPlainTemplateComponent<BannerItem_Normal>("BannerItem_Normal");
     RegisterPlainTemplateComponent<TopBannerLight>("TopBannerLight");
     RegisterPlainTemplateComponent<TopBannerLightItem>("TopBannerLightItem");
+    RegisterPlainTemplateComponent<CategoryItem>("CategoryItem");
+    RegisterPlainTemplateComponent<CategoryWindow>("CategoryWindow");
+    RegisterPlainTemplateComponent<ClickLikeRoot>("ClickLikeRoot");
+    RegisterPlainTemplateComponent<DailyBigPicItem>("DailyBigPicItem");
+    RegisterPlainTemplateComponent<DailyMonthItem>("DailyMonthItem");
+    RegisterPlainTemplateComponent<DailyTotalListItem>("DailyTotalListItem");
+    RegisterPlainTemplateComponent<FeaturePicListItem>("FeaturePicListItem");
+    RegisterPlainTemplateComponent<FeatureTopPanel>("FeatureTopPanel");
+    RegisterPlainTemplateComponent<MyPaintListItem>("MyPaintListItem");
+    RegisterPlainTemplateComponent<NewDailyWindow>("NewDailyWindow");
+    RegisterPlainTemplateComponent<NewPaintedNoDataTipComp>("NewPaintedNoDataTipComp");
+    RegisterPlainTemplateComponent<NewPaintedWindow>("NewPaintedWindow");
+    RegisterPlainTemplateComponent<PaintedFeatureList>("PaintedFeatureList");
+    RegisterPlainTemplateComponent<PaintedSinglePicList>("PaintedSinglePicList");
+    RegisterPlainTemplateComponent<PaintedTagComp>("PaintedTagComp");
 }
 
 }  // namespace PelkoParade::UI

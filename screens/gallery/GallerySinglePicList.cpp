@@ -4,10 +4,13 @@
 
 #include "data/manager/DataHelper.h"
 #include "data/net/NetConfigDataLoadHelper.h"
+#include "engine/input/Input.h"
 #include "framework/ui/GalleryScrollViewItemData.h"
 #include "screens/flow/UIChild.h"
 #include "screens/gallery/GalleryFeatureListItem.h"
+#include "screens/gallery/ListScrollHelper.h"
 #include "screens/gallery/ListSizeHelper.h"
+#include "screens/gallery/PanelView_FeatureThemeDetailView.h"
 #include "screens/gallery/PictureItemClick.h"
 
 namespace PelkoParade::UI {
@@ -32,14 +35,11 @@ void GallerySinglePicList::InitList(ListType type, float topPadding, float botto
     if (m_pullRefresh) {
         m_pullRefresh->Init();
         Engine::Ref<GallerySinglePicList> self(this);
-        auto loadNext = [self] {
+        m_pullRefresh->SetPageLoadAction([self] {
             if (self) {
                 self->__DoPullUpLoad();
             }
-            return false;
-        };
-        m_pullRefresh->SetPullUpAction(loadNext);
-        m_pullRefresh->SetTailRefreshAction(loadNext);
+        });
     }
 }
 
@@ -109,6 +109,11 @@ void GallerySinglePicList::AddFeatureEntry(const QD::GalleryItemData& entry,
     card->config = std::move(config);
     card->itemSize = m_featureItemSize;
     card->adaptType = m_listAdapt;
+    card->itemClickHandle = [](const GalleryFeatureItemData::ConfigPtr& tapped) {
+        if (tapped && Engine::Input::GetTouchCount() <= 1 && DataHelper::CheckAndSetClickGolalCD()) {
+            PanelView_FeatureThemeDetailView::ShowView(true, tapped->featureId, {});
+        }
+    };
     items.push_back({MixinItemType::feature, nullptr, std::move(card)});
 }
 
@@ -238,34 +243,14 @@ void GallerySinglePicList::OnItemClick(const GalleryListItemData::PicPtr& pictur
 }
 
 void GallerySinglePicList::ScrollToTop(std::function<void()> onFinish) {
-    if (!myScrollView) {
-        return;
+    if (myScrollView) {
+        ListScrollHelper::ScrollToTop(*myScrollView, std::move(onFinish));
     }
-    myScrollView->StopMovement();
-    Engine::RectTransform* content = myScrollView->GetContent();
-    Engine::RectTransform* viewport = myScrollView->GetViewport();
-    if (content != nullptr && viewport != nullptr) {
-        const float limit = viewport->GetRect().height * 2.0f;
-        if (content->GetAnchoredPosition().y > limit) {
-            content->SetAnchoredPosition({content->GetAnchoredPosition().x, limit});
-            myScrollView->Refresh();
-        }
-    }
-    myScrollView->ScrollToItem(0, kScrollToTopSeconds, std::move(onFinish));
 }
 
 GalleryMainListItem* GallerySinglePicList::FindShownListItem(const std::string& picName) const {
-    if (picName.empty() || !myScrollView) {
-        return nullptr;
-    }
-    GalleryMainListItem* found = nullptr;
-    myScrollView->ForeachItem([&found, &picName](KavoFramWork::ScrollViewItem& item) {
-        auto* cell = dynamic_cast<GalleryMainListItem*>(&item);
-        if (found == nullptr && cell != nullptr && cell->GetPictureName() == picName) {
-            found = cell;
-        }
-    });
-    return found;
+    return myScrollView ? ListScrollHelper::FindShownCell<GalleryMainListItem>(*myScrollView, picName)
+                        : nullptr;
 }
 
 void GallerySinglePicList::OnAfterHide() {

@@ -40,6 +40,16 @@ public:
     void SetTailRefreshAction(std::function<bool()> handler) {
         tailRefreshSetting.triggerHandler = std::move(handler);
     }
+    // Both the pull-up and the tail trigger run the page load and answer false, so that the list
+    // neither waits in its pulled position nor cools down.
+    void SetPageLoadAction(std::function<void()> load) {
+        auto trigger = [load = std::move(load)] {
+            load();
+            return false;
+        };
+        SetPullUpAction(trigger);
+        SetTailRefreshAction(trigger);
+    }
     // Scrolling on again and back to None.
     void FinishRefresh();
     // The same, and content pulled below its top put back at 0.

@@ -50,7 +50,7 @@ public:
     // Reads a picture-file payload.
     static bool TryReadJpic(const KavoFramWork::Bytes& bytes, JpicInfo_Read& binReadInfo);
 
-    // The stored switch.
+    // The stored multi-select switch (on when nothing is stored).
     bool MultiSelectSwitch() const { return multiSelectSwitch; }
     void SetMultiSelectSwitch(bool value);
     // A load runs, or ended less than three frames ago.

@@ -24,7 +24,7 @@ using PelkoParade::UI::NewGalleryWindow;
 using PelkoParade::UI::PanelView_CommonTipView;
 
 // Screen points of the phone layout.
-constexpr Engine::Vector2 kLibraryTab{540, 100};
+constexpr Engine::Vector2 kLibraryTab{297, 100};
 constexpr Engine::Vector2 kGemCounter{892, 1802};
 constexpr Engine::Vector2 kFirstCell{285, 1400};
 constexpr Engine::Vector2 kSecondCell{795, 1400};
@@ -56,13 +56,13 @@ TEST_F(MainWindowTest, ItOpensOnTheGalleryWithTheGemCounterAndATabForEachHostedP
     auto* navigate = Manager().GetWindow<NavigateWindow>(false, false);
     ASSERT_NE(navigate, nullptr);
     EXPECT_TRUE(navigate->IsShown());
-    EXPECT_EQ(navigate->TabCount(), 1u) << "only the gallery has its page yet";
+    EXPECT_EQ(navigate->TabCount(), 2u) << "the gallery and my puzzles";
     EXPECT_TRUE(navigate->GetNavigateItem(GameMainWindowNavigateType::Gallery)->IsSelectedLook());
     EXPECT_FLOAT_EQ(main->GetBottomMenuHeight(), 200.0f);
     Manager().DestroyWindow<NavigateWindow>();
     EXPECT_FLOAT_EQ(main->GetBottomMenuHeight(), 240.0f) << "the fallback without a navigation window";
-    EXPECT_FALSE(main->ChangeSelectPanel(GameMainWindowNavigateType::Mine, nullptr, false, 0.3f));
-    EXPECT_EQ(main->curSelectNavigate(), GameMainWindowNavigateType::Gallery);
+    EXPECT_TRUE(main->ChangeSelectPanel(GameMainWindowNavigateType::Mine, nullptr, false, 0.3f));
+    EXPECT_EQ(main->curSelectNavigate(), GameMainWindowNavigateType::Mine);
 }
 
 TEST_F(MainWindowTest, TappingTheSelectedTabScrollsTheListBackToItsTop) {
