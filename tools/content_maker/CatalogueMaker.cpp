@@ -37,11 +37,12 @@ struct ThemeKind {
     int gemPrice;
 };
 
-// Themes prefer pictures of one category; every other one costs gems.
+// Themes prefer pictures of one category; every other one costs gems. No language pack is ever
+// served, so a theme's title key is its English title, which the game shows as it stands.
 constexpr ThemeKind kThemeKinds[] = {
-    {"theme_blooms", "theme_title_blooms", 102, 30}, {"theme_peaks", "theme_title_peaks", 103, 0},
-    {"theme_glass", "theme_title_glass", 105, 60},   {"theme_kaleido", "theme_title_kaleido", 104, 0},
-    {"theme_wild", "theme_title_wild", 101, 45},     {"theme_dreams", "theme_title_dreams", 106, 0},
+    {"theme_blooms", "Blooms", 102, 30},       {"theme_peaks", "Mountain Peaks", 103, 0},
+    {"theme_glass", "Stained Glass", 105, 60}, {"theme_kaleido", "Kaleidoscopes", 104, 0},
+    {"theme_wild", "Into the Wild", 101, 45},  {"theme_dreams", "Dreamscapes", 106, 0},
 };
 
 struct Category {
