@@ -41,6 +41,8 @@ constexpr float kViewEntrySeconds = 1.2f;
 // The first icon of the tray: its slot's centre in canvas units.
 constexpr float kFirstSlotX = 120.0f;
 constexpr float kSlotHalfHeight = 120.0f;
+// The left part of the first icon, still on it.
+constexpr float kFirstSlotLeft = 50.0f;
 // The small move of a loose tile lying at home that makes it complete, and the time its chain takes.
 constexpr float kNudge = 12.0f;
 constexpr float kNudgeSeconds = 0.1f;
@@ -137,8 +139,10 @@ void DriverRun::WriteScript() const {
     std::set<int> completed;
     std::vector<int> parked;
     for (std::size_t i = 0; i < order.size(); ++i) {
-        script << "drag " << Point(firstSlot) << " " << Point(home(order[i])) << " " << kDragSeconds
-               << "\nwait 2\n";
+        // Pressed no further right than the target: a drag to the left would scroll the strip on.
+        const Vector2 target = home(order[i]);
+        const Vector2 press(std::clamp(target.x, kFirstSlotLeft, firstSlot.x), firstSlot.y);
+        script << "drag " << Point(press) << " " << Point(target) << " " << kDragSeconds << "\nwait 2\n";
         if (!CanComplete(*board, order[i], completed)) {
             parked.push_back(order[i]);  // it stays loose at home until a neighbour is placed
         } else {
