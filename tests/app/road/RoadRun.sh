@@ -19,7 +19,7 @@ RunGame() {
   CheckLog "$1"
 }
 Saved() {
-  python3 "$scripts/SaveDump.py" data "$name_key" "$save_key" "$record_key" "$@"
+  /usr/bin/python3 "$scripts/SaveDump.py" data "$name_key" "$save_key" "$record_key" "$@"
 }
 # Writes the driver's script that solves PICTURE in TILES tiles through the tray, on the game's
 # screen, into solve.script (its screenshots into $work/shots).
