@@ -22,7 +22,7 @@
 #include "game/jigsaw/ui/PanelView_GameView.h"
 #include "game/jigsaw/ui/ScrollDragOutCtrl.h"
 #include "game/jigsaw/view/PelkoUIUtil.h"
-#include "services/ads/GameADManager.h"
+#include "services/ads/RankedAdControl.h"
 #include "services/bridge/SDKManager.h"
 
 namespace JigsawDriver {
@@ -78,10 +78,12 @@ void DriverRun::Start() {
             // As the flow does: the finish view over the game view.
             KavoFramWork::UIManager::Instance()->ShowWindow<KestinGame::Pelko::UI::PanelView_GameFinish>();
         }));
-    // The banner's height shapes the game view: as in the game, the ads start (and the banner loads)
-    // before the picture is entered.
+    // The banner's height shapes the game view: as in the game, the banner loads before the picture
+    // is entered.
     PelkoParade::QD::DataLinks::SetPlatform(m_Platform);
-    SDK::GameADManager::Instance()->InitAd();
+    if (SDK::RankedAdControl* ads = SDK::RankedAdControl::Instance()) {
+        ads->CreateBannerView();
+    }
 }
 
 bool DriverRun::BannerLoaded() {
