@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
+#include <ostream>
+#include <set>
 
+#include "data/manager/DataLinks.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/InputScriptRunner.h"
@@ -18,6 +22,8 @@
 #include "game/jigsaw/ui/PanelView_GameView.h"
 #include "game/jigsaw/ui/ScrollDragOutCtrl.h"
 #include "game/jigsaw/view/PelkoUIUtil.h"
+#include "services/ads/RankedAdControl.h"
+#include "services/bridge/SDKManager.h"
 
 namespace JigsawDriver {
 
@@ -35,6 +41,12 @@ constexpr float kViewEntrySeconds = 1.2f;
 // The first icon of the tray: its slot's centre in canvas units.
 constexpr float kFirstSlotX = 120.0f;
 constexpr float kSlotHalfHeight = 120.0f;
+// The left part of the first icon, still on it.
+constexpr float kFirstSlotLeft = 50.0f;
+// The small move of a loose tile lying at home that makes it complete, and the time its chain takes.
+constexpr float kNudge = 12.0f;
+constexpr float kNudgeSeconds = 0.1f;
+constexpr float kChainSeconds = 1.0f;
 constexpr float kCanvasWidth = Engine::InputScriptRunner::kCanvasWidth;
 constexpr float kCanvasHeight = Engine::InputScriptRunner::kCanvasHeight;
 
@@ -66,31 +78,22 @@ void DriverRun::Start() {
             // As the flow does: the finish view over the game view.
             KavoFramWork::UIManager::Instance()->ShowWindow<KestinGame::Pelko::UI::PanelView_GameFinish>();
         }));
-    // The strip follows the finger until the icon leaves it; back at its start for the next drag.
-    m_Subscriptions.push_back(PelkoResponse::OnUserDragItemOut.Subscribe(this, [] {
-        if (auto* tray = KestinGame::Pelko::UI::ScrollDragOutCtrl::Instance()) {
-            tray->ResetToTop();
-        }
-    }));
-    TotalGameCtrl::Instance()->TryEnterGame(m_Options.picture, m_Options.size, false);
+    // The banner's height shapes the game view: as in the game, the banner loads before the picture
+    // is entered.
+    PelkoParade::QD::DataLinks::SetPlatform(m_Platform);
+    if (SDK::RankedAdControl* ads = SDK::RankedAdControl::Instance()) {
+        ads->CreateBannerView();
+    }
+}
+
+bool DriverRun::BannerLoaded() {
+    SDK::SDKManager* bridge = SDK::SDKManager::Instance();
+    return bridge != nullptr && bridge->GetADBannerHeight() != SDK::SDKManager::kNoBannerHeight;
 }
 
 void DriverRun::OnDestroy() {
     m_Subscriptions.clear();
     Engine::InputScriptRunner::HoldWhile(nullptr);
-}
-
-void DriverRun::FillTrayInHintOrder() {
-    const PelkoBoardCtrl* board = PelkoBoardCtrl::InstanceNotAutoCreate();
-    auto* tray = KestinGame::Pelko::UI::ScrollDragOutCtrl::Instance();
-    std::vector<KestinGame::Pelko::UI::DragItemData> items;
-    for (const auto& tile : board->HintOrder()) {
-        items.push_back(KestinGame::Pelko::UI::DragItemData::Of(tile->tileID));
-    }
-    // Every drag of the script takes the tray's first icon.
-    tray->SetItems(items);
-    tray->ResetToTop();
-    m_LaidOut = true;
 }
 
 bool DriverRun::TableSettled() const {
@@ -100,8 +103,12 @@ bool DriverRun::TableSettled() const {
 }
 
 void DriverRun::Update() {
+    if (!m_Entered && BannerLoaded()) {
+        m_Entered = true;
+        TotalGameCtrl::Instance()->TryEnterGame(m_Options.picture, m_Options.size, false);
+    }
     if (!m_LaidOut && m_ViewShownAt >= 0.0f && Engine::Time::GetTime() - m_ViewShownAt >= kViewEntrySeconds) {
-        FillTrayInHintOrder();
+        m_LaidOut = true;  // the tray as the game view filled it
     }
     if (!m_LaidOut || m_Ready || !TableSettled() || ++m_SettleFrames < kSettleFrames) {
         return;
@@ -116,30 +123,78 @@ void DriverRun::Update() {
 
 void DriverRun::WriteScript() const {
     const PelkoBoardCtrl* board = PelkoBoardCtrl::InstanceNotAutoCreate();
-    Engine::Vector2Int screen = Engine::Runtime::Current().GetPlatform().GetScreenSize();
-    auto canvas = [&](Vector3 world) {
-        Vector2 point = board->WorldPosToScreenPos(world);
-        return std::to_string(static_cast<double>(point.x * kCanvasWidth / static_cast<float>(screen.x))) +
-               " " +
-               std::to_string(static_cast<double>(point.y * kCanvasHeight / static_cast<float>(screen.y)));
+    const Engine::Vector2Int screen = Engine::Runtime::Current().GetPlatform().GetScreenSize();
+    auto home = [&](int tileId) {
+        const Vector2 point = board->WorldPosToScreenPos(board->GetTileObject(tileId)->CompletedPosition());
+        return Vector2(point.x * kCanvasWidth / static_cast<float>(screen.x),
+                       point.y * kCanvasHeight / static_cast<float>(screen.y));
     };
     std::ofstream script(m_Options.writeScript);
     std::string shot = m_Options.shots + "/jigsaw" + std::to_string(board->CountX() * board->CountY());
-    script << "# Solves " << m_Options.picture << " by dragging every tile home in hint order.\n";
+    script << "# Solves " << m_Options.picture << " by dragging every tile home in tray order.\n";
     script << "wait 2\nscreenshot " << shot << "_start.png\n";
-    const float slotY = KestinGame::Pelko::UI::PelkoUIUtil::GetJigsawGameBottomHeight() - kSlotHalfHeight;
-    const std::string firstSlot =
-        std::to_string(static_cast<double>(kFirstSlotX)) + " " + std::to_string(static_cast<double>(slotY));
-    const auto& order = board->HintOrder();
+    const Vector2 firstSlot(
+        kFirstSlotX, KestinGame::Pelko::UI::PelkoUIUtil::GetJigsawGameBottomHeight() - kSlotHalfHeight);
+    // Every drag takes the tray's first icon, the next one in the game's own order.
+    const std::vector<int> order =
+        KestinGame::Pelko::UI::ScrollDragOutCtrl::Instance()->GetTileIDArray(false);
+    std::set<int> completed;
+    std::vector<int> parked;
     for (std::size_t i = 0; i < order.size(); ++i) {
-        script << "drag " << firstSlot << " " << canvas(order[i]->CompletedPosition()) << " " << kDragSeconds
-               << "\nwait 2\n";
+        // Pressed no further right than the target: a drag to the left would scroll the strip on.
+        const Vector2 target = home(order[i]);
+        const Vector2 press(std::clamp(target.x, kFirstSlotLeft, firstSlot.x), firstSlot.y);
+        script << "drag " << Point(press) << " " << Point(target) << " " << kDragSeconds << "\nwait 2\n";
+        if (!CanComplete(*board, order[i], completed)) {
+            parked.push_back(order[i]);  // it stays loose at home until a neighbour is placed
+        } else {
+            completed.insert(order[i]);
+            NudgeParked(*board, parked, completed, home, script);
+        }
         if (i + 1 == order.size() / 2) {
             script << "wait 0.6s\nscreenshot " << shot << "_half.png\n";
         }
     }
     script << "wait 5s\nscreenshot " << shot << "_finished.png\n";
     Engine::Log::Info("JigsawDriver: wrote " + m_Options.writeScript);
+}
+
+bool DriverRun::CanComplete(const PelkoBoardCtrl& board, int tileId, const std::set<int>& completed) {
+    const PZPieceObject* tile = board.GetTileObject(tileId);
+    if (tile->tileInfo().IsEdge()) {
+        return true;
+    }
+    const auto neighbours = board.GetNeighbourTile(tile);
+    return std::any_of(neighbours.begin(), neighbours.end(), [&](const PZPieceObject* neighbour) {
+        return neighbour != nullptr && completed.count(neighbour->tileID) > 0;
+    });
+}
+
+void DriverRun::NudgeParked(const PelkoBoardCtrl& board, std::vector<int>& parked, std::set<int>& completed,
+                            const std::function<Vector2(int)>& home, std::ostream& script) {
+    auto ready =
+        std::find_if(parked.begin(), parked.end(), [&](int id) { return CanComplete(board, id, completed); });
+    if (ready == parked.end()) {
+        return;
+    }
+    // A loose tile dropped on the table completes once moved a little; each completion on the table
+    // then completes the loose tiles beside it in turn.
+    const Vector2 at = home(*ready);
+    script << "drag " << Point(at) << " " << Point(at + Vector2(kNudge, 0.0f)) << " " << kNudgeSeconds
+           << "\nwait " << kChainSeconds << "s\n";
+    for (bool more = true; more;) {
+        auto next = std::find_if(parked.begin(), parked.end(),
+                                 [&](int id) { return CanComplete(board, id, completed); });
+        more = next != parked.end();
+        if (more) {
+            completed.insert(*next);
+            parked.erase(next);
+        }
+    }
+}
+
+std::string DriverRun::Point(Vector2 point) {
+    return std::to_string(static_cast<double>(point.x)) + " " + std::to_string(static_cast<double>(point.y));
 }
 
 }  // namespace JigsawDriver
