@@ -117,15 +117,6 @@ void GameManager::ConnectLayers() {
         });
     m_PlayerRecords = std::make_unique<KestinGame::PlayerRecordLink>();
     PelkoParade::UI::UILogicController::SetScreenLinks(FlowLinks());
-    KestinGame::Pelko::UI::PanelView_GameFinish::SetPictureActions(
-        [](const std::string& picName, KestinGame::Pelko::PelkoMapSizeType size,
-           const std::shared_ptr<KestinGame::Pelko::SpecialPelkoGameCustomData>& customData) {
-            PelkoParade::UI::UILogicController::Instance()->SavePicture(picName, size, customData);
-        },
-        [](const std::string& picName, KestinGame::Pelko::PelkoMapSizeType size,
-           const std::shared_ptr<KestinGame::Pelko::SpecialPelkoGameCustomData>& customData) {
-            PelkoParade::UI::UILogicController::Instance()->SharePicture(picName, size, customData);
-        });
     KestinGame::ServiceData::SetSource(m_ServiceData);
     KestinGame::ServiceTips::SetPresenter(m_Tips);
     LocalizationAgent::SetTextSource(

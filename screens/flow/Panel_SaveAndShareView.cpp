@@ -8,12 +8,8 @@
 #include "framework/ui/UIManager.h"
 #include "framework/ui/UIResPathAttribute.h"
 #include "framework/ui/UITweenHelper.h"
-#include "game/jigsaw/registry/TotalGameCtrl.h"
-#include "screens/flow/PanelView_LoadingMask.h"
 #include "screens/flow/UIChild.h"
-#include "services/export/PicSaveType.h"
-#include "services/export/PicSaver.h"
-#include "services/export/ShareManager.h"
+#include "screens/flow/UILogicController.h"
 
 namespace PelkoParade::UI {
 
@@ -119,19 +115,15 @@ void Panel_SaveAndShareView::OnSaveBtnClick() {
         return;
     }
     // The album size follows the difficulty chosen last, not the size the popup was opened with.
-    KavoFramWork::PicSaveType saveType =
-        KavoFramWork::PicSaveTypeOf(KestinGame::TotalGameCtrl::Instance()->CurSelectMapSize);
-    KestinGame::PicSaver::Instance()->SavePictureToPhotoAlbumOrSetWallpaperWithSaveType(picName, false,
-                                                                                        saveType);
+    UILogicController::Instance()->SavePicture(picName, sizeType, customData,
+                                               UILogicController::CurrentSaveType());
 }
 
 void Panel_SaveAndShareView::OnShareBtnClick() {
     if (IsLock() || picName.empty()) {
         return;
     }
-    PanelView_LoadingMask::ShowView(false, false, 1.0f, 3.0f, 0.6f, true, {});
-    KestinGame::ShareManager::Instance()->SharePicToSocial(picName,
-                                                           [](bool) { PanelView_LoadingMask::HideView(); });
+    UILogicController::Instance()->SharePicture(picName, sizeType, customData);
 }
 
 void Panel_SaveAndShareView::OnCloseClick() {

@@ -19,6 +19,8 @@
 #include "game/jigsaw/events/PelkoUIBridge.h"
 #include "game/jigsaw/registry/PelkoGameCtrl.h"
 #include "game/jigsaw/registry/TotalGameCtrl.h"
+#include "game/jigsaw/ui/PanelView_GameFinish.h"
+#include "screens/flow/CommonAnimationRewardWindow.h"
 #include "screens/flow/PanelView_LoadingMask.h"
 #include "screens/flow/Panel_LevelSelectView.h"
 #include "screens/flow/Panel_UnlockPicView.h"
@@ -102,6 +104,20 @@ void UILogicController::OnInit() {
         [this](const std::shared_ptr<KestinGame::PayFinishArgs>& a) { __OnPayFinsh(a); }));
     subs.push_back(KestinGame::Pelko::UI::PelkoUIBridge::NormalJigsaw::GameViewClickReturnMainMeu.Subscribe(
         [this] { GameViewClickReturnMainMeu(); }));
+    // The finish view saves and shares through this controller.
+    KestinGame::Pelko::UI::PanelView_GameFinish::SetPictureActions(
+        [](const std::string& picName, KestinGame::Pelko::PelkoMapSizeType size,
+           const CustomData& customData) {
+            if (auto* self = InstanceNotAutoCreate()) {
+                self->SavePicture(picName, size, customData);
+            }
+        },
+        [](const std::string& picName, KestinGame::Pelko::PelkoMapSizeType size,
+           const CustomData& customData) {
+            if (auto* self = InstanceNotAutoCreate()) {
+                self->SharePicture(picName, size, customData);
+            }
+        });
 }
 
 void UILogicController::OnPictureItemClick(const std::shared_ptr<KestinGame::PictureItemClickArgs>& args) {
@@ -279,9 +295,9 @@ void UILogicController::_OnRequestOpenRewardWindow(
     if (!args || !QD::GlobalData::dataInitFinished || args->PropInfos.empty()) {
         return;
     }
-    // No reward window shows the gain, so the displayed counts take the saved ones at once.
-    for (const PropRewardAniData& record : RewardRecordsOf(*args)) {
-        DataHelper::SetPropCount_Show(record.itemType, record.endNumber);
+    std::vector<PropRewardAniData> records = RewardRecordsOf(*args);
+    if (!records.empty()) {
+        CommonAnimationRewardWindow::Queue({args->a_reason, std::move(records)});
     }
 }
 

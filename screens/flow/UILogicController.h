@@ -53,7 +53,7 @@ public:
                       const CustomData& customData);
     void OpenConsentView() {}
 
-    // The gain records of a reward-window request, as the reward windows would take them.
+    // The gain records of a reward-window request, as the reward windows take them.
     static std::vector<PropRewardAniData> RewardRecordsOf(
         const KestinGame::RequestOpenRewardWindowArgs& args);
 

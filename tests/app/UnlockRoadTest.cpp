@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "screens/flow/CommonAnimationRewardWindow.h"
 #include "screens/flow/Panel_AdGetGemView.h"
 #include "screens/flow/Panel_LevelSelectView.h"
 #include "screens/flow/Panel_UnlockPicView.h"
@@ -10,6 +11,7 @@
 namespace {
 
 using KestinGame::PropType;
+using PelkoParade::UI::CommonAnimationRewardWindow;
 using PelkoParade::UI::Panel_AdGetGemView;
 using PelkoParade::UI::Panel_LevelSelectView;
 using PelkoParade::UI::Panel_UnlockPicView;
@@ -96,7 +98,7 @@ TEST_F(UnlockRoadTest, ClosingLeavesThePictureLockedAndOpensNothing) {
     EXPECT_EQ(DataHelper::GetPropCount(PropType::Gem), 50);
 }
 
-TEST_F(UnlockRoadTest, GemsWonInTheAdWindowRedrawTheUnlockWindowAndTheShownCounts) {
+TEST_F(UnlockRoadTest, GemsWonInTheAdWindowRedrawTheUnlockWindowAndFlyIntoTheShownCounts) {
     TapLockedPicture(25);
     TapPart<Panel_UnlockPicView>("TopPanel/Gems/Button");
     StepSeconds(0.6f);
@@ -106,7 +108,12 @@ TEST_F(UnlockRoadTest, GemsWonInTheAdWindowRedrawTheUnlockWindowAndTheShownCount
     TapPart<Panel_AdGetGemView>("Content/AdButton");
     FinishAd(true);
     EXPECT_EQ(DataHelper::GetPropCount(PropType::Gem), 35);
-    EXPECT_EQ(DataHelper::GetPropCount_Show(PropType::Gem), 35) << "no reward window shows the gain";
+    ASSERT_TRUE(StepUntil([] { return Shown<CommonAnimationRewardWindow>(); }, std::chrono::seconds(2), true))
+        << "the gain flies in";
+    EXPECT_EQ(DataHelper::GetPropCount_Show(PropType::Gem), 25);
+    ASSERT_TRUE(
+        StepUntil([] { return !Shown<CommonAnimationRewardWindow>(); }, std::chrono::seconds(5), true));
+    EXPECT_EQ(DataHelper::GetPropCount_Show(PropType::Gem), 35);
     EXPECT_EQ(DataHelper::GetAdGetGemRemainCount(), adGemsLeft - 1);
     EXPECT_FALSE(Shown<Panel_AdGetGemView>());
     EXPECT_TRUE(Shown<Panel_UnlockPicView>());

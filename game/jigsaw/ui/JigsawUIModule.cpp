@@ -17,6 +17,7 @@
 #include "game/jigsaw/ui/ScrollDragOutCtrl.h"
 #include "game/jigsaw/ui/SelectShadowComp.h"
 #include "game/jigsaw/ui/TipViewMgr.h"
+#include "screens/flow/Panel_PlayVideoView.h"
 #include "screens/flow/PlainTemplateComponent.h"
 #include "services/ads/SpecialJigsawGameViewWindowListener.h"
 
@@ -82,10 +83,10 @@ void RegisterJigsawUIModule() {
     PelkoParade::UI::RegisterPlainTemplateComponent<BgSelectItem>("BgSelectItem");
     PelkoParade::UI::RegisterPlainTemplateComponent<MultiSelectItem>("MultiSelectItem");
     PelkoParade::UI::RegisterPlainTemplateComponent<SelectShadowComp>("SelectShadowComp");
-    // The banner hides while these show over the game view (the video prompt joins them where
-    // the game has one).
+    // The banner hides while these show over the game view.
     PelkoParade::UI::SpecialJigsawGameViewWindowListener::SetTargetWindows(
-        {typeid(PanelView_GuideGameViewOperate), typeid(PanelView_GuideMultiSelect)});
+        {typeid(PelkoParade::UI::Panel_PlayVideoView), typeid(PanelView_GuideGameViewOperate),
+         typeid(PanelView_GuideMultiSelect)});
 }
 
 }  // namespace KestinGame::Pelko::UI

@@ -31,6 +31,8 @@ public:
     using PictureAction = std::function<void(const std::string&, PelkoMapSizeType,
                                              const std::shared_ptr<SpecialPelkoGameCustomData>&)>;
     static void SetPictureActions(PictureAction save, PictureAction share);
+    static PictureAction& SaveAction();
+    static PictureAction& ShareAction();
 
     void EnterAnimation(const KavoFramWork::UIWindowContextPtr& showData,
                         std::function<void()> onComplete) override;
@@ -57,8 +59,6 @@ private:
     void RaiseExit(bool before) const;
     // Presses are ignored while locked or revealing.
     bool Locked() const;
-    static PictureAction& SaveAction();
-    static PictureAction& ShareAction();
 
     Engine::Ref<Engine::RectTransform> rect_root;
     Engine::Ref<Engine::RectTransform> rect_targetPos;

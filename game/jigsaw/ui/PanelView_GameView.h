@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "framework/core/kernel/Subscription.h"
 #include "framework/ui/BaseWindow.h"
+#include "framework/ui/IPropShowWindow.h"
 #include "framework/ui/IWindowAnimation.h"
 
 namespace KestinGame::Pelko::UI {
@@ -23,7 +24,9 @@ class TipViewMgr;
 // tools (clean-up, hint, background, multi-select, preview, edge filter) and a bottom panel with
 // the tile tray above the banner strip. It turns presses into calls on the board, the props and
 // the popups, keeps the tray in step with completions, and slides away when the player leaves.
-class PanelView_GameView final : public KavoFramWork::BaseWindow, public KavoFramWork::IWindowAnimation {
+class PanelView_GameView final : public KavoFramWork::BaseWindow,
+                                 public KavoFramWork::IWindowAnimation,
+                                 public KavoFramWork::IPropShowWindow {
 public:
     static constexpr float kFadeInStart = 0.5f;
     static constexpr float kFadeInSeconds = 0.5f;
@@ -35,8 +38,9 @@ public:
     static void ShowView();
     // The tray's ids in order (with checkValid only those the filter shows).
     std::vector<int> GetUIRemainList(bool checkValid) const;
-    // The target of the reward window's hint fly-in.
-    Engine::RectTransform* GetHintRect() const;
+    // The game view shows no gem counter; the hint button takes the reward window's hint fly-in.
+    Engine::RectTransform* GetGemRect() const override { return nullptr; }
+    Engine::RectTransform* GetHintRect() const override;
     ScrollDragOutCtrl* Tray() const { return dragScrollCtrl.Get(); }
     // The hint label's text for a shown hint count.
     static std::string HintCountText(int count);

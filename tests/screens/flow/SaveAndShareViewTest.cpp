@@ -10,8 +10,10 @@
 #include "framework/core/events/UIBridge.h"
 #include "framework/core/persistence/FileUtil.h"
 #include "game/jigsaw/registry/TotalGameCtrl.h"
+#include "game/jigsaw/ui/PanelView_GameFinish.h"
 #include "screens/flow/FlowModule.h"
 #include "screens/flow/Panel_SaveAndShareView.h"
+#include "screens/flow/UILogicController.h"
 #include "services/bridge/SDKManager.h"
 #include "tests/framework/core/SingletonTestAccess.h"
 #include "tests/services/PictureFiles.h"
@@ -23,6 +25,7 @@ namespace {
 namespace fs = std::filesystem;
 using KavoFramWork::PicTextureType;
 using KestinGame::Pelko::PelkoMapSizeType;
+using KestinGame::Pelko::UI::PanelView_GameFinish;
 using PelkoParade::UI::Panel_SaveAndShareView;
 
 // The popup over the services as the desktop runs them: the album is a pictures folder of the
@@ -38,6 +41,7 @@ protected:
         m_Pictures.Write("pic_1", PicTextureType::Paint_Low, 800);
     }
     ~SaveAndShareViewTest() override {
+        KavoFramWork::SingletonTestAccess::Reset<PelkoParade::UI::UILogicController>();
         KavoFramWork::SingletonTestAccess::Reset<KestinGame::TotalGameCtrl>();
     }
     Panel_SaveAndShareView* Open(PelkoMapSizeType size) {
@@ -46,6 +50,31 @@ protected:
         return KavoFramWork::UIManager::Instance()->GetWindow<Panel_SaveAndShareView>(false, false);
     }
     fs::path Album() const { return Folder().Path() / "Pictures" / "Jigsaw"; }
+    // The width of the one picture in the album, or -1 when the album does not hold exactly one.
+    int AlbumPictureWidth() const {
+        if (!fs::exists(Album()) ||
+            std::distance(fs::directory_iterator(Album()), fs::directory_iterator()) != 1) {
+            return -1;
+        }
+        auto bytes = KavoFramWork::FileUtil::ReadAllBytes(fs::directory_iterator(Album())->path().string());
+        Engine::Texture2D* image = bytes ? Engine::Texture2D::Decode(*bytes) : nullptr;
+        if (image == nullptr) {
+            return -1;
+        }
+        const int width = image->GetWidth();
+        Engine::Object::DestroyImmediate(image);
+        return width;
+    }
+    // The share file was written and handed to the platform.
+    bool SharedToThePlatform() const {
+        const std::string file = (Folder().Path() / "_TempCacheData" / "pic_1.jpg").string();
+        bool handed = false;
+        for (const SDK::BridgeCall& call : SDK::SDKManager::Instance()->GetCalls()) {
+            handed =
+                handed || (call.method == "DoSharePicture" && call.args == std::vector<std::string>{file});
+        }
+        return fs::exists(file) && handed;
+    }
     static void VideoReady(bool ready) {
         auto args = std::make_shared<KestinGame::AdVideoUIStatusChangedArgs>();
         args->status = ready;
@@ -62,27 +91,27 @@ TEST_F(SaveAndShareViewTest, SaveWritesTheAlbumPictureAtTheChosenDifficultysSize
     ASSERT_NE(view, nullptr);
     view->OnSaveBtnClick();
     RunFor(1.0f);
-    ASSERT_TRUE(fs::exists(Album()));
-    ASSERT_EQ(std::distance(fs::directory_iterator(Album()), fs::directory_iterator()), 1);
-    auto bytes = KavoFramWork::FileUtil::ReadAllBytes(fs::directory_iterator(Album())->path().string());
-    ASSERT_TRUE(bytes.has_value());
-    Engine::Texture2D* image = Engine::Texture2D::Decode(*bytes);
-    ASSERT_NE(image, nullptr);
-    EXPECT_EQ(image->GetWidth(), 1536);
-    Engine::Object::DestroyImmediate(image);
+    EXPECT_EQ(AlbumPictureWidth(), 1536);
 }
 
 TEST_F(SaveAndShareViewTest, ShareWritesTheShareFileAndHandsItOn) {
     Panel_SaveAndShareView* view = Open(PelkoMapSizeType::_36);
     view->OnShareBtnClick();
     RunFor(0.5f);
-    const std::string file = (Folder().Path() / "_TempCacheData" / "pic_1.jpg").string();
-    EXPECT_TRUE(fs::exists(file));
-    bool handed = false;
-    for (const SDK::BridgeCall& call : SDK::SDKManager::Instance()->GetCalls()) {
-        handed = handed || (call.method == "DoSharePicture" && call.args == std::vector<std::string>{file});
-    }
-    EXPECT_TRUE(handed);
+    EXPECT_TRUE(SharedToThePlatform());
+}
+
+TEST_F(SaveAndShareViewTest, TheFinishViewSavesAndSharesThroughTheFlowController) {
+    PelkoParade::UI::UILogicController::Instance();
+    KestinGame::TotalGameCtrl::Instance()->CurSelectMapSize = PelkoMapSizeType::_64;
+    ASSERT_TRUE(PanelView_GameFinish::SaveAction());
+    PanelView_GameFinish::SaveAction()("pic_1", PelkoMapSizeType::_400, nullptr);
+    RunFor(1.0f);
+    EXPECT_EQ(AlbumPictureWidth(), 1536);
+    ASSERT_TRUE(PanelView_GameFinish::ShareAction());
+    PanelView_GameFinish::ShareAction()("pic_1", PelkoMapSizeType::_36, nullptr);
+    RunFor(0.5f);
+    EXPECT_TRUE(SharedToThePlatform());
 }
 
 TEST_F(SaveAndShareViewTest, WatermarkButtonFollowsTheVideoReports) {

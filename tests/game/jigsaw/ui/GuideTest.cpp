@@ -7,6 +7,7 @@
 #include "game/jigsaw/ui/PanelView_GuideGameViewOperate_New.h"
 #include "game/jigsaw/ui/PanelView_GuideMultiSelect.h"
 #include "game/jigsaw/ui/TotalGuideLogicCtrl.h"
+#include "screens/flow/Panel_PlayVideoView.h"
 #include "services/ads/SpecialJigsawGameViewWindowListener.h"
 #include "tests/framework/core/SingletonTestAccess.h"
 #include "tests/game/jigsaw/ui/GameViewFixture.h"
@@ -39,9 +40,10 @@ TEST_F(GuideTest, TheMultiSelectGuideShowsOnceOverTheGameView) {
     EXPECT_FALSE(Manager().IsWindowShown<PanelView_GuideMultiSelect>()) << "seen once";
 }
 
-TEST_F(GuideTest, TheGuidesHideTheBannerOverTheGameView) {
+TEST_F(GuideTest, TheVideoPromptAndTheGuidesHideTheBannerOverTheGameView) {
     const auto& targets = SpecialJigsawGameViewWindowListener::GetTargetWindows();
-    for (std::type_index guide : {std::type_index(typeid(PanelView_GuideGameViewOperate)),
+    for (std::type_index guide : {std::type_index(typeid(PelkoParade::UI::Panel_PlayVideoView)),
+                                  std::type_index(typeid(PanelView_GuideGameViewOperate)),
                                   std::type_index(typeid(PanelView_GuideMultiSelect))}) {
         EXPECT_NE(std::find(targets.begin(), targets.end(), guide), targets.end()) << guide.name();
     }
