@@ -308,6 +308,17 @@ void Panel_LevelSelectView::SetCurrentType(PelkoMapSizeType type) {
     mCurType = type;
     RedrawFixedButtons();
     KestinGame::TotalGameCtrl::Instance()->CurSelectMapSize = type;
+    CentreCarouselOn(type);
+}
+
+void Panel_LevelSelectView::CentreCarouselOn(PelkoMapSizeType type) {
+    // The carousel's count shows the chosen size however it was chosen; its centre change finds
+    // the size already chosen and does nothing more.
+    for (std::size_t i = 0; snapScroll && i < items.size(); ++i) {
+        if (items[i] && items[i]->blocksType == type && snapScroll->curSelectIndex() != static_cast<int>(i)) {
+            snapScroll->SetCurrentIndex(static_cast<int>(i));
+        }
+    }
 }
 
 bool Panel_LevelSelectView::FinishedAtLeast(PelkoMapSizeType type) const {

@@ -62,6 +62,7 @@ public:
     void LocationToLastType();
     void SetCurrentSelectedType(PelkoMapSizeType blocksType, bool force);
     void SetCurrentType(PelkoMapSizeType type);
+    void CentreCarouselOn(PelkoMapSizeType type);
     PelkoMapSizeType currentType() const { return mCurType; }
     void OnStartBtnClick();
     void OnCloseBtnClick();
@@ -89,6 +90,7 @@ public:
     // The fixed button of a size (0..4), or null.
     Engine::Button* FixedButton(int index) const;
     const std::vector<Engine::Ref<SelectItem>>& Items() const { return items; }
+    KestinGame::SnapScrollView* carousel() const { return snapScroll.Get(); }
 
 protected:
     void OnInitProperty(KavoFramWork::UIWindowProperty& property) override;

@@ -116,10 +116,13 @@ TEST_F(DifficultyRoadTest, ThePicturesStateShowsAtEverySize) {
     EXPECT_EQ(window->gemText()->GetText(), "15");
     EXPECT_EQ(window->resolutionText()->GetText(), "Image resolution 2048*2048");
     EXPECT_FLOAT_EQ(window->resolutionFill()->GetFillAmount(), 0.5f);
+    ASSERT_NE(window->carousel(), nullptr);
+    EXPECT_EQ(window->carousel()->curSelectIndex(), 2) << "the carousel's count shows the proposed size";
     Select(PelkoMapSizeType::_64);
     EXPECT_EQ(StartLabel(), "Play");
     EXPECT_FALSE(window->progressBadge()->GetActiveSelf());
     EXPECT_EQ(window->gemText()->GetText(), "10");
+    EXPECT_EQ(window->carousel()->curSelectIndex(), 1) << "and a size chosen by its button";
     CloseWindow();
 
     Played(picture, PelkoMapSizeType::_144, 1.0f, true);
