@@ -15,29 +15,11 @@
 #include "game/jigsaw/PelkoGameMainScene.h"
 #include "game/jigsaw/ui/JigsawUIModule.h"
 #include "screens/flow/FlowModule.h"
+#include "screens/flow/Panel_LevelSelectView.h"
 #include "services/ServicesModule.h"
 #include "tools/jigsaw_driver/DriverRun.h"
 
 namespace {
-
-using KestinGame::Pelko::PelkoMapSizeType;
-
-PelkoMapSizeType SizeOf(int tiles) {
-    switch (tiles) {
-        case 64:
-            return PelkoMapSizeType::_64;
-        case 100:
-            return PelkoMapSizeType::_100;
-        case 144:
-            return PelkoMapSizeType::_144;
-        case 225:
-            return PelkoMapSizeType::_225;
-        case 400:
-            return PelkoMapSizeType::_400;
-        default:
-            return PelkoMapSizeType::_36;
-    }
-}
 
 void BuildScene(Engine::Scene&) {
     const Engine::Settings& settings = Engine::Runtime::Current().GetSettings();
@@ -50,7 +32,8 @@ void BuildScene(Engine::Scene&) {
     if (options.picture.empty() && !data->Pictures().empty()) {
         options.picture = data->Pictures().front().name;
     }
-    options.size = SizeOf(settings.GetInt("size", 36));
+    options.size =
+        PelkoParade::UI::Panel_LevelSelectView::IntNumberToPelkoMapSizeType(settings.GetInt("size", 36));
     options.writeScript = settings.GetString("write-script");
     options.shots = settings.GetString("shots", ".");
     KavoFramWork::RegisterUIFrameworkModule();
