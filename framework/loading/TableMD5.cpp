@@ -22,6 +22,10 @@ std::string Lower(std::string text) {
 
 }  // namespace
 
+bool TableMD5::IsDigest(const std::string& text) {
+    return text.size() == kHexLength || text.size() == kBase64Length;
+}
+
 bool TableMD5::Matches(const Bytes& bytes, const std::string& expected) {
     std::optional<std::string> actual;
     if (expected.size() == kHexLength) {

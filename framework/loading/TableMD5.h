@@ -12,6 +12,8 @@ class TableMD5 {
 public:
     // True when the bytes have that MD5; false (logged) for another one or an MD5 of neither form.
     static bool Matches(const Bytes& bytes, const std::string& expected);
+    // True when the text has the length of an MD5 in one of the two forms.
+    static bool IsDigest(const std::string& text);
 };
 
 }  // namespace KavoFramWork

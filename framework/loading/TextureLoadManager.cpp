@@ -416,7 +416,11 @@ void TextureLoadManager::OnIconDownloaded(const std::string& imageNameID, PicSou
     Engine::Texture2D* texture = request->texture();
     auto source = Source();
     bool tracked = sType != PicSourceType::ExistNotUpdated && source;
-    if (tracked && !PassesMD5Check(*request, source->GetNetUiImageMD5(imageNameID))) {
+    std::optional<std::string> expected = tracked ? source->GetNetUiImageMD5(imageNameID) : std::nullopt;
+    if (expected && !TableMD5::IsDigest(*expected)) {
+        expected.reset();  // a category image's entry is its address: nothing to check it against
+    }
+    if (tracked && !PassesMD5Check(*request, expected)) {
         Answer(onFinish, nullptr, LoadResultType::Failed, callbackID);
         return;
     }

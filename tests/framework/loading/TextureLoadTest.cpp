@@ -406,6 +406,19 @@ TEST_F(TextureLoadTest, AUiImageIsDownloadedCheckedAndRecorded) {
     EXPECT_EQ(source->localIconMD5["cat"], source->netIconMD5["cat"]);
 }
 
+TEST_F(TextureLoadTest, AUiImageWhoseEntryIsItsAddressIsAcceptedAndRecorded) {
+    source->icons.insert("104_category_Image");
+    source->netIconMD5["104_category_Image"] = "categories/104.jpg";  // the address stands in for an MD5
+    Put("icons/104_category_Image.png", Png(60));
+    std::vector<Answer> answers;
+    CacheExtension::LoadPicture(NewImage(), "104_category_Image", PicTextureType::NetImageIcon,
+                                PicSourceType::Default, Collect(answers));
+    std::string path = Folder() / "data/NetImageIcon/104_category_Image.png";
+    ASSERT_TRUE(StepUntil([&] { return !answers.empty() && FileUtil::Exists(path); }));
+    EXPECT_EQ(answers[0].info.loadResultType, LoadResultType::Success) << "no digest to refuse it by";
+    EXPECT_EQ(source->localIconMD5["104_category_Image"], "categories/104.jpg");
+}
+
 TEST_F(TextureLoadTest, PicturesAreReadDirectlyFromTheirFiles) {
     Bytes bytes = Png(90, 16);
     std::string path = Folder() / "data/PicTex/p1_PL.png";
