@@ -1,6 +1,7 @@
 #include "app/boot/PlatformLink.h"
 
 #include "framework/ui/SoundManager.h"
+#include "screens/flow/UIConfigHelper.h"
 #include "services/bridge/SDKManager.h"
 
 namespace KestinGame {
@@ -13,6 +14,16 @@ float PlatformLink::GetADBannerHeight() const {
 void PlatformLink::PlaySound2D(const std::string& soundName, float volume) {
     if (KavoFramWork::SoundManager* sounds = KavoFramWork::SoundManager::Instance()) {
         sounds->PlaySound2D(soundName, volume);
+    }
+}
+
+bool PlatformLink::GetShakeSwitch() const {
+    return PelkoParade::UI::UIConfigHelper::GetShakeSwitch();
+}
+
+void PlatformLink::DeviceVibrate(int level) {
+    if (SDK::SDKManager* bridge = SDK::SDKManager::Instance()) {
+        bridge->DeviceVibrate(static_cast<SDK::SDKDefine::DeviceVibrateLevel>(level));
     }
 }
 

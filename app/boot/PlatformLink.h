@@ -6,11 +6,13 @@
 
 namespace KestinGame {
 
-// The data facade's door to the platform bridge's banner height and the sound manager.
+// The data layer's door to the platform bridge, the sound manager and the settings' vibration switch.
 class PlatformLink final : public PelkoParade::QD::IPlatformLink {
 public:
     float GetADBannerHeight() const override;
     void PlaySound2D(const std::string& soundName, float volume) override;
+    bool GetShakeSwitch() const override;
+    void DeviceVibrate(int level) override;
 };
 
 }  // namespace KestinGame

@@ -551,6 +551,11 @@ std::optional<PackageReward> DataHelper::GetProductReward(KestinGame::ProductTyp
     return store ? store->GetProductReward(type, typeValue) : std::nullopt;
 }
 
+KestinGame::KGame DataHelper::GetCurrentGameType() {
+    std::shared_ptr<IJigsawLink> jigsaw = DataLinks::Jigsaw();
+    return jigsaw ? jigsaw->GetCurrentGameType() : KestinGame::KGame::None;
+}
+
 bool DataHelper::TryAbortEnterProgress() {
     std::shared_ptr<IJigsawLink> jigsaw = DataLinks::Jigsaw();
     return jigsaw && jigsaw->TryAbortEnterProgress();

@@ -27,6 +27,7 @@
 #include "data/player/LastPlayRecordInfo.h"
 #include "data/player/MyPictureInfo.h"
 #include "framework/core/events/EnterJigsawGameStepStatus.h"
+#include "framework/core/events/KGame.h"
 #include "framework/core/events/ProductName.h"
 #include "framework/core/events/ProductType.h"
 #include "framework/core/events/PropChangedReason.h"
@@ -185,6 +186,8 @@ public:
     static bool HasRemoveAds(RemoveAdType) { return false; }
 
     // Game and screen helpers.
+    // The game registry's current game; None without the jigsaw game.
+    static KestinGame::KGame GetCurrentGameType();
     static bool CanAbortEnterProgress(KestinGame::EnterJigsawGameStepStatus status) {
         return status == KestinGame::EnterJigsawGameStepStatus::DownFromNet;
     }

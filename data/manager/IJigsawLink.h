@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "framework/core/events/KGame.h"
+
 namespace PelkoParade::QD {
 
 // What the data layer asks of the jigsaw game (the jigsaw core provides it). Main thread only.
@@ -12,6 +14,8 @@ public:
     virtual bool IsNewGuideEnter() const = 0;
     // Deletes the picture's puzzle record file.
     virtual void DeleteRecordData(const std::string& picNameID) = 0;
+    // The game registry's current game.
+    virtual KestinGame::KGame GetCurrentGameType() const = 0;
     // Aborts the game being entered; the game registry's answer.
     virtual bool TryAbortEnterProgress() = 0;
 };

@@ -4,7 +4,8 @@
 
 namespace PelkoParade::QD {
 
-// What the data facade asks of the platform bridge and the sound manager. Main thread only.
+// What the data facade and the jigsaw game ask of the platform bridge, the sound manager and the
+// vibration switch. Main thread only.
 class IPlatformLink {
 public:
     virtual ~IPlatformLink() = default;
@@ -12,6 +13,10 @@ public:
     virtual float GetADBannerHeight() const = 0;
     // Plays a one-shot 2D sound at the volume.
     virtual void PlaySound2D(const std::string& soundName, float volume) = 0;
+    // Whether the player's vibration switch is on.
+    virtual bool GetShakeSwitch() const = 0;
+    // Asks the device to vibrate at the level (1 to 4).
+    virtual void DeviceVibrate(int level) = 0;
 };
 
 }  // namespace PelkoParade::QD

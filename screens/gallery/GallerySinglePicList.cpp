@@ -109,12 +109,14 @@ void GallerySinglePicList::AddFeatureEntry(const QD::GalleryItemData& entry,
     card->config = std::move(config);
     card->itemSize = m_featureItemSize;
     card->adaptType = m_listAdapt;
-    card->itemClickHandle = [](const GalleryFeatureItemData::ConfigPtr& tapped) {
-        if (tapped && Engine::Input::GetTouchCount() <= 1 && DataHelper::CheckAndSetClickGolalCD()) {
-            PanelView_FeatureThemeDetailView::ShowView(true, tapped->featureId, {});
-        }
-    };
+    card->itemClickHandle = &GallerySinglePicList::OnFeatureItemClick;
     items.push_back({MixinItemType::feature, nullptr, std::move(card)});
+}
+
+void GallerySinglePicList::OnFeatureItemClick(const GalleryFeatureItemData::ConfigPtr& config) {
+    if (config && Engine::Input::GetTouchCount() <= 1 && DataHelper::CheckAndSetClickGolalCD()) {
+        PanelView_FeatureThemeDetailView::ShowView(true, config->featureId, {});
+    }
 }
 
 std::vector<GalleryListMixinItem> GallerySinglePicList::BuildData() {

@@ -88,6 +88,8 @@ private:
     void CallCloseLoading();
     void OnScrollUpLoadFinish(QD::NetLoadResponseType response, int loadedClassId);
     void OnItemClick(const GalleryListItemData::PicPtr& picture, int index);
+    // Opens the theme's detail (one finger, past the global click cool-down).
+    static void OnFeatureItemClick(const GalleryFeatureItemData::ConfigPtr& config);
     PicViewType ViewType() const;
 
     Engine::Ref<GalleryScrollView> myScrollView;

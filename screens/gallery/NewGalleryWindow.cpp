@@ -103,8 +103,12 @@ void NewGalleryWindow::SetToTop() {
 }
 
 Engine::RectTransform* NewGalleryWindow::GetPictureRectTransform(const std::string& picNameID) {
-    GalleryMainListItem* cell = m_singlePicList ? m_singlePicList->FindShownListItem(picNameID) : nullptr;
+    GalleryMainListItem* cell = GetShownListPictureItem(picNameID);
     return cell != nullptr ? cell->rectTransform() : nullptr;
+}
+
+GalleryMainListItem* NewGalleryWindow::GetShownListPictureItem(const std::string& picName) const {
+    return m_singlePicList ? m_singlePicList->FindShownListItem(picName) : nullptr;
 }
 
 float NewGalleryWindow::GetListTopPadding() const {

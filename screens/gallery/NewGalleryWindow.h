@@ -61,6 +61,8 @@ protected:
     void Update() override;
 
 private:
+    // The shown cell of the picture, or null.
+    GalleryMainListItem* GetShownListPictureItem(const std::string& picName) const;
     void AdaptHeader();
 
     static inline Engine::Ref<NewGalleryWindow> s_instance;

@@ -115,8 +115,12 @@ void Panel_CategoryPicListView::OnCloseClick() {
 }
 
 Engine::RectTransform* Panel_CategoryPicListView::GetPictureRectTransform(const std::string& picNameID) {
-    GalleryMainListItem* cell = m_singlePicList ? m_singlePicList->FindShownListItem(picNameID) : nullptr;
+    GalleryMainListItem* cell = GetShownListPictureItem(picNameID);
     return cell != nullptr ? cell->rectTransform() : nullptr;
+}
+
+GalleryMainListItem* Panel_CategoryPicListView::GetShownListPictureItem(const std::string& picName) const {
+    return m_singlePicList ? m_singlePicList->FindShownListItem(picName) : nullptr;
 }
 
 void Panel_CategoryPicListView::EnterAnimation(const KavoFramWork::UIWindowContextPtr&,

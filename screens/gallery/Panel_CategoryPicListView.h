@@ -47,6 +47,8 @@ protected:
     void OnAndroidBackDown() override { OnCloseClick(); }
 
 private:
+    // The shown cell of the picture, or null.
+    GalleryMainListItem* GetShownListPictureItem(const std::string& picName) const;
     void OnCloseClick();
 
     static inline Engine::Ref<Panel_CategoryPicListView> s_instance;

@@ -219,6 +219,8 @@ class FakePlatform : public IPlatformLink {
 public:
     float GetADBannerHeight() const override { return bannerPixels; }
     void PlaySound2D(const std::string& name, float volume) override { played.push_back({name, volume}); }
+    bool GetShakeSwitch() const override { return false; }
+    void DeviceVibrate(int) override {}
 
     float bannerPixels = 0.0f;
     std::vector<std::pair<std::string, float>> played;

@@ -104,6 +104,7 @@ class FakeJigsaw : public IJigsawLink {
 public:
     bool IsNewGuideEnter() const override { return false; }
     void DeleteRecordData(const std::string& name) override { deleted.push_back(name); }
+    KestinGame::KGame GetCurrentGameType() const override { return KestinGame::KGame::None; }
     bool TryAbortEnterProgress() override { return false; }
     std::vector<std::string> deleted;
 };

@@ -44,7 +44,8 @@ bool DevConsoleManager::SetNumber(const std::string& option, float value) {
     }
     for (const DevOptionInfo& info : DevOptions::Current().GetOptions()) {
         if (info.name == option && info.kind == DevOptionInfo::Kind::Number) {
-            info.setNumber(std::clamp(value, static_cast<float>(info.min), static_cast<float>(info.max)));
+            info.setNumber(
+                std::clamp(value, static_cast<float>(info.range.Min), static_cast<float>(info.range.Max)));
             return true;
         }
     }

@@ -90,7 +90,7 @@ void DevConsoleWindow::AddRow(const DevOptionInfo& option) {
     }
     if (option.kind == DevOptionInfo::Kind::Action) {
         std::function<void()> invoke = option.invoke;
-        AddButton(parent, option.displayName, 90)->GetOnClick().AddListener([invoke] { invoke(); });
+        AddButton(parent, option.displayName.Name, 90)->GetOnClick().AddListener([invoke] { invoke(); });
         return;
     }
     Engine::SceneObject* line = MakeNode("Number", parent);
@@ -117,7 +117,8 @@ void DevConsoleWindow::AddRow(const DevOptionInfo& option) {
 }
 
 void DevConsoleWindow::Step(const DevOptionInfo& option, double direction) {
-    double value = std::clamp(option.getNumber() + direction * option.increment, option.min, option.max);
+    double value = std::clamp(option.getNumber() + direction * option.increment.Increment, option.range.Min,
+                              option.range.Max);
     option.setNumber(static_cast<float>(value));
     RefreshTexts();
 }
@@ -126,7 +127,7 @@ std::string DevConsoleWindow::LabelOf(const DevOptionInfo& option) {
     if (option.kind == DevOptionInfo::Kind::Text) {
         return option.readText();
     }
-    return fmt::format("{}: {:.2f}", option.displayName, option.getNumber());
+    return fmt::format("{}: {:.2f}", option.displayName.Name, option.getNumber());
 }
 
 void DevConsoleWindow::RefreshTexts() {
@@ -140,11 +141,12 @@ void DevConsoleWindow::RefreshTexts() {
 void DevConsoleWindow::OnBeforeShow(const UIWindowContextPtr& showData) {
     BaseWindow::OnBeforeShow(showData);
     Engine::Ref<DevConsoleWindow> self(this);
-    m_PropertyChanged = DevOptions::Current().PropertyChanged.Subscribe([self](const std::string&) {
-        if (self) {
-            self->RefreshTexts();
-        }
-    });
+    m_PropertyChanged =
+        DevOptions::Current().PropertyChanged.Subscribe([self](DevOptions* const&, const std::string&) {
+            if (self) {
+                self->RefreshTexts();
+            }
+        });
     DevOptions::Current().OnPanelVisibilityChanged(true);
     RefreshTexts();
 }

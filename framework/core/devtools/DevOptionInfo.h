@@ -3,6 +3,11 @@
 #include <functional>
 #include <string>
 
+#include "framework/core/devtools/DisplayNameAttribute.h"
+#include "framework/core/devtools/IncrementAttribute.h"
+#include "framework/core/devtools/NumberRangeAttribute.h"
+#include "framework/core/devtools/SortAttribute.h"
+
 namespace KavoFramWork {
 
 // One entry of the developer console's options page: a read-only text, an action or a number
@@ -11,13 +16,13 @@ struct DevOptionInfo {
     enum class Kind { Text, Action, Number };
 
     std::string name;
-    std::string displayName;
+    DisplayNameAttribute displayName;
     std::string category;
-    int sortPriority = 0;
+    SortAttribute sort;
     Kind kind = Kind::Action;
-    double min = 0;
-    double max = 0;
-    double increment = 0;
+    // Numbers only.
+    NumberRangeAttribute range;
+    IncrementAttribute increment;
     std::function<std::string()> readText;
     std::function<void()> invoke;
     std::function<float()> getNumber;

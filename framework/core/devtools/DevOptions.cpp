@@ -80,7 +80,13 @@ void DevOptions::SetPanelText(std::string& field, const char* property, const st
         return;
     }
     field = text;
-    PropertyChanged.Invoke(property);
+    OnPropertyChanged(property);
+}
+
+void DevOptions::OnPropertyChanged(const std::string& propertyName) {
+    if (PropertyChanged.HasSubscribers()) {
+        PropertyChanged.Invoke(this, propertyName);
+    }
 }
 
 void DevOptions::SetBaseProperty(std::string& field, const char* label, const std::string& value) {

@@ -15,6 +15,10 @@
 
 namespace KavoFramWork {
 
+class DevOptions;
+// A change of an option's shown value: the options and the property's name.
+using DevOptionsPropertyChanged = Action<DevOptions*, std::string>;
+
 // The options page of the developer console: three information panels (base, props, time) and
 // the actions and numbers that grant props, redraw the user group, change the jigsaw tuning,
 // cycle the replay mode and shift the day counters. Main thread only.
@@ -57,7 +61,9 @@ public:
     bool HasPanels() const { return m_Panels.has_value(); }
 
     // Raised with the property's name when a panel text changes.
-    Action<std::string> PropertyChanged;
+    DevOptionsPropertyChanged PropertyChanged;
+    // Raises PropertyChanged for the property when it has listeners.
+    void OnPropertyChanged(const std::string& propertyName);
 
     void ChangeLanguage();
     void ChangeTestServer();

@@ -12,9 +12,9 @@ DevOptionInfo Make(const char* name, const char* display, const char* category, 
                    DevOptionInfo::Kind kind) {
     DevOptionInfo info;
     info.name = name;
-    info.displayName = display;
+    info.displayName = {display};
     info.category = category;
-    info.sortPriority = sort;
+    info.sort = {sort};
     info.kind = kind;
     return info;
 }
@@ -39,9 +39,8 @@ std::vector<DevOptionInfo> DevOptions::GetOptions() {
     auto number = [&](const char* name, const char* display, int sort, double min, double max, double step,
                       DevTuning which) {
         DevOptionInfo info = Make(name, display, CATEGORY_PROP, sort, Kind::Number);
-        info.min = min;
-        info.max = max;
-        info.increment = step;
+        info.range = {min, max};
+        info.increment = {step};
         info.getNumber = [this, which] { return GetTuning(which); };
         info.setNumber = [this, which](float value) { SetTuning(which, value); };
         options.push_back(std::move(info));
@@ -78,7 +77,7 @@ std::vector<DevOptionInfo> DevOptions::GetOptions() {
     action("AddThreeDays", "增加五天", CATEGORY_DATE, 44, &DevOptions::AddThreeDays);
     action("ReduceDay", "减少一天", CATEGORY_DATE, 45, &DevOptions::ReduceDay);
     std::stable_sort(options.begin(), options.end(), [](const DevOptionInfo& a, const DevOptionInfo& b) {
-        return a.sortPriority < b.sortPriority;
+        return a.sort.SortPriority < b.sort.SortPriority;
     });
     return options;
 }

@@ -93,13 +93,34 @@ bool PelkoHandler::IsTouchAvailable(const Touch& touch) {
            touch.phase == TouchPhase::Stationary;
 }
 
+bool PelkoHandler::IsTouchBegan(const Touch& touch, bool ignoreIfOverUI) {
+    return touch.phase == TouchPhase::Began && (!ignoreIfOverUI || !IsTouchOnUI(touch));
+}
+
+bool PelkoHandler::IsTouchMove(const Touch& touch) {
+    return touch.phase == TouchPhase::Moved;
+}
+
+bool PelkoHandler::CheckIsPointOnUI(Vector2 screenPos) {
+    return KavoFramWork::StaticTool::IsPointInUI(screenPos);
+}
+
 bool PelkoHandler::IsTouchOnUI(const Touch& touch) {
-    return KavoFramWork::StaticTool::IsPointInUI(touch.position);
+    return CheckIsPointOnUI(touch.position);
+}
+
+Vector3 PelkoHandler::GetCursorPos() {
+    if (Input::GetTouchCount() == 0) {
+        return {};
+    }
+    const Vector2 position = Input::GetTouch(0).position;
+    return {position.x, position.y, 0};
 }
 
 bool PelkoHandler::IsMouseLeftButtonOnUI() {
-    Vector2 point = Input::GetTouchCount() == 1 ? Input::GetTouch(0).position : Input::GetMousePosition();
-    return KavoFramWork::StaticTool::IsPointInUI(point);
+    const Vector3 cursor = GetCursorPos();
+    return CheckIsPointOnUI(Input::GetTouchCount() == 1 ? Vector2{cursor.x, cursor.y}
+                                                        : Input::GetMousePosition());
 }
 
 void PelkoHandler::_UpdateZoom() {
@@ -112,17 +133,16 @@ void PelkoHandler::_UpdateZoom() {
     const Touch& first = touches[0];
     const Touch& second = touches[1];
     if (!m_IsZooming) {
-        bool firstBegins = first.phase == TouchPhase::Began && !IsTouchOnUI(first) && !IsTouchOnUI(second);
-        bool secondBegins = second.phase == TouchPhase::Began && !IsTouchOnUI(second) && !IsTouchOnUI(first);
+        bool firstBegins = IsTouchBegan(first, true) && !IsTouchOnUI(second);
+        bool secondBegins = IsTouchBegan(second, true) && !IsTouchOnUI(first);
         if (firstBegins || secondBegins) {
             m_zoom_LastDelta = first.position - second.position;
-            m_zoom_LastCenter = (first.position + second.position) * 0.5f;
-            m_ZoomStartPivotScreenPos = {m_zoom_LastCenter.x, m_zoom_LastCenter.y, 0};
+            OnZoomStart(first.position, second.position);
             m_IsZooming = true;
             m_IsZoomingOnBegin = true;
         }
     }
-    if (m_IsZooming && (first.phase == TouchPhase::Moved || second.phase == TouchPhase::Moved)) {
+    if (m_IsZooming && (IsTouchMove(first) || IsTouchMove(second))) {
         if (KGameSettings::jigsawEnterParam != PelkoEnterParam::NewGuide) {
             float delta = (first.position - second.position).Magnitude() - m_zoom_LastDelta.Magnitude();
             if (std::abs(delta) > kZoomEpsilon) {
@@ -132,6 +152,11 @@ void PelkoHandler::_UpdateZoom() {
         }
         m_zoom_LastCenter = (first.position + second.position) * 0.5f;
     }
+}
+
+void PelkoHandler::OnZoomStart(Vector2 first, Vector2 second) {
+    m_zoom_LastCenter = (first + second) * 0.5f;
+    m_ZoomStartPivotScreenPos = {m_zoom_LastCenter.x, m_zoom_LastCenter.y, 0};
 }
 
 void PelkoHandler::OnZoom(float delta) {
@@ -163,7 +188,7 @@ void PelkoHandler::_UpdateOperation() {
     int count = Input::GetTouchCount();
     bool began = false;
     if (!m_IsDown) {
-        if (count != 1 || Input::GetTouch(0).phase != TouchPhase::Began || IsMouseLeftButtonOnUI()) {
+        if (count != 1 || !IsTouchBegan(Input::GetTouch(0), false) || IsMouseLeftButtonOnUI()) {
             return;
         }
         m_IsDown = true;

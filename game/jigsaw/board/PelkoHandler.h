@@ -54,6 +54,14 @@ public:
     static bool CanPickTiles(const std::vector<PZPieceObject*>& tiles);
     bool TryPutbackTileToUI(PZPieceObject* tile, Engine::Vector2 screenPos);
 
+    // The first touch's screen position (z 0); the origin without a touch.
+    static Engine::Vector3 GetCursorPos();
+    // Whether a UI element lies under the screen point; false without an event system.
+    static bool CheckIsPointOnUI(Engine::Vector2 screenPos);
+    // The touch began this frame and, when asked, not over the UI.
+    static bool IsTouchBegan(const Engine::Touch& touch, bool ignoreIfOverUI);
+    static bool IsTouchMove(const Engine::Touch& touch);
+
     // Whether the finger holds the tile (it is among the picked tiles).
     bool IsPicked(const PZPieceObject* tile) const;
     bool IsDown() const { return m_IsDown; }
@@ -66,6 +74,8 @@ protected:
 private:
     void _UpdateZoom();
     void _UpdateOperation();
+    // A pinch begins: the camera zooms around the fingers' midpoint.
+    void OnZoomStart(Engine::Vector2 first, Engine::Vector2 second);
     void OnZoom(float delta);
     void Pick(Engine::Vector2 screenPos);
     void Pan(Engine::Vector2 screenPos);

@@ -1,11 +1,20 @@
 #include "game/jigsaw/core/PelkoUtil.h"
 
+#include <algorithm>
+
+#include "data/manager/DataLinks.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/TextAsset.h"
 #include "engine/log/Log.h"
+#include "engine/routine/Routine.h"
 #include "framework/core/crypto/KeySettings.h"
 #include "framework/core/persistence/FileUtil.h"
 #include "framework/core/persistence/JsonHelper.h"
+#include "framework/core/tools/GameUtil.h"
+#include "framework/core/tools/StaticTool.h"
 #include "game/jigsaw/core/KGameSettings.h"
 #include "game/jigsaw/core/PelkoPathDefine.h"
+#include "game/jigsaw/view/PelkoCamera.h"
 
 namespace KestinGame::Pelko {
 
@@ -44,6 +53,52 @@ bool PelkoUtil::IsEdge(int index) {
     int column = index % side;
     int row = index / side;
     return column == 0 || column == side - 1 || row == 0 || row == side - 1;
+}
+
+namespace {
+
+Engine::Routine LoadLowPicture(std::string path, std::function<void(Engine::Texture2D*)> onFinish) {
+    std::shared_ptr<Engine::ResourceRequest> request = Engine::Resources::LoadAsync<Engine::Texture2D>(path);
+    co_await request;
+    if (onFinish) {
+        onFinish(request->GetAsset<Engine::Texture2D>());
+    }
+}
+
+}  // namespace
+
+void PelkoUtil::LoadJigsawImage_Low(Engine::Behaviour& host, const std::string& picNameID,
+                                    std::function<void(Engine::Texture2D*)> onFinish) {
+    host.StartRoutine(LoadLowPicture(kLowPicturePath + picNameID, std::move(onFinish)));
+}
+
+Engine::Texture2D* PelkoUtil::LoadJigsawImage_High(const std::string& picNameID) {
+    const auto* asset = Engine::Resources::Load<Engine::TextAsset>(kHighPicturePath + picNameID);
+    if (asset == nullptr || asset->GetBytes().empty()) {
+        return nullptr;
+    }
+    Engine::Texture2D* texture = Engine::Texture2D::Decode(asset->GetBytes(), picNameID);
+    if (texture != nullptr) {
+        texture->SetFilterMode(Engine::FilterMode::Bilinear);
+        texture->SetWrapMode(Engine::TextureWrapMode::Clamp);
+    }
+    return texture;
+}
+
+Engine::Vector2 PelkoUtil::GameCameraWorldPosToUICameraCanvasPos(Engine::Vector3 worldPos) {
+    const PelkoCamera* camera = PelkoCamera::InstanceNotAutoCreate();
+    if (camera == nullptr || camera->GetCamera() == nullptr) {
+        return {worldPos.x, worldPos.y};
+    }
+    const Engine::Vector2 screen = KavoFramWork::StaticTool::WorldToScreen(*camera->GetCamera(), worldPos);
+    return KavoFramWork::StaticTool::ScreenToCanvas(screen, KavoFramWork::GameUtil::GetUICamera());
+}
+
+void PelkoUtil::Vibrate(int level) {
+    std::shared_ptr<PelkoParade::QD::IPlatformLink> platform = PelkoParade::QD::DataLinks::Platform();
+    if (platform && platform->GetShakeSwitch()) {
+        platform->DeviceVibrate(std::clamp(level, 1, 4));
+    }
 }
 
 void PelkoUtil::EncodeBytes(Bytes& bytes) {

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
+#include "engine/core/Behaviour.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "engine/render/Texture2D.h"
 #include "framework/core/crypto/Bytes.h"
 #include "framework/core/events/PelkoMapSizeType.h"
 #include "game/jigsaw/core/PelkoRecordData.h"
@@ -16,6 +21,8 @@ class PelkoUtil {
 public:
     static constexpr const char* kRecordKeySetting = "record-xor-key";
     static constexpr const char* kDefaultRecordKeyHex = "a7";
+    static constexpr const char* kHighPicturePath = "Vardune/Pictures/high_raw/";
+    static constexpr const char* kLowPicturePath = "Vardune/Pictures/low/";
 
     // The grid side of a size (8 for a size outside the six).
     static int SideOf(PelkoMapSizeType mapSize);
@@ -23,6 +30,19 @@ public:
     static void GetTilesCount(PelkoMapSizeType mapSize, int& countX, int& countY);
     // Whether the tile id lies on the edge of the current grid (KGameSettings::LineCount).
     static bool IsEdge(int index);
+
+    // Loads the built-in low picture of the id in a routine on the host, then calls onFinish with
+    // it, or with null when the picture is not built in. Nothing is called once the host is gone.
+    static void LoadJigsawImage_Low(Engine::Behaviour& host, const std::string& picNameID,
+                                    std::function<void(Engine::Texture2D*)> onFinish);
+    // The built-in high picture of the id decoded into a new texture the caller owns; null when the
+    // picture is not built in or does not decode.
+    static Engine::Texture2D* LoadJigsawImage_High(const std::string& picNameID);
+    // A world point seen by the game camera as a point of the UI's root canvas; without the game
+    // camera its x and y.
+    static Engine::Vector2 GameCameraWorldPosToUICameraCanvasPos(Engine::Vector3 worldPos);
+    // Vibrates the device at the level (1 to 4) when the player's vibration switch is on.
+    static void Vibrate(int level);
 
     // XOR every byte with the record key, in place.
     static void EncodeBytes(KavoFramWork::Bytes& bytes);

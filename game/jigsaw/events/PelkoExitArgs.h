@@ -2,9 +2,9 @@
 
 #include <memory>
 
+#include "framework/core/events/KGame.h"
 #include "game/jigsaw/core/ExitGameReason.h"
 #include "game/jigsaw/core/IPelkoRuntimeData.h"
-#include "game/jigsaw/core/KGame.h"
 
 namespace KestinGame::Pelko {
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "framework/core/events/KGame.h"
 #include "game/jigsaw/core/ExitGameReason.h"
-#include "game/jigsaw/core/KGame.h"
 
 namespace KestinGame {
 

@@ -14,6 +14,11 @@ void PelkoJigsawLink::DeleteRecordData(const std::string& picNameID) {
     PelkoUtil::DeleteRecordData(picNameID, KGameSettings::mapSize);
 }
 
+KGame PelkoJigsawLink::GetCurrentGameType() const {
+    const TotalGameCtrl* games = TotalGameCtrl::InstanceNotAutoCreate();
+    return games != nullptr ? games->CurGame() : KGame::None;
+}
+
 bool PelkoJigsawLink::TryAbortEnterProgress() {
     return TotalGameCtrl::Instance()->TryAbortGame();
 }

@@ -7,14 +7,13 @@
 #include "engine/ui/UITweens.h"
 #include "framework/core/events/PropType.h"
 #include "framework/core/events/UIBridge.h"
-#include "framework/core/tools/GameUtil.h"
-#include "framework/core/tools/StaticTool.h"
 #include "framework/loading/CacheExtension.h"
 #include "framework/ui/GameHelper.h"
 #include "framework/ui/UIResPathAttribute.h"
 #include "framework/ui/UITweenHelper.h"
 #include "game/jigsaw/board/PelkoBoardCtrl.h"
 #include "game/jigsaw/core/KGameSettings.h"
+#include "game/jigsaw/core/PelkoUtil.h"
 #include "game/jigsaw/events/PelkoResponse.h"
 #include "game/jigsaw/view/PelkoCamera.h"
 #include "game/jigsaw/view/PelkoImageRenderCamera.h"
@@ -118,13 +117,8 @@ void PanelView_GameFinish::PlaceCardOverBoard() {
         return;
     }
     const Vector2 half = board->renderSize / 2;
-    auto canvasPoint = [&](float x, float y) {
-        const Engine::Vector3 screen = camera->GetCamera()->WorldToScreenPoint({x, y, 0});
-        return KavoFramWork::StaticTool::ScreenToLocalPos(*rect_root, {screen.x, screen.y},
-                                                          KavoFramWork::GameUtil::GetUICamera());
-    };
-    const Vector2 lowerLeft = canvasPoint(-half.x, -half.y);
-    const Vector2 upperRight = canvasPoint(half.x, half.y);
+    const Vector2 lowerLeft = PelkoUtil::GameCameraWorldPosToUICameraCanvasPos({-half.x, -half.y, 0});
+    const Vector2 upperRight = PelkoUtil::GameCameraWorldPosToUICameraCanvasPos({half.x, half.y, 0});
     rect_mainTex->SetAnchoredPosition((lowerLeft + upperRight) / 2);
     const float scale = (upperRight.x - lowerLeft.x) / originalWidth;
     rect_mainTex->SetLocalScale({scale, scale, 1});

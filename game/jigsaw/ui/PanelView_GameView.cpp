@@ -12,11 +12,9 @@
 #include "engine/ui/UITweens.h"
 #include "framework/core/events/GameResponse.h"
 #include "framework/core/events/UIBridge.h"
-#include "framework/core/persistence/GamePrefs.h"
 #include "framework/core/tools/CanvasMetrics.h"
 #include "framework/core/tools/GameUtil.h"
 #include "framework/core/tools/StaticTool.h"
-#include "framework/ui/GameHelper.h"
 #include "framework/ui/PopManager.h"
 #include "framework/ui/SoundManager.h"
 #include "framework/ui/UIEventListener.h"
@@ -43,7 +41,6 @@
 #include "screens/flow/Panel_TopMaskWindow.h"
 #include "screens/flow/UIChild.h"
 #include "services/ads/GameADManager.h"
-#include "services/bridge/SDKManager.h"
 
 namespace KestinGame::Pelko::UI {
 
@@ -55,8 +52,6 @@ namespace {
 
 [[maybe_unused]] const bool kDeclared =
     KavoFramWork::UIResPath<PanelView_GameView>("Jigsaw/UI/PanelView_GameView");
-
-constexpr const char* kShakeSwitchKey = "ShakeSwitchStatus";
 
 PelkoBoardCtrl* Board() {
     return PelkoBoardCtrl::InstanceNotAutoCreate();
@@ -362,13 +357,7 @@ void PanelView_GameView::PlayBorderCue() {
     if (auto* sound = KavoFramWork::SoundManager::InstanceNotAutoCreate()) {
         sound->PlaySound2D(kAreaSound, 1.0f);
     }
-    const bool shake =
-        KavoFramWork::GamePrefs::GetBool(kShakeSwitchKey, true) && !KavoFramWork::GameHelper::IsPad();
-    if (shake) {
-        if (SDK::SDKManager* bridge = SDK::SDKManager::Instance()) {
-            bridge->DeviceVibrate(SDK::SDKDefine::DeviceVibrateLevel::level1);
-        }
-    }
+    PelkoUtil::Vibrate(1);
 }
 
 void PanelView_GameView::OnCleanAction() {

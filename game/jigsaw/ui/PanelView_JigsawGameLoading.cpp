@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "engine/assets/Resources.h"
-#include "engine/assets/TextAsset.h"
 #include "engine/time/Time.h"
 #include "framework/ui/UIResPathAttribute.h"
+#include "game/jigsaw/core/PelkoUtil.h"
 #include "game/jigsaw/events/PelkoUIBridge.h"
 
 namespace KestinGame::Pelko::UI {
@@ -15,8 +14,6 @@ namespace {
 
 [[maybe_unused]] const bool kDeclared =
     KavoFramWork::UIResPath<PanelView_JigsawGameLoading>("Jigsaw/UI/PanelView_JigsawGameLoading");
-
-constexpr const char* kHighPicturePath = "Vardune/Pictures/high_raw/";
 
 }  // namespace
 
@@ -86,11 +83,8 @@ void PanelView_JigsawGameLoading::ShowPicture() {
         return;
     }
     // Only built-in pictures have a high image here; none is built in, so this stays empty.
-    const auto* bytes = Engine::Resources::Load<Engine::TextAsset>(kHighPicturePath + picName);
-    if (bytes != nullptr && !bytes->GetBytes().empty()) {
-        m_Picture = Engine::Texture2D::Decode(bytes->GetBytes(), picName);
-        image->SetTexture(m_Picture.Get());
-    }
+    m_Picture = PelkoUtil::LoadJigsawImage_High(picName);
+    image->SetTexture(m_Picture.Get());
 }
 
 void PanelView_JigsawGameLoading::OnUpdate() {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "data/manager/DataHelper.h"
+#include "data/manager/DataLinks.h"
 #include "game/jigsaw/core/KGameSettings.h"
+#include "game/jigsaw/registry/PelkoJigsawLink.h"
 #include "tests/game/jigsaw/GameEntryFixture.h"
 #include "tests/support/LogCapture.h"
 
@@ -57,6 +60,20 @@ TEST_F(RegistryTest, AnExitInTheFramesRightAfterALoadIsRefusedAndTheGameStaysCur
     EXPECT_EQ(Events().exits, 1);
     EXPECT_EQ(Board().currentState(), GameState::None);
     EXPECT_FALSE(Camera().GetCamera()->IsActiveAndEnabled()) << "the game camera is off after leaving";
+}
+
+TEST_F(RegistryTest, TheDataFacadeAnswersTheRegistrysCurrentGameThroughTheLink) {
+    using PelkoParade::QD::DataHelper;
+    EXPECT_EQ(DataHelper::GetCurrentGameType(), KGame::None) << "no link";
+    auto link = std::make_shared<PelkoJigsawLink>();
+    PelkoParade::QD::DataLinks::SetJigsaw(link);
+    EXPECT_EQ(DataHelper::GetCurrentGameType(), KGame::None);
+    Enter("pic_one");
+    ASSERT_TRUE(EntrySucceeded());
+    EXPECT_EQ(DataHelper::GetCurrentGameType(), KGame::Jigsaw);
+    Step(4);
+    Games().TryExitGame(ExitGameReason::ReturnMenu);
+    EXPECT_EQ(DataHelper::GetCurrentGameType(), KGame::None);
 }
 
 TEST_F(RegistryTest, AGridSizeOutsideTheSixFailsTheLoadOnAnEightByEightSetting) {

@@ -66,13 +66,13 @@ TEST_F(DevOptionsTest, TheTableListsEveryOptionBySortPriority) {
     ASSERT_EQ(options.size(), 26u);
     EXPECT_EQ(options.front().name, "BasePanelInfo");
     EXPECT_EQ(options[12].name, "AdsorptRatio_6x6");
-    EXPECT_EQ(options[12].min, 0.1);
-    EXPECT_EQ(options[12].max, 5.0);
-    EXPECT_EQ(options[12].increment, 0.05);
-    EXPECT_EQ(options[13].displayName, "吸附范围 8x8");
+    EXPECT_EQ(options[12].range.Min, 0.1);
+    EXPECT_EQ(options[12].range.Max, 5.0);
+    EXPECT_EQ(options[12].increment.Increment, 0.05);
+    EXPECT_EQ(options[13].displayName.Name, "吸附范围 8x8");
     EXPECT_EQ(options.back().name, "ReduceDay");
     for (std::size_t i = 1; i < options.size(); ++i) {
-        EXPECT_LE(options[i - 1].sortPriority, options[i].sortPriority);
+        EXPECT_LE(options[i - 1].sort.SortPriority, options[i].sort.SortPriority);
     }
 }
 
@@ -164,7 +164,10 @@ TEST_F(DevOptionsTest, PanelsWaitForTheDataButActionsStillApply) {
     EXPECT_TRUE(options.HasPanels());
     std::vector<std::string> changed;
     Subscription listening =
-        options.PropertyChanged.Subscribe([&](const std::string& name) { changed.push_back(name); });
+        options.PropertyChanged.Subscribe([&](DevOptions* const& sender, const std::string& name) {
+            EXPECT_EQ(sender, &options);
+            changed.push_back(name);
+        });
     options.SetPaintallState("on");
     options.SetPaintallState("on");
     EXPECT_EQ(changed, (std::vector<std::string>{"BasePanelInfo"}));

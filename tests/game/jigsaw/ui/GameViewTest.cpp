@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "app/boot/PlatformLink.h"
+#include "data/manager/DataLinks.h"
 #include "framework/core/events/UIBridge.h"
 #include "framework/core/persistence/GamePrefs.h"
+#include "framework/ui/GameHelper.h"
 #include "framework/ui/UIScanLine.h"
 #include "game/jigsaw/PelkoGameMainScene.h"
 #include "game/jigsaw/core/PelkoUtil.h"
@@ -18,6 +21,7 @@
 #include "game/jigsaw/ui/TipViewMgr.h"
 #include "game/jigsaw/view/PelkoBgCtrl.h"
 #include "screens/flow/Panel_TopMaskWindow.h"
+#include "screens/flow/UIConfigHelper.h"
 #include "services/bridge/SDKManager.h"
 #include "tests/game/jigsaw/ui/GameViewFixture.h"
 
@@ -127,20 +131,69 @@ TEST_F(GameViewTest, TheEdgeFilterFallsBackByItselfWhenTheBorderIsDone) {
     EXPECT_EQ(Board().CurBlockFilterType(), FilterBlockType::normal) << "no border tile left to filter";
 }
 
-TEST_F(GameViewTest, TheBorderCueCountsOnlyForABorderFinishedBeforeAnyInteriorTile) {
+TEST_F(GameViewTest, TheBorderCueVibratesOnlyForABorderFinishedFirstWhileTheSwitchIsOn) {
+    auto platform = std::make_shared<KestinGame::PlatformLink>();
+    PelkoParade::QD::DataLinks::SetPlatform(platform);
     auto vibrations = [] {
         const auto& calls = SDK::SDKManager::Instance()->GetCalls();
-        return std::count_if(calls.begin(), calls.end(),
-                             [](const SDK::BridgeCall& call) { return call.method == "DeviceVibrate"; });
+        return std::count_if(calls.begin(), calls.end(), [](const SDK::BridgeCall& call) {
+            return call.method == "DeviceVibrate" && call.args == std::vector<std::string>{"1"};
+        });
     };
-    for (bool interiorFirst : {false, true}) {
+    struct Case {
+        bool interiorFirst;
+        bool shakeSwitch;
+        long expected;
+    };
+    for (const Case& c : {Case{false, true, 1}, Case{true, true, 0}, Case{false, false, 0}}) {
+        PelkoParade::UI::UIConfigHelper::SetShakeSwitch(c.shakeSwitch);
         Open();
         const auto before = vibrations();
-        if (interiorFirst) {
+        if (c.interiorFirst) {
             CompleteAll({14});
         }
         CompleteAll(EdgeIds());
-        EXPECT_EQ(vibrations() - before, interiorFirst ? 0 : 1) << interiorFirst;
+        EXPECT_EQ(vibrations() - before, c.expected) << c.interiorFirst << c.shakeSwitch;
+        Manager().GetWindow<PanelView_GameView>(false, false)->OnBackAction();
+        StepSeconds(1.0f);
+    }
+}
+
+TEST_F(GameViewTest, APinchWithAFingerOnTheTrayDoesNotZoomAndOneOnTheTableDoes) {
+    Open();
+    const float start = Camera().GetCamera()->GetOrthographicSize();
+    auto pinch = [this](Engine::Vector2 first, Engine::Vector2 second, Engine::Vector2 firstTo) {
+        TouchDown(first, 1);
+        TouchDown(second, 2);
+        Step();
+        for (int i = 1; i <= 6; ++i) {
+            TouchMove(first + (firstTo - first) * (static_cast<float>(i) / 6.0f), 1);
+            TouchMove(second, 2);
+            Step();
+        }
+        TouchUp(firstTo, 1);
+        TouchUp(second, 2);
+        Step(2);
+    };
+    pinch({540, 1000}, SlotPoint(2), {540, 1500});
+    EXPECT_FLOAT_EQ(Camera().GetCamera()->GetOrthographicSize(), start) << "the second finger is on the tray";
+    pinch({540, 1000}, {540, 800}, {540, 1500});
+    EXPECT_LT(Camera().GetCamera()->GetOrthographicSize(), start) << "both fingers on the table";
+}
+
+TEST_F(GameViewTest, AGameCameraWorldPointMapsToTheCanvasPointOverIt) {
+    for (const Engine::Vector2 window : {Engine::Vector2{1080, 1920}, Engine::Vector2{768, 960}}) {
+        GetPlatform().SetWindowSize(static_cast<int>(window.x), static_cast<int>(window.y));
+        Open();
+        const Engine::Vector2 canvas = KavoFramWork::GameHelper::GetCanvasSize();
+        const Engine::Camera* camera = Camera().GetCamera();
+        for (const Engine::Vector2 point :
+             {window / 2, Engine::Vector2{0, 0}, window, Engine::Vector2{100, 700}}) {
+            const Engine::Vector3 world = camera->ScreenToWorldPoint({point.x, point.y, 0});
+            const Engine::Vector2 at = PelkoUtil::GameCameraWorldPosToUICameraCanvasPos(world);
+            EXPECT_NEAR(at.x, (point.x / window.x - 0.5f) * canvas.x, 0.5f) << window.x << " " << point.x;
+            EXPECT_NEAR(at.y, (point.y / window.y - 0.5f) * canvas.y, 0.5f) << window.x << " " << point.y;
+        }
         Manager().GetWindow<PanelView_GameView>(false, false)->OnBackAction();
         StepSeconds(1.0f);
     }
