@@ -11,8 +11,8 @@ Game() {
     --ca-bundle certs/ca.pem $keys $screen --script "$1.script" > "$1.log" 2>&1
 }
 CheckLog() {
-  if grep -q "failed! window\|missing node" "$1.log"; then
-    grep "failed! window\|missing node" "$1.log"
+  if grep -q "failed! window\|missing node\|' is missing" "$1.log"; then
+    grep "failed! window\|missing node\|' is missing" "$1.log"
     exit 1
   fi
 }
