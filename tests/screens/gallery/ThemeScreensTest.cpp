@@ -183,6 +183,8 @@ TEST_F(ThemeScreensTest, TheConfirmationSpendsUnlocksLikesAndHidesTheBarWithItsP
     PanelView_UnlockFeatureView* confirm = ShownConfirmation();
     ASSERT_NE(confirm, nullptr);
     EXPECT_EQ(TextOf(confirm->GemProp()->numTxt()), "35");
+    EXPECT_EQ(confirm->GemProp()->GetSceneObject()->FindChild("Button"), nullptr)
+        << "the counter offers no tap of its own";
     confirm->OnUnlockBtnClick();
     EXPECT_EQ(DataHelper::GetPropCount(KestinGame::PropType::Gem), 5) << "spent before the count-down";
     ASSERT_TRUE(Manager().IsWindowShown<PropsReduceWindow>());
