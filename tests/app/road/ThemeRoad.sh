@@ -33,7 +33,8 @@ ThemeRoad() {
   # A free picture has no unlock record of its own.
   [ "$saved" = "75 unlocked liked finished locked, record none" ]
   for shot in 1-gallery 2-theme 3-confirm 4-spend 5-theme-unlocked 6-difficulty 7-board \
-    jigsaw36_start jigsaw36_half jigsaw36_finished 8-gems 9-theme-after 10-theme-list 11-my-puzzles-finished 12-my-puzzles-liked; do
+    jigsaw36_start jigsaw36_half jigsaw36_finished 8-gems 9-theme-after 10-theme-list \
+    11-my-puzzles-finished 12-my-puzzles-liked; do
     [ -s "$shots/$shot.png" ]
   done
   mv data data-$name
