@@ -223,6 +223,23 @@ TEST_F(ThemeScreensTest, TheConfirmationClosesWithoutSpendingForAThemeUnlockedMe
     EXPECT_EQ(ShownConfirmation(), nullptr);
     EXPECT_EQ(DataHelper::GetPropCount(KestinGame::PropType::Gem), kPricedThemePrice);
     EXPECT_FALSE(DataHelper::IsMyFavouriteFeature(kPricedTheme));
+    EXPECT_FALSE(Manager().IsWindowShown<PropsReduceWindow>());
+}
+
+TEST_F(ThemeScreensTest, TheConfirmationAsksForMoreGemsWhenTheyWereSpentSinceItOpened) {
+    LoadAllThemes();
+    SetGems(kPricedThemePrice);
+    PanelView_UnlockFeatureView::ShowView(DataHelper::GetNetFeatureConfig(kPricedTheme));
+    Settle();
+    ASSERT_NE(ShownConfirmation(), nullptr);
+    SetGems(kPricedThemePrice - 1);
+    ShownConfirmation()->OnUnlockBtnClick();
+    EXPECT_EQ(ToastText(), "Need more gems");
+    EXPECT_FALSE(Manager().IsWindowShown<PropsReduceWindow>());
+    Settle();
+    EXPECT_NE(ShownConfirmation(), nullptr) << "the window stays open";
+    EXPECT_EQ(DataHelper::GetPropCount(KestinGame::PropType::Gem), kPricedThemePrice - 1);
+    EXPECT_FALSE(DataHelper::IsFeatureUnlock(kPricedTheme));
 }
 
 TEST_F(ThemeScreensTest, AFreeThemeHasNoBarNoFreeTagAndEveryPicturePlays) {
