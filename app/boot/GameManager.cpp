@@ -43,6 +43,9 @@
 #include "screens/flow/PopWindowShowCtrl.h"
 #include "screens/flow/UILogicController.h"
 #include "screens/gallery/GameMainWindow.h"
+#include "screens/gallery/PanelView_FeatureListView.h"
+#include "screens/gallery/PanelView_FeatureThemeDetailView.h"
+#include "screens/gallery/Panel_CategoryPicListView.h"
 #include "services/ads/AdBannerUICtrl.h"
 #include "services/ads/AdManager.h"
 #include "services/ads/AdShowChecker.h"
@@ -140,6 +143,21 @@ PelkoParade::UI::FlowScreenLinks GameManager::FlowLinks() {
     links.showGameView = [] { PanelView_GameView::ShowView(); };
     links.hideGameView = [] { UIManager::Instance()->HideWindow<PanelView_GameView>(true); };
     links.showGameFinish = [] { UIManager::Instance()->ShowWindow<PanelView_GameFinish>(); };
+    links.hidePictureListPopups = [] {
+        UIManager* manager = UIManager::Instance();
+        manager->HideWindow<PelkoParade::UI::Panel_CategoryPicListView>(false);
+        manager->HideWindow<PelkoParade::UI::PanelView_FeatureListView>(false);
+        manager->HideWindow<PelkoParade::UI::PanelView_FeatureThemeDetailView>(false);
+    };
+    links.showLastTheme = [] {
+        using PelkoParade::UI::PanelView_FeatureThemeDetailView;
+        PelkoParade::UI::PanelView_FeatureListView::ShowView(false);
+        PanelView_FeatureThemeDetailView::ShowView(false, PanelView_FeatureThemeDetailView::curFeatureId(),
+                                                   {});
+    };
+    links.showCategory = [](const PelkoParade::QD::PictureClass& pictureClass) {
+        PelkoParade::UI::Panel_CategoryPicListView::ShowView(false, pictureClass, true);
+    };
     return links;
 }
 

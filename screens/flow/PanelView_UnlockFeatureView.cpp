@@ -6,6 +6,7 @@
 #include "framework/ui/UIResPathAttribute.h"
 #include "framework/ui/UITweenHelper.h"
 #include "screens/flow/PanelView_CommonTipView.h"
+#include "screens/flow/PropsReduceWindow.h"
 #include "screens/flow/TopBarAdapt.h"
 #include "screens/flow/UIChild.h"
 
@@ -113,9 +114,16 @@ void PanelView_UnlockFeatureView::OnUnlockBtnClick() {
     }
     DataHelper::UnlockFeature(config->featureId);
     DataHelper::RecordFavouriteFeature(config->featureId);
-    // The spend is shown by the counter itself; the popup then closes.
-    DataHelper::SetPropCount_Show(PropType::Gem, DataHelper::GetPropCount(PropType::Gem));
-    Hide(true);
+    const int now = DataHelper::GetPropCount(PropType::Gem);
+    Engine::Ref<PanelView_UnlockFeatureView> self(this);
+    PropsReduceWindow::PlayPropReduceAni(
+        QD::PropChangedReason::unlockFeature, PropType::Gem, now + price, now,
+        [self] {
+            if (self) {
+                self->Hide(true);
+            }
+        },
+        0.0f);
 }
 
 void PanelView_UnlockFeatureView::OnCloseClick() {

@@ -17,7 +17,7 @@ namespace PelkoParade::UI {
 // The bottom popup that confirms buying a theme for gems: the gem counter ("TopPanel/Gems") in a
 // top bar, a panel ("Content") with the text ("Content/Text"), a close button ("Content/Close")
 // and the theme's unlock bar ("Content/Unlock"). A tap on the bar spends the price, unlocks and
-// likes the theme and closes the popup.
+// likes the theme, counts the gems down in the spend window and then closes the popup.
 class PanelView_UnlockFeatureView final : public KavoFramWork::BaseWindow,
                                           public KavoFramWork::IWindowAnimation {
 public:

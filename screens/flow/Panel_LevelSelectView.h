@@ -78,6 +78,7 @@ public:
     Engine::Text* gemText() const { return gem_txt.Get(); }
     Engine::Text* resolutionText() const { return ResolutionText.Get(); }
     Engine::Text* progressText() const { return progressTxt.Get(); }
+    Engine::Image* progressFill() const { return progressImage.Get(); }
     Engine::SceneObject* complete() const { return completeObj.Get(); }
     Engine::SceneObject* progressBadge() const {
         return progressObj ? progressObj->GetSceneObject() : nullptr;

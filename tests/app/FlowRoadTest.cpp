@@ -16,6 +16,7 @@
 #include "screens/flow/GameLoadingCtrl.h"
 #include "screens/flow/UILogicController.h"
 #include "screens/gallery/GameMainWindow.h"
+#include "screens/gallery/Panel_CategoryPicListView.h"
 #include "services/ads/GameADManager.h"
 #include "services/bridge/SDKManager.h"
 #include "services/seams/JigsawServiceEvents.h"
@@ -111,6 +112,18 @@ TEST_F(FlowRoadTest, BackFromAGameRestoresTheScreenThePictureCameFrom) {
         EXPECT_TRUE(Manager().IsWindowShown<GameMainWindow>());
         EXPECT_EQ(calls, each.calls) << (each.context ? static_cast<int>(each.context->picViewType) : -1);
     }
+}
+
+TEST_F(FlowRoadTest, TheStartUpsLinksReopenTheCategoryAGameWasStartedFrom) {
+    OpenGallery();
+    KestinGame::KGameSettings::customData_gameview = Context(PicViewType::Category, {{102, "Flowers"}});
+    KestinGame::Pelko::UI::PelkoUIBridge::NormalJigsaw::GameViewClickReturnMainMeu.Invoke();
+    Step();
+    ASSERT_TRUE(Shown<PelkoParade::UI::Panel_CategoryPicListView>());
+    const auto& shown =
+        Manager().GetWindow<PelkoParade::UI::Panel_CategoryPicListView>(false, false)->pictureClass();
+    ASSERT_TRUE(shown.has_value());
+    EXPECT_EQ(shown->id, 102);
 }
 
 TEST_F(FlowRoadTest, TheStartUpIsReportedToThePlatformAndTheLastTileToTheServices) {

@@ -7,7 +7,10 @@
 #include "game/jigsaw/ui/PanelView_GameView.h"
 #include "screens/flow/Panel_LevelSelectView.h"
 #include "screens/flow/Panel_UnlockPicView.h"
+#include "screens/gallery/FeaturePicListItem.h"
 #include "screens/gallery/GameMainWindow.h"
+#include "screens/gallery/PanelView_FeatureListView.h"
+#include "screens/gallery/PanelView_FeatureThemeDetailView.h"
 #include "tests/app/RoadFixture.h"
 
 namespace {
@@ -16,13 +19,46 @@ using KestinGame::PropType;
 using KestinGame::Pelko::PelkoResponse;
 using KestinGame::Pelko::UI::PanelView_GameFinish;
 using KestinGame::Pelko::UI::PanelView_GameView;
+using PelkoParade::UI::FeaturePicListItem;
 using PelkoParade::UI::GameMainWindow;
 using PelkoParade::UI::Panel_LevelSelectView;
 using PelkoParade::UI::Panel_UnlockPicView;
+using PelkoParade::UI::PanelView_FeatureListView;
+using PelkoParade::UI::PanelView_FeatureThemeDetailView;
 
 // The whole road of a locked picture: unlocked for gems, started at 36 pieces, completed tile by
 // tile, rewarded in the finish view, back to the gallery, and the same after a restart.
-class WholeRoadTest : public RoadTests::RoadFixture {};
+class WholeRoadTest : public RoadTests::RoadFixture {
+protected:
+    // Starts the shown difficulty window's game and waits for the board.
+    void StartGame() {
+        ASSERT_TRUE(Shown<Panel_LevelSelectView>());
+        TapPart<Panel_LevelSelectView>("Content/Bottom/StartGroup/StartButton");
+        ASSERT_TRUE(StepUntil([] { return Shown<PanelView_GameView>() && !Shown<Panel_LevelSelectView>(); },
+                              std::chrono::seconds(30), true));
+        StepSeconds(1.5f);
+    }
+    // Completes every tile of a 36-piece board and waits for the finish view's reward.
+    void FinishBoard() {
+        for (int tile = 0; tile < 36; ++tile) {
+            PelkoResponse::CallFinishTileWithId_Free.Invoke(tile);
+            StepSeconds(0.1f);
+        }
+        ASSERT_TRUE(StepUntil([] { return Shown<PanelView_GameFinish>(); }, std::chrono::seconds(30), true));
+        StepSeconds(6.0f);
+    }
+    // The theme's shown grid cell of the entry once its thumbnail is in, or null.
+    static FeaturePicListItem* CellAt(PanelView_FeatureThemeDetailView& detail, int index) {
+        FeaturePicListItem* found = nullptr;
+        detail.grid()->ForeachItem([&found, index](KavoFramWork::ScrollViewItem& item) {
+            auto* cell = dynamic_cast<FeaturePicListItem*>(&item);
+            if (cell != nullptr && item.dataIndex() == index && cell->PictureComp()->TextureIsReady()) {
+                found = cell;
+            }
+        });
+        return found;
+    }
+};
 
 TEST_F(WholeRoadTest, AnUnlockedPictureIsPlayedToItsRewardAndStaysFinishedAfterARestart) {
     OpenGallery();
@@ -37,18 +73,10 @@ TEST_F(WholeRoadTest, AnUnlockedPictureIsPlayedToItsRewardAndStaysFinishedAfterA
     ASSERT_TRUE(Shown<Panel_LevelSelectView>());
     ASSERT_EQ(Manager().GetWindow<Panel_LevelSelectView>(false, false)->currentType(),
               KestinGame::Pelko::PelkoMapSizeType::_36);
-    TapPart<Panel_LevelSelectView>("Content/Bottom/StartGroup/StartButton");
-    ASSERT_TRUE(StepUntil([] { return Shown<PanelView_GameView>() && !Shown<Panel_LevelSelectView>(); },
-                          std::chrono::seconds(30), true));
+    StartGame();
     EXPECT_FALSE(Shown<GameMainWindow>());
-    StepSeconds(1.5f);
 
-    for (int tile = 0; tile < 36; ++tile) {
-        PelkoResponse::CallFinishTileWithId_Free.Invoke(tile);
-        StepSeconds(0.1f);
-    }
-    ASSERT_TRUE(StepUntil([] { return Shown<PanelView_GameFinish>(); }, std::chrono::seconds(30), true));
-    StepSeconds(6.0f);
+    FinishBoard();
     EXPECT_EQ(DataHelper::GetPropCount(PropType::Gem), 75) << "70 after the unlock, 5 for 36 pieces";
     Manager().GetWindow<PanelView_GameFinish>(false, false)->OnContinue();
     ASSERT_TRUE(StepUntil([] { return Shown<GameMainWindow>() && !Shown<PanelView_GameFinish>(); },
@@ -63,6 +91,33 @@ TEST_F(WholeRoadTest, AnUnlockedPictureIsPlayedToItsRewardAndStaysFinishedAfterA
     Launch();
     ASSERT_TRUE(WaitForMainWindow());
     EXPECT_EQ(DataHelper::GetPropCount(PropType::Gem), 75);
+    ASSERT_TRUE(DataHelper::GetMyPic(picture).has_value());
+    EXPECT_TRUE(DataHelper::GetMyPic(picture)->isFinished);
+}
+
+TEST_F(WholeRoadTest, AThemePictureHidesTheThemeWhileItIsPlayedAndTheThemeComesBackAfterTheReward) {
+    OpenGallery();
+    const std::string theme = "theme_blooms";
+    ASSERT_NE(DataHelper::GetNetFeatureConfig(theme), nullptr) << "the gallery's theme card brought it";
+    PanelView_FeatureThemeDetailView* detail = PanelView_FeatureThemeDetailView::ShowView(true, theme, {});
+    ASSERT_TRUE(
+        StepUntil([detail] { return CellAt(*detail, 0) != nullptr; }, std::chrono::seconds(20), true));
+    const std::string picture = detail->Config()->picList.front();
+    StepSeconds(0.6f);
+    CellAt(*detail, 0)->OnClick();
+    StepSeconds(1.0f);
+    StartGame();
+    EXPECT_FALSE(Shown<PanelView_FeatureThemeDetailView>()) << "the board is not covered";
+    EXPECT_FALSE(Shown<GameMainWindow>());
+
+    FinishBoard();
+    Manager().GetWindow<PanelView_GameFinish>(false, false)->OnContinue();
+    ASSERT_TRUE(
+        StepUntil([] { return Shown<PanelView_FeatureThemeDetailView>() && !Shown<PanelView_GameFinish>(); },
+                  std::chrono::seconds(10), true));
+    EXPECT_EQ(PanelView_FeatureThemeDetailView::curFeatureId(), theme);
+    EXPECT_TRUE(Shown<PanelView_FeatureListView>()) << "back from the theme goes to the theme list";
+    EXPECT_TRUE(Shown<GameMainWindow>());
     ASSERT_TRUE(DataHelper::GetMyPic(picture).has_value());
     EXPECT_TRUE(DataHelper::GetMyPic(picture)->isFinished);
 }

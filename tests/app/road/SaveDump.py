@@ -8,6 +8,8 @@
   SaveDump.py DATA_DIR NAME_KEY_HEX SAVE_KEY RECORD_KEY_HEX picture PICTURE
       the picture in the player's works: "finished", "started" or "none", then "unlocked"
       or "locked"
+  SaveDump.py DATA_DIR NAME_KEY_HEX SAVE_KEY RECORD_KEY_HEX theme THEME
+      the theme in the player's records: "unlocked" or "locked", then "liked" or "not-liked"
   SaveDump.py DATA_DIR NAME_KEY_HEX SAVE_KEY RECORD_KEY_HEX saves
       every player save, one JSON text a line
 """
@@ -59,6 +61,15 @@ def picture_state(folder, name_key, save_key, picture):
     return played + " " + ("unlocked" if state is not None and state["unlock"] else "locked")
 
 
+def theme_state(folder, name_key, save_key, theme):
+    player = [r for r in (json.loads(t) for t in player_saves(folder, name_key, save_key))
+              if isinstance(r, dict) and "myFeatureStates" in r]
+    states = [s for r in player for s in r["myFeatureStates"] if s.get("featureId") == theme]
+    liked = any(theme in r.get("myFavouriteFeatures", []) for r in player)
+    unlocked = bool(states) and bool(states[0].get("unlock"))
+    return ("unlocked" if unlocked else "locked") + " " + ("liked" if liked else "not-liked")
+
+
 def record(folder, record_key, picture):
     files = list(folder.rglob(picture + ".jg"))
     if not files:
@@ -76,6 +87,8 @@ def main(argv):
         print(record(folder, record_key, argv[6]))
     elif argv[5] == "picture":
         print(picture_state(folder, name_key, save_key, argv[6]))
+    elif argv[5] == "theme":
+        print(theme_state(folder, name_key, save_key, argv[6]))
     else:
         for text in player_saves(folder, name_key, save_key):
             print(text)

@@ -10,6 +10,7 @@
 #include "framework/core/events/UIBridge.h"
 #include "framework/ui/CSkeletonPlayer.h"
 #include "screens/flow/PanelView_UnlockFeatureView.h"
+#include "screens/flow/PropsReduceWindow.h"
 #include "screens/gallery/ClickLikeRoot.h"
 #include "screens/gallery/FeaturePicListItem.h"
 #include "screens/gallery/FeatureTopPanel.h"
@@ -27,6 +28,7 @@ using PelkoParade::UI::GalleryFeatureListItem;
 using PelkoParade::UI::PanelView_FeatureListView;
 using PelkoParade::UI::PanelView_FeatureThemeDetailView;
 using PelkoParade::UI::PanelView_UnlockFeatureView;
+using PelkoParade::UI::PropsReduceWindow;
 
 class ThemeScreensTest : public ScreenTests::BrowseFixture {
 protected:
@@ -181,9 +183,20 @@ TEST_F(ThemeScreensTest, TheConfirmationSpendsUnlocksLikesAndHidesTheBarWithItsP
     PanelView_UnlockFeatureView* confirm = ShownConfirmation();
     ASSERT_NE(confirm, nullptr);
     EXPECT_EQ(TextOf(confirm->GemProp()->numTxt()), "35");
+    EXPECT_EQ(confirm->GemProp()->GetSceneObject()->FindChild("Button"), nullptr)
+        << "the counter offers no tap of its own";
     confirm->OnUnlockBtnClick();
+    EXPECT_EQ(DataHelper::GetPropCount(KestinGame::PropType::Gem), 5) << "spent before the count-down";
+    ASSERT_TRUE(Manager().IsWindowShown<PropsReduceWindow>());
+    auto* spend = Manager().GetWindow<PropsReduceWindow>(false, false);
+    EXPECT_EQ(TextOf(spend->gemProp()->numTxt()), "35");
+    // The count takes 0.209 s and its idle 0.2 s; the popup closes only then.
+    StepSeconds(0.3f);
+    EXPECT_NE(ShownConfirmation(), nullptr);
     Settle();
-    EXPECT_EQ(DataHelper::GetPropCount(KestinGame::PropType::Gem), 5);
+    EXPECT_EQ(TextOf(spend->gemProp()->numTxt()), "5");
+    EXPECT_FALSE(Manager().IsWindowShown<PropsReduceWindow>());
+    Settle();
     EXPECT_EQ(DataHelper::GetPropCount_Show(KestinGame::PropType::Gem), 5);
     EXPECT_TRUE(DataHelper::IsFeatureUnlock(kPricedTheme));
     EXPECT_TRUE(DataHelper::IsMyFavouriteFeature(kPricedTheme));
@@ -210,6 +223,23 @@ TEST_F(ThemeScreensTest, TheConfirmationClosesWithoutSpendingForAThemeUnlockedMe
     EXPECT_EQ(ShownConfirmation(), nullptr);
     EXPECT_EQ(DataHelper::GetPropCount(KestinGame::PropType::Gem), kPricedThemePrice);
     EXPECT_FALSE(DataHelper::IsMyFavouriteFeature(kPricedTheme));
+    EXPECT_FALSE(Manager().IsWindowShown<PropsReduceWindow>());
+}
+
+TEST_F(ThemeScreensTest, TheConfirmationAsksForMoreGemsWhenTheyWereSpentSinceItOpened) {
+    LoadAllThemes();
+    SetGems(kPricedThemePrice);
+    PanelView_UnlockFeatureView::ShowView(DataHelper::GetNetFeatureConfig(kPricedTheme));
+    Settle();
+    ASSERT_NE(ShownConfirmation(), nullptr);
+    SetGems(kPricedThemePrice - 1);
+    ShownConfirmation()->OnUnlockBtnClick();
+    EXPECT_EQ(ToastText(), "Need more gems");
+    EXPECT_FALSE(Manager().IsWindowShown<PropsReduceWindow>());
+    Settle();
+    EXPECT_NE(ShownConfirmation(), nullptr) << "the window stays open";
+    EXPECT_EQ(DataHelper::GetPropCount(KestinGame::PropType::Gem), kPricedThemePrice - 1);
+    EXPECT_FALSE(DataHelper::IsFeatureUnlock(kPricedTheme));
 }
 
 TEST_F(ThemeScreensTest, AFreeThemeHasNoBarNoFreeTagAndEveryPicturePlays) {
