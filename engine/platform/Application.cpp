@@ -38,8 +38,14 @@ std::filesystem::path HomeFolder(const char* variable, const char* fallback) {
     return std::filesystem::path(home != nullptr ? home : ".") / fallback;
 }
 
-std::string Ensure(const std::filesystem::path& folder) {
+// The folder made if missing, as an absolute path: a relative one would not survive being made
+// into a file URL or a change of the working folder.
+std::string Ensure(const std::filesystem::path& given) {
     std::error_code error;
+    std::filesystem::path folder = std::filesystem::absolute(given, error);
+    if (error) {
+        folder = given;
+    }
     std::filesystem::create_directories(folder, error);
     if (error) {
         Log::Error("Application: cannot create the folder " + folder.string() + ": " + error.message());

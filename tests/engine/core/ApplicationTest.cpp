@@ -50,4 +50,18 @@ TEST_F(ApplicationFoldersTest, TheProgramsIdentifierNamesItsFolders) {
     EXPECT_TRUE(std::filesystem::is_directory(m_Folder / "config/puzzle-game"));
 }
 
+TEST_F(ApplicationFoldersTest, ARelativeDataFolderIsAnsweredAsAnAbsolutePath) {
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(m_Folder.Path());
+    Engine::Runtime runtime;
+    runtime.GetSettings().Set("data-dir", "rel/data");
+    const std::string data = Application::GetPersistentDataPath();
+    const std::string config = Application::GetConfigPath();
+    const std::string temp = Application::GetTemporaryCachePath();
+    std::filesystem::current_path(before);
+    EXPECT_EQ(data, m_Folder / "rel/data");
+    EXPECT_EQ(config, m_Folder / "rel/data/config");
+    EXPECT_EQ(temp, m_Folder / "rel/data/tmp");
+}
+
 }  // namespace
