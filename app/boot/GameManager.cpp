@@ -99,6 +99,7 @@ void GameManager::OnInit() {
     ConnectLayers();
     SDK::GameADManager::Instance()->InitAd();
     InitSingleton<GameSystem>();
+    GameSystem::Instance()->SetInAppFlag([](bool inApp) { GlobalData::isInApp = inApp; });
     PrepareFolders();
     _ManagerInit();
     StartRoutine(_GameLaunch([] { UIManager::Instance()->ShowWindow<PelkoParade::UI::GameMainWindow>(); }));

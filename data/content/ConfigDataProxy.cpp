@@ -7,6 +7,12 @@
 
 namespace PelkoParade::QD {
 
+void ConfigDataProxy::AddDefaultPictureClass(std::vector<PictureClass>* classMap) {
+    if (classMap != nullptr) {
+        classMap->clear();
+    }
+}
+
 void ConfigDataProxy::AddDefaultClassList(std::vector<int>& classIds) {
     classIds.clear();
     for (const std::string& part : TextParts::Split(kDefaultClassIds, ',')) {

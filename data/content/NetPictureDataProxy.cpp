@@ -52,6 +52,7 @@ void NetPictureDataProxy::Init() {
         WhileAlive([this](const auto&) { ApplyGroupConfig(); }));
     m_DaySubscription = GameResponse::Common::onEnterTomorrow.Subscribe(
         WhileAlive([this](const auto&) { OnEnterTomorrow(); }));
+    ConfigDataProxy::AddDefaultPictureClass(&m_defaultClassMap);
     ConfigDataProxy::AddDefaultClassList(m_defaultPicClassList);
 }
 
@@ -410,16 +411,25 @@ std::vector<PictureClass> NetPictureDataProxy::GetAllPicClass() const {
 }
 
 std::optional<PictureClass> NetPictureDataProxy::GetPicClassById(int classId) const {
-    auto found = std::find_if(m_netClassMap.begin(), m_netClassMap.end(),
-                              [classId](const PictureClass& held) { return held.id == classId; });
-    return found != m_netClassMap.end() ? std::optional<PictureClass>(*found) : std::nullopt;
+    return FindPicClass([classId](const PictureClass& held) { return held.id == classId; });
 }
 
 std::optional<PictureClass> NetPictureDataProxy::GetPicClassByName(const std::string& name) const {
-    auto found = name.empty() ? m_netClassMap.end()
-                              : std::find_if(m_netClassMap.begin(), m_netClassMap.end(),
-                                             [&name](const PictureClass& held) { return held.name == name; });
-    return found != m_netClassMap.end() ? std::optional<PictureClass>(*found) : std::nullopt;
+    if (name.empty()) {
+        return std::nullopt;
+    }
+    return FindPicClass([&name](const PictureClass& held) { return held.name == name; });
+}
+
+std::optional<PictureClass> NetPictureDataProxy::FindPicClass(
+    const std::function<bool(const PictureClass&)>& match) const {
+    for (const std::vector<PictureClass>* classMap : {&m_netClassMap, &m_defaultClassMap}) {
+        auto found = std::find_if(classMap->begin(), classMap->end(), match);
+        if (found != classMap->end()) {
+            return *found;
+        }
+    }
+    return std::nullopt;
 }
 
 std::optional<PicClassImage> NetPictureDataProxy::GetPicClassImageById(int classId) const {

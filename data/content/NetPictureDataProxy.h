@@ -87,6 +87,8 @@ public:
 private:
     PicClassInfo& ClassInfo(int classId);
     const PicClassInfo* FindClassInfo(int classId) const;
+    // The first match in this run's categories, else in the built-in ones.
+    std::optional<PictureClass> FindPicClass(const std::function<bool(const PictureClass&)>& match) const;
     void RequestPage(int classId, const DateTime& origin, LoadType loadType, PageCallback onFinish);
     void ApplyPage(const std::shared_ptr<Args>& args);
     std::shared_ptr<GalleryItemData> StoreItem(const TempData_GalleryItem& item);
@@ -111,6 +113,8 @@ private:
     std::vector<int> m_netPicClassList;
     std::vector<int> m_cacheClassList;
     std::vector<int> m_defaultPicClassList;
+    // The built-in categories; none exist, so it stays empty.
+    std::vector<PictureClass> m_defaultClassMap;
     KavoFramWork::Subscription m_ConfigSubscription;
     KavoFramWork::Subscription m_DaySubscription;
 };

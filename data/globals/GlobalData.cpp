@@ -213,6 +213,7 @@ void GlobalData::SetCanShowDailyRedPoint(bool canShow) {
 }
 
 void GlobalData::ResetRunState() {
+    isInApp = true;
     isNewUser = false;
     isSerialLogin = false;
     dataInitFinished = false;

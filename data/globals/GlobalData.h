@@ -64,6 +64,8 @@ public:
     // Forgets the register-date cache and the run-time flags (a new run, in tests).
     static void ResetRunState();
 
+    // False while the app is paused; the framework sets it on pause and resume.
+    static inline bool isInApp = true;
     // Whether this launch was the first ever.
     static inline bool isNewUser = false;
     // Whether this launch's day follows the previous login day.

@@ -4,7 +4,7 @@
 #include "framework/ui/LocalizationAgent.h"
 #include "screens/flow/UIChild.h"
 #include "screens/gallery/DailyMonthItem.h"
-#include "screens/gallery/DailyTotalListItem.h"
+#include "screens/gallery/DailyPicDateComp.h"
 
 namespace PelkoParade::UI {
 
@@ -21,7 +21,7 @@ void DailyBigPicItem::OnRedrawCell() {
         KavoFramWork::LocalizationAgent::SetLocalizationText(
             month.Get(), DailyMonthItem::GetFullMonthString(date.Month(), false));
         if (day) {
-            day->SetText(DailyTotalListItem::TwoDigitDay(date.Day()));
+            day->SetText(DailyPicDateComp::TwoDigitDay(date.Day()));
         }
     } else {
         if (month) {

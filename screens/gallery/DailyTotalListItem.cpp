@@ -4,19 +4,17 @@
 
 namespace PelkoParade::UI {
 
-std::string DailyTotalListItem::TwoDigitDay(int day) {
-    return (day < 10 ? "0" : "") + std::to_string(day);
-}
-
 void DailyTotalListItem::OnInitCell() {
-    m_dateText = UIChild::Get<Engine::Text>(*this, "Root/Date/Text");
+    picDateComp = UIChild::Get<DailyPicDateComp>(*this, "Root/Date");
+    if (picDateComp) {
+        picDateComp->Init();
+    }
 }
 
 void DailyTotalListItem::OnRedrawCell() {
-    if (m_dateText) {
+    if (picDateComp) {
         const auto& data = ItemData();
-        m_dateText->SetText(data && data->picData ? TwoDigitDay(data->picData->GetUnlockDate().Day())
-                                                  : std::string());
+        picDateComp->SetData(data ? data->picData.get() : nullptr);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "screens/gallery/ClickLikeRoot.h"
 #include "screens/gallery/DailyBigPicItem.h"
 #include "screens/gallery/DailyMonthItem.h"
+#include "screens/gallery/DailyPicDateComp.h"
 #include "screens/gallery/DailyTotalListItem.h"
 #include "screens/gallery/FeaturePicListItem.h"
 #include "screens/gallery/FeatureTopPanel.h"
@@ -62,6 +63,7 @@ void RegisterGalleryModule() {
     RegisterPlainTemplateComponent<PaintedFeatureList>("PaintedFeatureList");
     RegisterPlainTemplateComponent<PaintedSinglePicList>("PaintedSinglePicList");
     RegisterPlainTemplateComponent<PaintedTagComp>("PaintedTagComp");
+    RegisterPlainTemplateComponent<DailyPicDateComp>("DailyPicDateComp");
 }
 
 }  // namespace PelkoParade::UI

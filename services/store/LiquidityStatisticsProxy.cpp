@@ -6,7 +6,6 @@
 #include "data/globals/GlobalData.h"
 #include "data/manager/DataHelper.h"
 #include "engine/log/Log.h"
-#include "engine/platform/Application.h"
 #include "framework/core/crypto/StringHelper.h"
 #include "framework/core/events/GameResponse.h"
 #include "game/jigsaw/core/KGameSettings.h"
@@ -102,7 +101,7 @@ void LiquidityStatisticsProxy::CheckAppLaunch() {
 }
 
 void LiquidityStatisticsProxy::Tick(float deltaTime) {
-    if (!m_isDone || !m_SaveData || Engine::Application::IsPaused()) {
+    if (!m_isDone || !m_SaveData || !PelkoParade::QD::GlobalData::isInApp) {
         return;
     }
     if (m_IsInPainting) {

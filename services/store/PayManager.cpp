@@ -125,7 +125,7 @@ void PayManager::OnPurchaseProduct(const std::shared_ptr<RequestPurchaseProductA
 
 void PayManager::OnPayCallBack(const PayResultInfo& result) {
     if (!IsDataReady()) {
-        m_PayCallbackEventQueue.push_back(result);
+        m_PayCallbackEventQueue.push_back({result});
         return;
     }
     _StartRemovePayFlagTimer();
@@ -224,9 +224,9 @@ void PayManager::_CallPayCancel() {
 
 void PayManager::Update() {
     if (!m_PayCallbackEventQueue.empty() && IsDataReady()) {
-        PayResultInfo result = m_PayCallbackEventQueue.front();
+        PayCallbackEvent queued = std::move(m_PayCallbackEventQueue.front());
         m_PayCallbackEventQueue.pop_front();
-        HandleResult(result);
+        HandleResult(queued.payResultInfo);
     }
     UpdateRemovePayFlagTimer(Engine::Time::DeltaTime());
 }

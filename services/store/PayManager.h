@@ -26,6 +26,11 @@ class PayManager final : public KavoFramWork::SceneSingleton<PayManager> {
 public:
     using PayResultInfo = SDK::SDKDefine::PayResultInfo;
 
+    // A store result waiting until the player data is ready.
+    struct PayCallbackEvent {
+        PayResultInfo payResultInfo;
+    };
+
     const IapMapConfigData& iapMapConfigData() const { return m_iapMapConfigData; }
     QelDataProxy& PurchaseRecord() { return m_qelData; }
     bool IsReceiveSubQueryData() const { return m_isReceiveSubQueryData; }
@@ -77,7 +82,7 @@ private:
     IapMapConfigData m_iapMapConfigData;
     QelDataProxy m_qelData;
     std::map<std::string, ProductInfo> m_ProductDic;
-    std::deque<PayResultInfo> m_PayCallbackEventQueue;
+    std::deque<PayCallbackEvent> m_PayCallbackEventQueue;
     bool m_StartRemovePayFlagTimer = false;
     float m_RemovePayFlagTimer = 0.0f;
     bool m_isReceiveSubQueryData = false;

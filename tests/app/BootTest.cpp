@@ -132,6 +132,18 @@ TEST_F(BootTest, TheLaunchDrawsAGroupOnceGreetsTheBridgeAndRecordsTheVersions) {
     EXPECT_EQ(GlobalData::UserGroupId(), group) << "a stored group is never drawn again";
 }
 
+TEST_F(BootTest, APauseMarksTheAppAsLeftUntilItResumes) {
+    Launch();
+    ASSERT_TRUE(WaitForMainWindow());
+    EXPECT_TRUE(GlobalData::isInApp);
+    GetPlatform().InjectPause(true);
+    Step();
+    EXPECT_FALSE(GlobalData::isInApp);
+    GetPlatform().InjectPause(false);
+    Step();
+    EXPECT_TRUE(GlobalData::isInApp);
+}
+
 TEST_F(BootTest, TheBootedGalleryTakesTouches) {
     Launch();
     ASSERT_TRUE(WaitForMainWindow());

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "data/globals/GlobalData.h"
 #include "services/store/LiquidityStatisticsProxy.h"
 #include "tests/data/DataFixture.h"
 #include "tests/support/LogCapture.h"
@@ -57,6 +58,16 @@ TEST_F(EngagementStatisticsTest, PuzzleSecondsCheckAtWholeMinutes) {
     stats.OnKJigsawExit(false);
     stats.Tick(600.0f);
     EXPECT_DOUBLE_EQ(stats.Data()->paintSecond_total, 1800.0);
+}
+
+TEST_F(EngagementStatisticsTest, SecondsAwayFromTheAppAreNotCounted) {
+    stats.OnKJigsawInitFinish(true, "a");
+    stats.Tick(10.0f);
+    PelkoParade::QD::GlobalData::isInApp = false;
+    stats.Tick(600.0f);
+    PelkoParade::QD::GlobalData::isInApp = true;
+    stats.Tick(5.0f);
+    EXPECT_DOUBLE_EQ(stats.Data()->paintSecond_total, 15.0);
 }
 
 TEST_F(EngagementStatisticsTest, ConditionTexts) {

@@ -187,11 +187,11 @@ ParseHelper::TimePoint ParseHelper::ParseStringToLongDateTime(const std::string&
 }
 
 std::int64_t ParseHelper::DateTime2Timestamp(TimePoint dateTime) {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(dateTime.time_since_epoch()).count();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(dateTime - BeginingDt).count();
 }
 
 std::int64_t ParseHelper::DateTimeToLong(TimePoint dateTime) {
-    return std::chrono::duration_cast<std::chrono::seconds>(dateTime.time_since_epoch()).count();
+    return std::chrono::duration_cast<std::chrono::seconds>(dateTime - BeginingDt).count();
 }
 
 }  // namespace KavoFramWork

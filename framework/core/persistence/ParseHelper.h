@@ -64,9 +64,11 @@ public:
     static std::string ParseLongDateTimeToString(TimePoint dateTime);
     // The local instant of a six-part text as written above; the default otherwise.
     static TimePoint ParseStringToLongDateTime(const std::string& text, TimePoint defaultValue);
-    // Whole milliseconds since 1970-01-01 00:00 UTC.
+    // The base of timestamps: 1970-01-01 00:00 UTC.
+    static constexpr TimePoint BeginingDt{};
+    // Whole milliseconds since BeginingDt.
     static std::int64_t DateTime2Timestamp(TimePoint dateTime);
-    // Whole seconds since 1970-01-01 00:00 UTC.
+    // Whole seconds since BeginingDt, truncated toward zero.
     static std::int64_t DateTimeToLong(TimePoint dateTime);
 };
 

@@ -18,6 +18,7 @@
 #include "engine/ui/UISystem.h"
 #include "framework/core/crypto/MD5Helper.h"
 #include "framework/core/persistence/FileUtil.h"
+#include "framework/core/persistence/ParseHelper.h"
 #include "framework/core/tools/CanvasMetrics.h"
 #include "framework/core/tools/TimeManager.h"
 
@@ -335,7 +336,7 @@ bool GameUtil::VerifyMD5(const std::string& refMD5, const Bytes* bytes, bool toB
 }
 
 std::int64_t GameUtil::GetTimestampFromDateTime(TimePoint dateTime) {
-    return std::chrono::duration_cast<std::chrono::seconds>(dateTime.time_since_epoch()).count();
+    return ParseHelper::DateTimeToLong(dateTime);
 }
 
 std::int64_t GameUtil::GetCurrentTimestamp() {
@@ -343,11 +344,11 @@ std::int64_t GameUtil::GetCurrentTimestamp() {
 }
 
 GameUtil::TimePoint GameUtil::GetDateTimeFromTimestamp(std::int64_t timestamp) {
-    return TimePoint{} + std::chrono::seconds(timestamp);
+    return ParseHelper::BeginingDt + std::chrono::seconds(timestamp);
 }
 
 bool GameUtil::TryGetDateTimeFromTimestamp(const std::string& timestamp, TimePoint& dateTime) {
-    dateTime = TimePoint{};
+    dateTime = ParseHelper::BeginingDt;
     std::int64_t value = 0;
     std::string_view text = TrimNumber(timestamp);
     const char* end = text.data() + text.size();

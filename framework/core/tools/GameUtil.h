@@ -131,13 +131,13 @@ public:
     // Whether the digest of the bytes equals refMD5 exactly.
     static bool VerifyMD5(const std::string& refMD5, const Bytes* bytes, bool toBase64);
 
-    // Whole seconds since 1970-01-01 00:00 UTC, truncated toward zero.
+    // Whole seconds since ParseHelper::BeginingDt, truncated toward zero.
     static std::int64_t GetTimestampFromDateTime(TimePoint dateTime);
     // The timestamp of the game clock's current time.
     static std::int64_t GetCurrentTimestamp();
     // The instant of a timestamp.
     static TimePoint GetDateTimeFromTimestamp(std::int64_t timestamp);
-    // The instant of a timestamp text; 1970-01-01 and false unless it is a signed 64-bit integer.
+    // The instant of a timestamp text; BeginingDt and false unless it is a signed 64-bit integer.
     static bool TryGetDateTimeFromTimestamp(const std::string& timestamp, TimePoint& dateTime);
     // A local date ("yyyy-MM-dd", "yyyy/MM/dd", optionally with " HH:mm[:ss]" or "T"); the default
     // for an empty or unparsable text.

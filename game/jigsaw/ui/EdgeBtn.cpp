@@ -9,13 +9,8 @@ namespace KestinGame::Pelko::UI {
 
 void EdgeBtn::OnInit(std::function<void()> onClick) {
     configDic.clear();
-    const std::pair<EdgeBtnStatus, const char*> looks[] = {{EdgeBtnStatus::Selected, "Selected"},
-                                                           {EdgeBtnStatus::UnSelected, "UnSelected"},
-                                                           {EdgeBtnStatus::Finished, "Finished"}};
-    for (const auto& [status, name] : looks) {
-        if (Engine::SceneObject* look = GetSceneObject()->FindChild(name)) {
-            configDic[status] = look;
-        }
+    for (const EdgeBtnInfo& info : configs) {
+        configDic.try_emplace(info.status, info.obj);
     }
     handler = std::move(onClick);
     btn = GetSceneObject()->GetComponent<Engine::Button>();

@@ -9,15 +9,13 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "framework/core/kernel/Subscription.h"
+#include "game/jigsaw/ui/EdgeBtnInfo.h"
 
 namespace KestinGame::Pelko::UI {
 
-// Whether the edge filter is on, off with border tiles left, or no longer useful.
-enum class EdgeBtnStatus { Selected = 0, UnSelected = 1, Finished = 2 };
-
 // The game view's edge-filter button: a click runs the handler it was given, and its look (one
-// child per status: "Selected", "UnSelected", "Finished") follows the board's filter and the
-// border tiles left in the tray and on the table.
+// object per status, listed in the template) follows the board's filter and the border tiles
+// left in the tray and on the table.
 class EdgeBtn final : public Engine::Behaviour {
 public:
     void OnInit(std::function<void()> handler);
@@ -25,6 +23,9 @@ public:
     void OnBeforeHide();
     void Refresh();
     EdgeBtnStatus Status() const { return m_Status; }
+
+    // The looks from the template; the first one of a status counts.
+    std::vector<EdgeBtnInfo> configs;
 
 private:
     EdgeBtnStatus CurrentStatus() const;

@@ -1,7 +1,11 @@
 #include "game/jigsaw/ui/JigsawUIModule.h"
 
+#include <optional>
+#include <utility>
+
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/CloneContext.h"
 #include "engine/assets/TemplateContext.h"
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/ui/UITemplateTypes.h"
@@ -62,6 +66,51 @@ bool LoadTipViewMgr(TipViewMgr& manager, const json& settings, TemplateContext& 
     return true;
 }
 
+std::optional<EdgeBtnStatus> ParseEdgeBtnStatus(const json& text) {
+    const std::pair<EdgeBtnStatus, const char*> names[] = {{EdgeBtnStatus::Selected, "Selected"},
+                                                           {EdgeBtnStatus::UnSelected, "UnSelected"},
+                                                           {EdgeBtnStatus::Finished, "Finished"}};
+    for (const auto& [status, name] : names) {
+        if (text == name) {
+            return status;
+        }
+    }
+    return std::nullopt;
+}
+
+// "configs": a list of {"status": a status name, "obj": the look's path}.
+bool LoadEdgeBtn(EdgeBtn& button, const json& settings, TemplateContext& context) {
+    const json configs = settings.value("configs", json::array());
+    if (!configs.is_array()) {
+        context.Fail("EdgeBtn configs is not a list");
+        return false;
+    }
+    Engine::Ref<EdgeBtn> held(&button);
+    for (const json& entry : configs) {
+        const std::optional<EdgeBtnStatus> status =
+            entry.is_object() ? ParseEdgeBtnStatus(entry.value("status", json())) : std::nullopt;
+        if (!status) {
+            context.Fail("EdgeBtn config without a known status");
+            return false;
+        }
+        const std::size_t index = button.configs.size();
+        button.configs.push_back({*status, {}});
+        context.ResolveObject(entry.value("obj", json()), [held, index](Engine::SceneObject* look) {
+            if (held) {
+                held->configs[index].obj = look;
+            }
+        });
+    }
+    return true;
+}
+
+void CloneEdgeBtn(const EdgeBtn& source, EdgeBtn& copy, Engine::CloneContext& context) {
+    copy.configs.clear();
+    for (const EdgeBtnInfo& info : source.configs) {
+        copy.configs.push_back({info.status, context.Map(info.obj.Get())});
+    }
+}
+
 bool LoadTileImage(PelkoTileImageItem& image, const json& settings, TemplateContext& context) {
     return Engine::UITemplateTypes::LoadGraphicSettings(image, settings, context);
 }
@@ -77,7 +126,7 @@ void RegisterJigsawUIModule() {
             Engine::UITemplateTypes::CloneGraphicSettings(source, copy);
         });
     PelkoParade::UI::RegisterPlainTemplateComponent<DragListItem>("DragListItem");
-    PelkoParade::UI::RegisterPlainTemplateComponent<EdgeBtn>("EdgeBtn");
+    TemplateRegistry::RegisterComponent<EdgeBtn>("EdgeBtn", LoadEdgeBtn, CloneEdgeBtn);
     PelkoParade::UI::RegisterPlainTemplateComponent<FilterBlockBtnComp>("FilterBlockBtnComp");
     PelkoParade::UI::RegisterPlainTemplateComponent<PanelView_TipView>("PanelView_TipView");
     PelkoParade::UI::RegisterPlainTemplateComponent<BgSelectItem>("BgSelectItem");

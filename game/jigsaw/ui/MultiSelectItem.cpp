@@ -2,12 +2,12 @@
 
 namespace KestinGame::Pelko::UI {
 
-void MultiSelectItem::SetData(const DragItemData& data, Callback onValueChanged) {
-    if (!onValueChanged) {
+void MultiSelectItem::SetData(std::shared_ptr<const MultiItemData> itemData) {
+    if (!itemData || !itemData->dragItemData || !itemData->act_OnValueChanged) {
         return;
     }
-    dragItemData = data;
-    act_OnValueChanged = std::move(onValueChanged);
+    data = std::move(itemData);
+    act_OnValueChanged = data->act_OnValueChanged;
     obj_selectTag = GetSceneObject()->FindChild("Tick");
     obj_selectTagBg = GetSceneObject()->FindChild("TickBg");
     displayItem = GetSceneObject()->GetComponentInChildren<PelkoTileImageItem>(true);
@@ -16,20 +16,20 @@ void MultiSelectItem::SetData(const DragItemData& data, Callback onValueChanged)
         Engine::Ref<MultiSelectItem> self(this);
         toggle->GetOnValueChanged().AddListener([self](bool on) {
             if (self && self->act_OnValueChanged) {
-                self->act_OnValueChanged(self->dragItemData.id, on);
+                self->act_OnValueChanged(self->TileId(), on);
                 self->RefreshMarks();
             }
         });
     }
     if (displayItem) {
-        displayItem->SetTile(data.id);
+        displayItem->SetTile(data->dragItemData->id);
     }
     RefreshMarks();
 }
 
 void MultiSelectItem::Release() {
     act_OnValueChanged = nullptr;
-    dragItemData = {};
+    data = nullptr;
     if (toggle) {
         toggle->SetIsOnWithoutNotify(false);
         toggle->GetOnValueChanged().RemoveAllListeners();

@@ -125,11 +125,14 @@ void PanelView_MultiSelect::OnBeforeShow(const KavoFramWork::UIWindowContextPtr&
         const auto row = static_cast<float>(static_cast<int>(i) / layout.columns);
         static_cast<Engine::RectTransform*>(item->GetTransform())
             ->SetAnchoredPosition(layout.begin + Engine::Vector2{kPitch * column, -kPitch * row});
-        item->SetData(DragItemData::Of(ids[i]), [self](int id, bool ticked) {
+        auto itemData = std::make_shared<MultiItemData>();
+        itemData->dragItemData = DragItemData::Of(ids[i]);
+        itemData->act_OnValueChanged = [self](int id, bool ticked) {
             if (self) {
                 self->OnTicked(id, ticked);
             }
-        });
+        };
+        item->SetData(itemData);
         list_multiItem.emplace_back(item);
     }
     list_selectItemId.clear();

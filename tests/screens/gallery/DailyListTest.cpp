@@ -7,6 +7,7 @@
 #include "framework/core/events/GameResponse.h"
 #include "screens/gallery/DailyBigPicItem.h"
 #include "screens/gallery/DailyMonthItem.h"
+#include "screens/gallery/DailyTotalListItem.h"
 #include "screens/gallery/NewDailyWindow.h"
 #include "tests/screens/gallery/BrowseFixture.h"
 #include "tests/screens/gallery/FakePicture.h"
@@ -98,6 +99,10 @@ TEST_F(DailyListTest, TheNewestDayIsBigThenEachMonthHasItsHeaderAndTheFutureIsHi
     ASSERT_NE(big, nullptr);
     EXPECT_EQ(TextOf(big->dayText()), "01");
     EXPECT_EQ(TextOf(big->monthText()), "June");
+    auto* cell = CellAt<PelkoParade::UI::DailyTotalListItem>(*page->grid(), 2);
+    ASSERT_NE(cell, nullptr);
+    ASSERT_NE(cell->PicDateComp(), nullptr);
+    EXPECT_EQ(TextOf(cell->PicDateComp()->dateText()), "31");
     for (int i = 2; i < 4; ++i) {
         FinishPicture(Entry(*page, i)->GetPicName());
     }

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "app/boot/PlatformLink.h"
 #include "data/manager/DataLinks.h"
+#include "engine/assets/Template.h"
 #include "framework/core/events/UIBridge.h"
 #include "framework/core/persistence/GamePrefs.h"
 #include "framework/ui/GameHelper.h"
@@ -24,6 +27,7 @@
 #include "screens/flow/UIConfigHelper.h"
 #include "services/bridge/SDKManager.h"
 #include "tests/game/jigsaw/ui/GameViewFixture.h"
+#include "tests/support/LogCapture.h"
 
 namespace JigsawUITests {
 namespace {
@@ -119,16 +123,46 @@ TEST_F(GameViewTest, CleanUpSendsSingleLooseTilesToTheTrayTailFromLeftToRight) {
 
 TEST_F(GameViewTest, TheEdgeFilterFallsBackByItselfWhenTheBorderIsDone) {
     PanelView_GameView& view = Open();
+    const EdgeBtn* edge = view.GetSceneObject()->GetComponentInChildren<EdgeBtn>(true);
+    // The names of the looks shown, of those the template lists.
+    auto shownLooks = [edge] {
+        std::vector<std::string> shown;
+        for (const char* name : {"Selected", "UnSelected", "Finished"}) {
+            if (edge->GetSceneObject()->FindChild(name)->GetActiveSelf()) {
+                shown.emplace_back(name);
+            }
+        }
+        return shown;
+    };
+    EXPECT_EQ(shownLooks(), std::vector<std::string>{"UnSelected"});
     view.OnEdgeAction();
     ASSERT_EQ(Board().CurBlockFilterType(), FilterBlockType::edge);
+    EXPECT_EQ(shownLooks(), std::vector<std::string>{"Selected"});
     EXPECT_EQ(Tray().GetTileIDArray(true).size(), 20U);
     CompleteAll(EdgeIds());
     EXPECT_EQ(Board().CurBlockFilterType(), FilterBlockType::normal);
     EXPECT_EQ(Tray().CurrentFilterBlockType(), FilterBlockType::normal);
-    const EdgeBtn* edge = view.GetSceneObject()->GetComponentInChildren<EdgeBtn>(true);
     EXPECT_EQ(edge->Status(), EdgeBtnStatus::Finished);
+    EXPECT_EQ(shownLooks(), std::vector<std::string>{"Finished"});
     view.OnEdgeAction();
     EXPECT_EQ(Board().CurBlockFilterType(), FilterBlockType::normal) << "no border tile left to filter";
+}
+
+TEST_F(GameViewTest, AnEdgeButtonLookWithoutAKnownStatusFailsItsTemplate) {
+    const char* cases[] = {
+        R"({"rect": {}, "components": [{"type": "EdgeBtn", "configs": {"status": "Selected"}}]})",
+        R"({"rect": {}, "components": [{"type": "EdgeBtn", "configs": [{"status": "Pressed", "obj": ""}]}]})",
+        R"({"rect": {}, "components": [{"type": "EdgeBtn", "configs": [{"status": 0, "obj": ""}]}]})",
+    };
+    int index = 0;
+    for (const char* json : cases) {
+        TestSupport::LogCapture log;
+        Engine::Template* document = Engine::Template::FromJson("EdgeBad" + std::to_string(index++), json);
+        if (document != nullptr) {
+            EXPECT_EQ(document->Instantiate(), nullptr) << json;
+        }
+        EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "EdgeBtn config")) << json;
+    }
 }
 
 TEST_F(GameViewTest, TheBorderCueVibratesOnlyForABorderFinishedFirstWhileTheSwitchIsOn) {
