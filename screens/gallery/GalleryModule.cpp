@@ -2,6 +2,8 @@
 
 #include "framework/ui/ScrollViewItem.h"
 #include "screens/flow/PlainTemplateComponent.h"
+#include "screens/gallery/BannerItem_Daily.h"
+#include "screens/gallery/BannerPictureComp.h"
 #include "screens/gallery/BasePictureComp.h"
 #include "screens/gallery/CategoryItem.h"
 #include "screens/gallery/CategoryWindow.h"
@@ -15,6 +17,8 @@
 #include "screens/gallery/GalleryMainListItem.h"
 #include "screens/gallery/GalleryPicTagComp.h"
 #include "screens/gallery/GallerySinglePicList.h"
+#include "screens/gallery/JigsawItem.h"
+#include "screens/gallery/JigsawItem_Top.h"
 #include "screens/gallery/MyPaintListItem.h"
 #include "screens/gallery/NavigateItem.h"
 #include "screens/gallery/NetIconBaseComp.h"
@@ -26,6 +30,7 @@
 #include "screens/gallery/PaintedSinglePicList.h"
 #include "screens/gallery/PaintedTagComp.h"
 #include "screens/gallery/PullRefresh.h"
+#include "screens/gallery/SubGalleryWindow.h"
 #include "screens/gallery/TopBanner.h"
 
 namespace PelkoParade::UI {
@@ -62,6 +67,12 @@ void RegisterGalleryModule() {
     RegisterPlainTemplateComponent<PaintedFeatureList>("PaintedFeatureList");
     RegisterPlainTemplateComponent<PaintedSinglePicList>("PaintedSinglePicList");
     RegisterPlainTemplateComponent<PaintedTagComp>("PaintedTagComp");
+    // Banner and older list cells.
+    RegisterPlainTemplateComponent<BannerItem_Daily>("BannerItem_Daily");
+    RegisterPlainTemplateComponent<BannerPictureComp>("BannerPictureComp");
+    RegisterPlainTemplateComponent<SubGalleryWindow>("SubGalleryWindow");
+    RegisterPlainTemplateComponent<JigsawItem>("JigsawItem");
+    RegisterPlainTemplateComponent<JigsawItem_Top>("JigsawItem_Top");
 }
 
 }  // namespace PelkoParade::UI

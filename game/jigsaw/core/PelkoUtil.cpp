@@ -1,9 +1,14 @@
 #include "game/jigsaw/core/PelkoUtil.h"
 
+#include "engine/assets/Resources.h"
+#include "engine/assets/TextAsset.h"
 #include "engine/log/Log.h"
+#include "engine/routine/Routine.h"
+#include "engine/routine/YieldInstruction.h"
 #include "framework/core/crypto/KeySettings.h"
 #include "framework/core/persistence/FileUtil.h"
 #include "framework/core/persistence/JsonHelper.h"
+#include "framework/loading/SafeFileName.h"
 #include "game/jigsaw/core/KGameSettings.h"
 #include "game/jigsaw/core/PelkoPathDefine.h"
 
@@ -124,6 +129,32 @@ void PelkoUtil::DeleteRecordData(const std::string& picNameID, PelkoMapSizeType)
     if (std::optional<std::string> path = PelkoPathDefine::GetJigsawRecordDataPath(picNameID)) {
         FileUtil::DeleteFile(*path);
     }
+}
+
+namespace {
+
+constexpr const char* kLowPicturePath = "Vardune/Pictures/low/";
+
+Engine::Routine LoadLowPicture(std::string picNameID, std::function<void(Engine::Texture2D*)> callback) {
+    co_await Engine::NextFrame{};
+    Engine::Texture2D* texture = nullptr;
+    if (KavoFramWork::SafeFileName::IsValidId(picNameID)) {
+        if (const auto* bytes = Engine::Resources::Load<Engine::TextAsset>(kLowPicturePath + picNameID)) {
+            texture = Engine::Texture2D::Decode(bytes->GetBytes(), picNameID);
+        }
+    }
+    if (callback) {
+        callback(texture);
+    } else if (texture != nullptr) {
+        Engine::Object::DestroyImmediate(texture);
+    }
+}
+
+}  // namespace
+
+void PelkoUtil::LoadJigsawImage_Low(Engine::Behaviour& host, const std::string& picNameID,
+                                    std::function<void(Engine::Texture2D*)> callback) {
+    host.StartRoutine(LoadLowPicture(picNameID, std::move(callback)));
 }
 
 }  // namespace KestinGame::Pelko

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
+#include "engine/core/Behaviour.h"
+#include "engine/render/Texture2D.h"
 #include "framework/core/crypto/Bytes.h"
 #include "framework/core/events/PelkoMapSizeType.h"
 #include "game/jigsaw/core/PelkoRecordData.h"
@@ -37,6 +40,11 @@ public:
                                                            PelkoMapSizeType mapSizeType);
     // Deletes the picture's record file when it exists; nothing for an empty id.
     static void DeleteRecordData(const std::string& picNameID, PelkoMapSizeType mapSizeType);
+
+    // Loads the built-in low picture of the id in a routine on the host, then calls back with a new
+    // texture the caller owns, or null when there is none (or the id is no safe name).
+    static void LoadJigsawImage_Low(Engine::Behaviour& host, const std::string& picNameID,
+                                    std::function<void(Engine::Texture2D*)> callback);
 
 private:
     static std::unique_ptr<PelkoRecordData> GuideRecord(const std::string& picNameID);
