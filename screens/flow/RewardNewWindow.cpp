@@ -53,7 +53,7 @@ void RewardNewWindow::OnInit() {
 }
 
 void RewardNewWindow::OnBeforeShow(const KavoFramWork::UIWindowContextPtr& showData) {
-    BeginShow(showData);
+    BeginPanelShow(showData);
     KavoFramWork::BaseWindow* below = KavoFramWork::UIManager::Instance()->GetCurrentTopWindow();
     cur_PropShowWindow = dynamic_cast<KavoFramWork::IPropShowWindow*>(below) != nullptr ? below : nullptr;
     if (title && viewData) {

@@ -5,7 +5,6 @@
 #include "data/manager/DataHelper.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UITweens.h"
-#include "framework/core/events/GameResponse.h"
 #include "framework/ui/SoundManager.h"
 #include "screens/flow/CommonAnimationRewardWindow.h"
 #include "screens/flow/RewardAniDataHelper.h"
@@ -17,19 +16,6 @@ namespace {
 
 using KestinGame::PropType;
 
-// The point of one transform's local space in another's.
-Engine::Vector3 Into(const Engine::Transform& from, const Engine::Transform& to, Engine::Vector3 point) {
-    return to.InverseTransformPoint(from.TransformPoint(point));
-}
-
-std::vector<RewardFlySchedule::Entry> EntriesOf(const RewardNewWindownData& data) {
-    std::vector<RewardFlySchedule::Entry> entries;
-    for (const PropRewardAniData& entry : data.parameters) {
-        entries.push_back({entry.itemType, entry.startNumber, entry.endNumber});
-    }
-    return entries;
-}
-
 void SetInteractable(const std::vector<Engine::Button*>& buttons, bool interactable) {
     for (Engine::Button* button : buttons) {
         if (button != nullptr) {
@@ -40,62 +26,23 @@ void SetInteractable(const std::vector<Engine::Button*>& buttons, bool interacta
 
 }  // namespace
 
-void RewardPanelWindow::OnInitProperty(KavoFramWork::UIWindowProperty& property) {
-    property.windowType = KavoFramWork::UIWindowType::Top;
-    property.bgMaskMode = KavoFramWork::UIWindowBgMaskMode::None;
-}
-
 void RewardPanelWindow::OnInit() {
-    canvasGroup_root = GetSceneObject()->GetOrAddComponent<Engine::CanvasGroup>();
+    BindCounters();
     canvas_bg = BindField<Engine::CanvasGroup>("Bg");
     canvas_title = BindField<Engine::CanvasGroup>("Title");
     canvas_enter = BindField<Engine::CanvasGroup>("Enter");
-    topPanel = BindField<Engine::RectTransform>("TopPanel");
-    gem_prop = BindField<RewardPropComp>("TopPanel/Gems");
-    hint_prop = BindField<RewardPropComp>("TopPanel/Hints");
     gem_RewardItem = BindField<BaseNewRewardItem>("Enter/Lines/Gem");
     hint_RewardItem = BindField<BaseNewRewardItem>("Enter/Lines/Hint");
-    for (Game::UI::BaseUIComponent* part : std::vector<Game::UI::BaseUIComponent*>{
-             gem_prop.Get(), hint_prop.Get(), gem_RewardItem.Get(), hint_RewardItem.Get()}) {
-        if (part != nullptr) {
-            part->Init();
+    for (BaseNewRewardItem* line : {gem_RewardItem.Get(), hint_RewardItem.Get()}) {
+        if (line != nullptr) {
+            line->Init();
         }
     }
 }
 
-void RewardPanelWindow::BeginShow(const KavoFramWork::UIWindowContextPtr& showData) {
+void RewardPanelWindow::BeginPanelShow(const KavoFramWork::UIWindowContextPtr& showData) {
     m_Claimed = false;
-    m_showCount = KestinGame::GameResponse::Data::onShowProxyChanged.Subscribe(
-        this, [this](const std::shared_ptr<KestinGame::ShowProxyChangedArgs>& args) {
-            if (args) {
-                RefreshCounter(args->propType);
-            }
-        });
-    viewData = nullptr;
-    if (showData) {
-        if (const auto* data = std::any_cast<std::shared_ptr<RewardNewWindownData>>(&showData->data())) {
-            viewData = *data;
-        }
-    }
-}
-
-void RewardPanelWindow::ShowCounters(const std::function<bool(PropType)>& ownCounter) {
-    for (RewardPropComp* counter : {gem_prop.Get(), hint_prop.Get()}) {
-        if (counter != nullptr) {
-            counter->Hide(false);
-        }
-    }
-    if (!viewData) {
-        return;
-    }
-    for (const PropRewardAniData& entry : viewData->parameters) {
-        QD::DataHelper::SetPropCount_Show(entry.itemType, entry.startNumber);
-        RewardPropComp* counter = CounterOf(entry.itemType);
-        if (counter != nullptr && ownCounter(entry.itemType)) {
-            counter->Show(false);
-        }
-        RefreshCounter(entry.itemType);
-    }
+    BeginShow(showData);
 }
 
 void RewardPanelWindow::SetPanelAlpha(float alpha) {
@@ -172,7 +119,7 @@ void RewardPanelWindow::PlayPropMoveAni() {
         close();
         return;
     }
-    const RewardFlySchedule schedule = RewardFlySchedule::Build(EntriesOf(*viewData));
+    const RewardFlySchedule schedule = RewardFlySchedule::Build(*viewData);
     Engine::Sequence& master = Engine::Tweens::NewSequence();
     master.SetEase(Engine::Ease::Linear);
     for (const RewardFlySchedule::Icon& icon : schedule.Icons()) {
@@ -269,20 +216,6 @@ const PropRewardAniData* RewardPanelWindow::EntryOf(PropType type) const {
 RewardPanelWindow::Target RewardPanelWindow::TargetOf(PropType type) const {
     RewardPropComp* counter = CounterOf(type);
     return {counter != nullptr ? counter->icon() : nullptr, false};
-}
-
-RewardPropComp* RewardPanelWindow::CounterOf(PropType type) const {
-    return type == PropType::Hint ? hint_prop.Get() : gem_prop.Get();
-}
-
-void RewardPanelWindow::RefreshCounter(PropType type) {
-    if (RewardPropComp* counter = CounterOf(type)) {
-        counter->SetShowNum(QD::DataHelper::GetPropCount_Show(type));
-    }
-}
-
-void RewardPanelWindow::OnBeforeHide(const KavoFramWork::UIWindowContextPtr&) {
-    m_showCount = {};
 }
 
 void RewardPanelWindow::OnDestroyWindow() {

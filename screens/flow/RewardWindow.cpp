@@ -26,7 +26,7 @@ void RewardWindow::OnInit() {
 }
 
 void RewardWindow::OnBeforeShow(const KavoFramWork::UIWindowContextPtr& showData) {
-    BeginShow(showData);
+    BeginPanelShow(showData);
     ShowCounters([](KestinGame::PropType) { return true; });
     SetPanelAlpha(1.0f);
     if (gem_RewardItem) {
