@@ -37,8 +37,8 @@ int Camera::GetPixelHeight() const {
 }
 
 float Camera::GetAspect() const {
-    int height = GetPixelHeight();
-    return height > 0 ? static_cast<float>(GetPixelWidth()) / static_cast<float>(height) : 1.0f;
+    float height = static_cast<float>(GetPixelHeight()) * m_Rect.height;
+    return height > 0.0f ? static_cast<float>(GetPixelWidth()) * m_Rect.width / height : 1.0f;
 }
 
 Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
@@ -61,12 +61,14 @@ Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const {
 Vector3 Camera::ScreenToViewportPoint(Vector3 screen) const {
     auto width = static_cast<float>(std::max(GetPixelWidth(), 1));
     auto height = static_cast<float>(std::max(GetPixelHeight(), 1));
-    return {screen.x / width, screen.y / height, screen.z};
+    float rectWidth = m_Rect.width > 0.0f ? m_Rect.width : 1.0f;
+    float rectHeight = m_Rect.height > 0.0f ? m_Rect.height : 1.0f;
+    return {(screen.x / width - m_Rect.x) / rectWidth, (screen.y / height - m_Rect.y) / rectHeight, screen.z};
 }
 
 Vector3 Camera::ViewportToScreenPoint(Vector3 viewport) const {
-    return {viewport.x * static_cast<float>(GetPixelWidth()),
-            viewport.y * static_cast<float>(GetPixelHeight()), viewport.z};
+    return {(m_Rect.x + viewport.x * m_Rect.width) * static_cast<float>(GetPixelWidth()),
+            (m_Rect.y + viewport.y * m_Rect.height) * static_cast<float>(GetPixelHeight()), viewport.z};
 }
 
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
@@ -92,14 +94,18 @@ Matrix4x4 Camera::GetWorldToTargetMatrix() const {
     auto height = static_cast<float>(GetPixelHeight());
     float halfHeight = m_OrthographicSize;
     float halfWidth = halfHeight * GetAspect();
-    // World to camera space, then x from -halfWidth..halfWidth to 0..width and y downwards.
+    // World to camera space, then x from -halfWidth..halfWidth across the view's part of the
+    // target and y downwards.
     Matrix4x4 view =
         Matrix4x4::TRS(transform->GetPosition(), transform->GetRotation(), Vector3::One()).Inverse();
+    // The view's part of the target: its width and height, and its centre from the top-left.
+    float partWidth = width * m_Rect.width;
+    float partHeight = height * m_Rect.height;
     Matrix4x4 toPixels;
-    toPixels(0, 0) = width / (2.0f * halfWidth);
-    toPixels(0, 3) = width * 0.5f;
-    toPixels(1, 1) = -height / (2.0f * halfHeight);
-    toPixels(1, 3) = height * 0.5f;
+    toPixels(0, 0) = partWidth / (2.0f * halfWidth);
+    toPixels(0, 3) = width * m_Rect.x + partWidth * 0.5f;
+    toPixels(1, 1) = -partHeight / (2.0f * halfHeight);
+    toPixels(1, 3) = height * (1.0f - m_Rect.y) - partHeight * 0.5f;
     return toPixels * view;
 }
 

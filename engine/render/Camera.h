@@ -10,6 +10,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Ray.h"
+#include "engine/math/Rect.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/RenderTexture.h"
 
@@ -50,6 +51,10 @@ public:
     // Cameras of lower depth draw first.
     float GetDepth() const { return m_Depth; }
     void SetDepth(float depth) { m_Depth = depth; }
+    // The part of the target it draws into, 0..1 from the bottom-left (the whole target by
+    // default); viewport points and the aspect are of this part.
+    Rect GetRect() const { return m_Rect; }
+    void SetRect(const Rect& rect) { m_Rect = rect; }
     // Null draws to the screen.
     RenderTexture* GetTargetTexture() const { return m_Target.Get(); }
     void SetTargetTexture(RenderTexture* target) { m_Target = target; }
@@ -57,7 +62,7 @@ public:
     // The size of the target in pixels.
     int GetPixelWidth() const;
     int GetPixelHeight() const;
-    // Width over height of the target.
+    // Width over height of the part of the target it draws into.
     float GetAspect() const;
 
     Vector3 WorldToViewportPoint(Vector3 world) const;
@@ -106,6 +111,7 @@ private:
     CameraClearFlags m_ClearFlags = CameraClearFlags::SolidColor;
     int m_CullingMask = -1;
     float m_Depth = 0.0f;
+    Rect m_Rect{0.0f, 0.0f, 1.0f, 1.0f};
     Ref<RenderTexture> m_Target;
     std::vector<Listener> m_Listeners;
     std::vector<std::pair<std::uint64_t, OverlayCallback>> m_Overlays;

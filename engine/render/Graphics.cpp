@@ -19,7 +19,8 @@ bool Graphics::Blit(const Texture* source, RenderTexture* destination, const Mat
 bool Graphics::DrawTexture(RenderTexture* destination, const Rect& area, const Texture* texture,
                            const Rect& uv, const Material* material, BlendMode blend) {
     IRenderBackend* backend = RenderPipeline::Get().GetBackend();
-    if (texture == nullptr || backend == nullptr || !backend->SetTarget(destination)) {
+    if ((texture == nullptr && material == nullptr) || backend == nullptr ||
+        !backend->SetTarget(destination)) {
         return false;
     }
     Vector2Int size = destination != nullptr ? Vector2Int{destination->GetWidth(), destination->GetHeight()}

@@ -23,6 +23,18 @@ public:
     static RenderTexture* GetActive();
     static void SetActive(RenderTexture* texture);
 
+    // Makes a render texture active for its scope and restores the one active before.
+    class ActiveScope {
+    public:
+        explicit ActiveScope(RenderTexture* target) : m_Previous(GetActive()) { SetActive(target); }
+        ~ActiveScope() { SetActive(m_Previous); }
+        ActiveScope(const ActiveScope&) = delete;
+        ActiveScope& operator=(const ActiveScope&) = delete;
+
+    private:
+        RenderTexture* m_Previous;
+    };
+
     // Makes the renderer's side now (it is otherwise made on first use); false when it cannot.
     bool CreateNow();
     // True once the renderer holds it.

@@ -14,20 +14,6 @@ namespace {
 constexpr Engine::Rect kWhole{0, 0, 1, 1};
 constexpr const char* kPatternShader = "Game/Transparent";
 
-// Makes the target active for the scope and restores the one active before.
-class ActiveTarget {
-public:
-    explicit ActiveTarget(Engine::RenderTexture* target) : m_Previous(Engine::RenderTexture::GetActive()) {
-        Engine::RenderTexture::SetActive(target);
-    }
-    ~ActiveTarget() { Engine::RenderTexture::SetActive(m_Previous); }
-    ActiveTarget(const ActiveTarget&) = delete;
-    ActiveTarget& operator=(const ActiveTarget&) = delete;
-
-private:
-    Engine::RenderTexture* m_Previous;
-};
-
 Engine::Texture2D* NewTexture(int width, int height) {
     Engine::Texture2D* texture = Engine::Texture2D::Create(width, height);
     texture->SetUseMipMap(false);
@@ -46,7 +32,7 @@ Engine::Material* TextureHelper::MaterialSet::renderPatternMat() {
 }
 
 void TextureHelper::ReadBack(Engine::RenderTexture* target, Engine::Texture2D& texture) {
-    ActiveTarget active(target);
+    Engine::RenderTexture::ActiveScope active(target);
     texture.ReadPixels(
         Engine::Rect{0, 0, static_cast<float>(texture.GetWidth()), static_cast<float>(texture.GetHeight())},
         0, 0);

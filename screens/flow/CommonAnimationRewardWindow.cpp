@@ -27,18 +27,6 @@ namespace {
 
 using KestinGame::PropType;
 
-std::vector<RewardFlySchedule::Entry> EntriesOf(const RewardNewWindownData& data) {
-    std::vector<RewardFlySchedule::Entry> entries;
-    for (const PropRewardAniData& entry : data.parameters) {
-        entries.push_back({entry.itemType, entry.startNumber, entry.endNumber});
-    }
-    return entries;
-}
-
-// The point of one transform's local space in another's.
-Engine::Vector3 Into(const Engine::Transform& from, const Engine::Transform& to, Engine::Vector3 point) {
-    return to.InverseTransformPoint(from.TransformPoint(point));
-}
 }  // namespace
 
 void CommonAnimationRewardWindow::Queue(RewardNewWindownData data) {
@@ -48,22 +36,9 @@ void CommonAnimationRewardWindow::Queue(RewardNewWindownData data) {
         context, kQueuePriority, KavoFramWork::GameHelper::GetPopWindowScene());
 }
 
-void CommonAnimationRewardWindow::OnInitProperty(KavoFramWork::UIWindowProperty& property) {
-    property.windowType = KavoFramWork::UIWindowType::Top;
-    property.bgMaskMode = KavoFramWork::UIWindowBgMaskMode::None;
-}
-
 void CommonAnimationRewardWindow::OnInit() {
-    canvasGroup_root = GetSceneObject()->GetOrAddComponent<Engine::CanvasGroup>();
-    topPanel = BindField<Engine::RectTransform>("TopPanel");
-    gem_prop = BindField<RewardPropComp>("TopPanel/Gems");
-    hint_prop = BindField<RewardPropComp>("TopPanel/Hints");
+    BindCounters();
     AAAA = BindField<Engine::RectTransform>("FlyArea");
-    for (RewardPropComp* counter : {gem_prop.Get(), hint_prop.Get()}) {
-        if (counter != nullptr) {
-            counter->Init();
-        }
-    }
 }
 
 void CommonAnimationRewardWindow::OnInitEnd() {
@@ -75,32 +50,8 @@ void CommonAnimationRewardWindow::OnInitEnd() {
 }
 
 void CommonAnimationRewardWindow::OnBeforeShow(const KavoFramWork::UIWindowContextPtr& showData) {
-    m_showCount = KestinGame::GameResponse::Data::onShowProxyChanged.Subscribe(
-        this, [this](const std::shared_ptr<KestinGame::ShowProxyChangedArgs>& args) {
-            if (args) {
-                RefreshCounter(args->propType);
-            }
-        });
-    viewData = nullptr;
-    if (showData) {
-        if (const auto* data = std::any_cast<std::shared_ptr<RewardNewWindownData>>(&showData->data())) {
-            viewData = *data;
-        }
-    }
-    for (RewardPropComp* counter : {gem_prop.Get(), hint_prop.Get()}) {
-        if (counter != nullptr) {
-            counter->Hide(false);
-        }
-    }
-    if (viewData) {
-        for (const PropRewardAniData& entry : viewData->parameters) {
-            QD::DataHelper::SetPropCount_Show(entry.itemType, entry.startNumber);
-            if (RewardPropComp* counter = CounterOf(entry.itemType)) {
-                counter->Show(false);
-            }
-            RefreshCounter(entry.itemType);
-        }
-    }
+    BeginShow(showData);
+    ShowCounters([](PropType) { return true; });
     if (canvasGroup_root) {
         canvasGroup_root->SetAlpha(1.0f);
     }
@@ -122,7 +73,7 @@ void CommonAnimationRewardWindow::OnAfterShow(const KavoFramWork::UIWindowContex
 }
 
 void CommonAnimationRewardWindow::PlayFly() {
-    const RewardFlySchedule schedule = RewardFlySchedule::Build(EntriesOf(*viewData));
+    const RewardFlySchedule schedule = RewardFlySchedule::Build(*viewData);
     Engine::Sequence& master = Engine::Tweens::NewSequence();
     master.SetEase(Engine::Ease::Linear);
     for (const RewardFlySchedule::Icon& icon : schedule.Icons()) {
@@ -188,16 +139,6 @@ void CommonAnimationRewardWindow::InsertIcon(Engine::Sequence& master, const Rew
     master.Insert(icon.start, unit);
 }
 
-void CommonAnimationRewardWindow::RefreshCounter(PropType type) {
-    if (RewardPropComp* counter = CounterOf(type)) {
-        counter->SetShowNum(QD::DataHelper::GetPropCount_Show(type));
-    }
-}
-
-void CommonAnimationRewardWindow::OnBeforeHide(const KavoFramWork::UIWindowContextPtr&) {
-    m_showCount = {};
-}
-
 void CommonAnimationRewardWindow::OnAfterHide(const KavoFramWork::UIWindowContextPtr&) {
     viewData = nullptr;
     if (KestinGame::UIBridge::OnRewardNewWindowClose.HasSubscribers()) {
@@ -207,10 +148,6 @@ void CommonAnimationRewardWindow::OnAfterHide(const KavoFramWork::UIWindowContex
 
 void CommonAnimationRewardWindow::OnDestroyWindow() {
     m_Sequence.Kill();
-}
-
-RewardPropComp* CommonAnimationRewardWindow::CounterOf(PropType type) const {
-    return type == PropType::Hint ? hint_prop.Get() : gem_prop.Get();
 }
 
 }  // namespace PelkoParade::UI

@@ -19,4 +19,12 @@ RewardFlySchedule RewardFlySchedule::Build(const std::vector<Entry>& entries) {
     return schedule;
 }
 
+RewardFlySchedule RewardFlySchedule::Build(const RewardNewWindownData& gain) {
+    std::vector<Entry> entries;
+    for (const PropRewardAniData& entry : gain.parameters) {
+        entries.push_back({entry.itemType, entry.startNumber, entry.endNumber});
+    }
+    return Build(entries);
+}
+
 }  // namespace PelkoParade::UI

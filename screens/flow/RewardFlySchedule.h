@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "framework/core/events/PropType.h"
+#include "screens/flow/RewardNewWindownData.h"
 
 namespace PelkoParade::UI {
 
@@ -32,6 +33,8 @@ public:
 
     // The icons of the entries; an entry whose end is not above its start flies none.
     static RewardFlySchedule Build(const std::vector<Entry>& entries);
+    // The icons of a gain's entries.
+    static RewardFlySchedule Build(const RewardNewWindownData& gain);
 
     const std::vector<Icon>& Icons() const { return m_icons; }
     // When the window's fade starts, and when the whole sequence ends.

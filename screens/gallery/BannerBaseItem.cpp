@@ -21,11 +21,6 @@ namespace {
 
 using QD::NetBannerType;
 
-std::shared_ptr<const QD::IPicData> TodaysDailyPicture() {
-    return QD::DataHelper::GetDailyPictureByDayTime(
-        QD::DateTime::FromTimePoint(QD::DataHelper::GetDate()).Date());
-}
-
 void RaisePictureClick(const std::shared_ptr<const QD::IPicData>& picture) {
     if (!picture || !KestinGame::UIBridge::onPictureItemClick.HasSubscribers()) {
         return;
@@ -50,6 +45,11 @@ bool IsWholeNumber(const std::string& text) {
 }
 
 }  // namespace
+
+std::shared_ptr<const QD::IPicData> BannerBaseItem::TodaysDailyPicture() {
+    return QD::DataHelper::GetDailyPictureByDayTime(
+        QD::DateTime::FromTimePoint(QD::DataHelper::GetDate()).Date());
+}
 
 std::string BannerBaseItem::GetTagTxtByType(NetBannerType bannerType) {
     switch (bannerType) {
@@ -144,7 +144,8 @@ void BannerBaseItem::SetBannerConfigUI() {
     if (!m_config) {
         return;
     }
-    KavoFramWork::LocalizationAgent::SetLocalizationText(tagTxt.Get(), GetTagTxtByType(m_config->bannerType()));
+    KavoFramWork::LocalizationAgent::SetLocalizationText(tagTxt.Get(),
+                                                         GetTagTxtByType(m_config->bannerType()));
     if (title) {
         bool hasTitle = !m_config->titleKey().empty();
         if (hasTitle) {

@@ -8,6 +8,7 @@
 #include "data/content/NetBannerConfig.h"
 #include "data/content/NetBannerType.h"
 #include "data/globals/PictureClass.h"
+#include "data/picture/IPicData.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Button.h"
@@ -40,6 +41,8 @@ public:
     }
     // What a tap on a banner of the type does with its action.
     static void BannerClick(QD::NetBannerType bannerType, const std::string& action);
+    // The daily picture unlocked on today's date of the game clock, or null.
+    static std::shared_ptr<const QD::IPicData> TodaysDailyPicture();
     // The tag text key of the type; empty for show and unknown types.
     static std::string GetTagTxtByType(QD::NetBannerType bannerType);
 

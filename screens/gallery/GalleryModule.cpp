@@ -2,6 +2,8 @@
 
 #include "framework/ui/ScrollViewItem.h"
 #include "screens/flow/PlainTemplateComponent.h"
+#include "screens/gallery/BannerItem_Daily.h"
+#include "screens/gallery/BannerPictureComp.h"
 #include "screens/gallery/BasePictureComp.h"
 #include "screens/gallery/CategoryItem.h"
 #include "screens/gallery/CategoryWindow.h"
@@ -16,6 +18,8 @@
 #include "screens/gallery/GalleryMainListItem.h"
 #include "screens/gallery/GalleryPicTagComp.h"
 #include "screens/gallery/GallerySinglePicList.h"
+#include "screens/gallery/JigsawItem.h"
+#include "screens/gallery/JigsawItem_Top.h"
 #include "screens/gallery/MyPaintListItem.h"
 #include "screens/gallery/NavigateItem.h"
 #include "screens/gallery/NetIconBaseComp.h"
@@ -27,6 +31,7 @@
 #include "screens/gallery/PaintedSinglePicList.h"
 #include "screens/gallery/PaintedTagComp.h"
 #include "screens/gallery/PullRefresh.h"
+#include "screens/gallery/SubGalleryWindow.h"
 #include "screens/gallery/TopBanner.h"
 
 namespace PelkoParade::UI {
@@ -64,6 +69,12 @@ void RegisterGalleryModule() {
     RegisterPlainTemplateComponent<PaintedSinglePicList>("PaintedSinglePicList");
     RegisterPlainTemplateComponent<PaintedTagComp>("PaintedTagComp");
     RegisterPlainTemplateComponent<DailyPicDateComp>("DailyPicDateComp");
+    // Banner and older list cells.
+    RegisterPlainTemplateComponent<BannerItem_Daily>("BannerItem_Daily");
+    RegisterPlainTemplateComponent<BannerPictureComp>("BannerPictureComp");
+    RegisterPlainTemplateComponent<SubGalleryWindow>("SubGalleryWindow");
+    RegisterPlainTemplateComponent<JigsawItem>("JigsawItem");
+    RegisterPlainTemplateComponent<JigsawItem_Top>("JigsawItem_Top");
 }
 
 }  // namespace PelkoParade::UI

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "data/manager/DataHelper.h"
-#include "data/picture/DateTime.h"
 #include "engine/core/Object.h"
 #include "engine/log/Log.h"
 #include "framework/ui/GameHelper.h"
@@ -125,8 +124,7 @@ void TopBanner::CheckToShowOrHidePictureBanners() {
 
 void TopBanner::CheckToShowOrHideDailyBanners() {
     for (BannerBaseItem* cell : GetBanenrsWithType(QD::NetBannerType::daily)) {
-        if (QD::DataHelper::GetDailyPictureByDayTime(
-                QD::DateTime::FromTimePoint(QD::DataHelper::GetDate()).Date())) {
+        if (BannerBaseItem::TodaysDailyPicture()) {
             ShowBanner(cell, false);
             cell->SetItem(cell->config(), cell->order());
         } else {

@@ -7,11 +7,13 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Application.h"
 #include "framework/core/kernel/TaskHelper.h"
 #include "framework/core/persistence/FileUtil.h"
+#include "services/export/EndingFrameLoader.h"
 
 namespace KestinGame {
 
@@ -121,6 +123,27 @@ void EndingFrameHelper::ClearNetEndingFrameFloderContent() {
 
 VideoFrameSizeType EndingFrameHelper::GetVideoFrameSizeType(int screenWidth) {
     return screenWidth >= 1080 ? VideoFrameSizeType::type2 : VideoFrameSizeType::type1;
+}
+
+VideoFrameSizeType EndingFrameHelper::GetVideoFrameSizeType() {
+    return GetVideoFrameSizeType(Engine::Runtime::Current().GetPlatform().GetScreenSize().x);
+}
+
+EndingFrameHelper::Size EndingFrameHelper::GetVideoFrameSize(bool wallpaper) {
+    return GetVideoFrameSize(wallpaper, GetVideoFrameSizeType());
+}
+
+void EndingFrameHelper::CheckLoadEndingFrame() {
+    if (!NeedLoad) {
+        return;
+    }
+    ClearNetEndingFrameFloderContent();
+    EndingFrameLoader::Instance()->LoadNetEndingFramesData(
+        GetVideoFrameSizeType(), [](KavoFramWork::Bytes bytes) {
+            if (EndingFrameHelper* helper = InstanceNotAutoCreate()) {
+                helper->OnEndinfFrameLoadFinish(std::move(bytes));
+            }
+        });
 }
 
 EndingFrameHelper::Size EndingFrameHelper::GetVideoFrameSize(bool wallpaper, VideoFrameSizeType sizeType) {

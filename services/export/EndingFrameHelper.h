@@ -12,7 +12,7 @@ enum class VideoFrameSizeType : int { type1 = 0, type2 = 1 };
 
 // The downloaded video ending frames: 50 normal and 50 wallpaper frames, stored as
 // "VF1_00000.jpg" ... in "/_NetNVFE/" and "/_NetWVFE/" under the persistent folder, split out of
-// one blob. No download of the blob exists here. Main thread only, but for the split.
+// one blob. Main thread only, but for the split.
 class EndingFrameHelper final : public KavoFramWork::SceneSingleton<EndingFrameHelper> {
 public:
     static constexpr int kVideoEnding_FrameCount = 50;
@@ -37,6 +37,12 @@ public:
     static void ClearNetEndingFrameFloderContent();
     static VideoFrameSizeType GetVideoFrameSizeType(int screenWidth);
     static Size GetVideoFrameSize(bool wallpaper, VideoFrameSizeType sizeType);
+    // The same for the screen's width in pixels.
+    static VideoFrameSizeType GetVideoFrameSizeType();
+    static Size GetVideoFrameSize(bool wallpaper);
+    // While frames are missing: empties both folders and loads the blob of the screen's size type
+    // (EndingFrameLoader), then splits it.
+    void CheckLoadEndingFrame();
 
     // Splits the blob into the two folders: an int32 N, then N normal and N wallpaper frames,
     // each an int32 length and its bytes (little-endian). The whole blob is checked first: a

@@ -61,13 +61,15 @@ public:
     }
     std::vector<std::string> GetPictureList() const override { return {"daily_1"}; }
     std::shared_ptr<const DailyPicture> GetDailyPictureByDayTime(const DateTime&) const override {
-        return nullptr;
+        return today;
     }
     std::string GetPicNameByDt(const DateTime&) const override { return "daily_1"; }
     DateTimeRangeResult GetDateRange() const override { return {}; }
     bool CheckDailyDataVisible(const DateTime&) const override { return true; }
 
     Pictures pictures;
+    // The daily picture of every day.
+    std::shared_ptr<const DailyPicture> today;
 };
 
 class FakeNetFeatureDataProxy : public FakeContentProxy, public INetFeatureDataProxy {

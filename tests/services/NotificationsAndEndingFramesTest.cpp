@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -7,12 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/ThreadPool.h"
+#include "engine/time/Time.h"
 #include "framework/core/events/GameResponse.h"
 #include "framework/core/kernel/GameSystem.h"
+#include "framework/core/kernel/MainLoop.h"
 #include "framework/core/persistence/FileUtil.h"
 #include "services/bridge/NotificationCenter.h"
 #include "services/bridge/NotificationSysSettingStatusManager.h"
 #include "services/export/EndingFrameHelper.h"
+#include "services/export/EndingFrameLoader.h"
 #include "tests/framework/core/SingletonTestAccess.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TempFolder.h"
@@ -186,6 +191,73 @@ TEST(EndingFrameSizes, ByScreenWidth) {
               (Size{384, 768}));
     EXPECT_EQ(EndingFrameHelper::GetVideoFrameSize(false, VideoFrameSizeType::type2), (Size{768, 768}));
     EXPECT_EQ(EndingFrameHelper::GetVideoFrameSize(false, VideoFrameSizeType::type1), (Size{512, 512}));
+}
+
+// The ending-frame load over a scripted download: a failed download is tried again 10 s later,
+// and a blob that arrives is split into the two folders of the data folder.
+class EndingFrameLoadTest : public TestSupport::EngineFixture {
+protected:
+    EndingFrameLoadTest() { KavoFramWork::MainLoop::instance(); }
+    ~EndingFrameLoadTest() override {
+        KestinGame::EndingFrameLoader::Instance()->SetDownloadStep(nullptr);
+        KavoFramWork::SingletonTestAccess::Reset<EndingFrameHelper>();
+    }
+    bool Loaded() {
+        return StepUntilInRealTime([] { return !EndingFrameHelper::Instance()->IsNeedLoadEndingFrame(); },
+                                   std::chrono::seconds(20), false);
+    }
+    std::vector<VideoFrameSizeType> asked;
+    std::vector<float> askedAt;
+};
+
+TEST_F(EndingFrameLoadTest, AFailedDownloadIsTriedAgainAndTheBlobFillsBothFolders) {
+    GetPlatform().SetWindowSize(720, 1280);
+    KavoFramWork::Bytes stale{9};
+    ASSERT_TRUE(
+        KavoFramWork::FileUtil::WriteAllBytes(EndingFrameHelper::NormalFolder() + "stale.jpg", stale, false));
+    const KavoFramWork::Bytes blob =
+        Blob(50, std::vector<KavoFramWork::Bytes>(100, KavoFramWork::Bytes{7, 7}));
+    KestinGame::EndingFrameLoader::Instance()->SetDownloadStep(
+        [this, blob](VideoFrameSizeType sizeType, KestinGame::EndingFrameLoader::Finish onFinish) {
+            asked.push_back(sizeType);
+            askedAt.push_back(Engine::Time::GetTime());
+            onFinish(asked.size() > 1, asked.size() > 1 ? blob : KavoFramWork::Bytes{});
+        });
+    EndingFrameHelper* helper = EndingFrameHelper::Instance();
+    ASSERT_TRUE(helper->IsNeedLoadEndingFrame());
+    helper->CheckLoadEndingFrame();
+    EXPECT_FALSE(std::filesystem::exists(EndingFrameHelper::NormalFolder() + "stale.jpg"));
+    ASSERT_EQ(asked.size(), 1u);
+    Step(599);
+    EXPECT_EQ(asked.size(), 1u);
+    Step(3);
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_NEAR(askedAt[1] - askedAt[0], 10.0f, 0.05f);
+    EXPECT_EQ(asked[0], VideoFrameSizeType::type1) << "a 720-pixel screen takes the small frames";
+    ASSERT_TRUE(Loaded());
+    EXPECT_FALSE(EndingFrameHelper::CheckCurrentIsNeedLoadEndingFrame());
+    EXPECT_EQ(KavoFramWork::FileUtil::ReadAllBytes(
+                  EndingFrameHelper::FramePath(EndingFrameHelper::WallpaperFolder(), 49)),
+              (KavoFramWork::Bytes{7, 7}));
+
+    helper->CheckLoadEndingFrame();
+    Step(2);
+    EXPECT_EQ(asked.size(), 2u) << "nothing is loaded while every frame is there";
+}
+
+TEST_F(EndingFrameLoadTest, ABlobThatDoesNotFitLeavesTheFramesMissing) {
+    KavoFramWork::Bytes truncated = Blob(50, std::vector<KavoFramWork::Bytes>(100, KavoFramWork::Bytes{7}));
+    truncated.resize(truncated.size() / 2);
+    KestinGame::EndingFrameLoader::Instance()->SetDownloadStep(
+        [truncated](VideoFrameSizeType, KestinGame::EndingFrameLoader::Finish onFinish) {
+            onFinish(true, truncated);
+        });
+    EndingFrameHelper* helper = EndingFrameHelper::Instance();
+    helper->CheckLoadEndingFrame();
+    Engine::ThreadPool::Shared().WaitIdle();
+    Step(2);
+    EXPECT_TRUE(helper->IsNeedLoadEndingFrame());
+    EXPECT_FALSE(std::filesystem::exists(EndingFrameHelper::FramePath(EndingFrameHelper::NormalFolder(), 0)));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "framework/core/persistence/JsonHelper.h"
 #include "framework/core/tools/GameUtil.h"
 #include "framework/core/tools/StaticTool.h"
+#include "framework/loading/SafeFileName.h"
 #include "game/jigsaw/core/KGameSettings.h"
 #include "game/jigsaw/core/PelkoPathDefine.h"
 #include "game/jigsaw/view/PelkoCamera.h"
@@ -57,11 +58,17 @@ bool PelkoUtil::IsEdge(int index) {
 
 namespace {
 
-Engine::Routine LoadLowPicture(std::string path, std::function<void(Engine::Texture2D*)> onFinish) {
-    std::shared_ptr<Engine::ResourceRequest> request = Engine::Resources::LoadAsync<Engine::Texture2D>(path);
-    co_await request;
+// An id that is no safe name (it comes with the picture list) loads nothing.
+Engine::Routine LoadLowPicture(std::string picNameID, std::function<void(Engine::Texture2D*)> onFinish) {
+    Engine::Texture2D* texture = nullptr;
+    if (KavoFramWork::SafeFileName::IsValidId(picNameID)) {
+        std::shared_ptr<Engine::ResourceRequest> request =
+            Engine::Resources::LoadAsync<Engine::Texture2D>(PelkoUtil::kLowPicturePath + picNameID);
+        co_await request;
+        texture = request->GetAsset<Engine::Texture2D>();
+    }
     if (onFinish) {
-        onFinish(request->GetAsset<Engine::Texture2D>());
+        onFinish(texture);
     }
 }
 
@@ -69,7 +76,7 @@ Engine::Routine LoadLowPicture(std::string path, std::function<void(Engine::Text
 
 void PelkoUtil::LoadJigsawImage_Low(Engine::Behaviour& host, const std::string& picNameID,
                                     std::function<void(Engine::Texture2D*)> onFinish) {
-    host.StartRoutine(LoadLowPicture(kLowPicturePath + picNameID, std::move(onFinish)));
+    host.StartRoutine(LoadLowPicture(picNameID, std::move(onFinish)));
 }
 
 Engine::Texture2D* PelkoUtil::LoadJigsawImage_High(const std::string& picNameID) {

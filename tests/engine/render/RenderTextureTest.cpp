@@ -90,6 +90,47 @@ TEST_F(RenderTextureTest, BlitStretchesAndReadBackKeepsOrientation) {
     EXPECT_EQ(ReadBack(target)->GetPixel(1, 1), (Color32{76, 76, 76, 255}));
 }
 
+// A camera's rect is the part of its target it draws into; its view and aspect are of that part.
+TEST_F(RenderTextureTest, ACameraDrawsIntoItsRectWithTheRectsAspect) {
+    RenderTexture* target = RenderTexture::Create(100, 50);
+    Camera* camera = MakeCamera(2.5f);
+    camera->SetTargetTexture(target);
+    camera->SetBackgroundColor(Color::Green());
+    camera->SetEnabled(false);
+    camera->SetRect({0.5f, 0.0f, 0.5f, 1.0f});
+    EXPECT_FLOAT_EQ(camera->GetAspect(), 1.0f);
+    MakeSprite(Solid(20, 20, kRed), {0, 0, 0});  // 1 x 1 unit at the view's centre
+
+    camera->Render();
+    Texture2D* pixels = ReadBack(target);
+    EXPECT_EQ(pixels->GetPixel(75, 25), kRed);
+    EXPECT_EQ(pixels->GetPixel(50, 25), kGreen);
+    EXPECT_EQ(pixels->GetPixel(62, 25), kGreen);
+    const Vector3 screen = camera->WorldToScreenPoint({0, 0, 0});
+    EXPECT_FLOAT_EQ(screen.x, 75.0f);
+    EXPECT_FLOAT_EQ(screen.y, 25.0f);
+}
+
+TEST_F(RenderTextureTest, AMaterialBlitsWithoutASourceAndAMeshRendererKnowsItsBounds) {
+    RenderTexture* target = RenderTexture::Create(8, 8);
+    Material* tint = Material::Create("Engine/Tinted");
+    tint->SetColor("_Color", Color::Blue());
+    ASSERT_TRUE(Graphics::Blit(nullptr, target, tint));
+    EXPECT_EQ(ReadBack(target)->GetPixel(4, 4), kBlue);
+    EXPECT_FALSE(Graphics::Blit(nullptr, target));
+
+    Mesh* quad = Mesh::Create("quad");
+    quad->SetVertices(
+        std::vector<Vector3>{{-0.5f, -0.5f, 0}, {-0.5f, 0.5f, 0}, {0.5f, 0.5f, 0}, {0.5f, -0.5f, 0}});
+    SceneObject* object = SceneObject::Create("wide");
+    object->AddComponent<MeshFilter>()->SetMesh(quad);
+    object->GetTransform()->SetPosition({3, 1, 0});
+    object->GetTransform()->SetLocalScale({4, 2, 1});
+    const Bounds bounds = object->AddComponent<MeshRenderer>()->GetBounds();
+    EXPECT_EQ(bounds.center, (Vector3{3, 1, 0}));
+    EXPECT_EQ(bounds.GetSize(), (Vector3{4, 2, 0}));
+}
+
 TEST_F(RenderTextureTest, ReadPixelsPlacesARectangleAndRefusesOutside) {
     RenderTexture* target = RenderTexture::Create(8, 8);
     Graphics::Blit(Solid(1, 1, kBlue), target);

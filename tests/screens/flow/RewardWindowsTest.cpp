@@ -9,9 +9,13 @@
 #include "data/manager/DataHelper.h"
 #include "engine/render/ScreenCapture.h"
 #include "framework/core/events/UIBridge.h"
+#include "framework/ui/IPropShowWindow.h"
 #include "framework/ui/PopManager.h"
+#include "framework/ui/UIResPathAttribute.h"
 #include "screens/flow/CommonAnimationRewardWindow.h"
 #include "screens/flow/GameFinishedRewardWindow.h"
+#include "screens/flow/RewardNewWindow.h"
+#include "screens/flow/RewardWindow.h"
 #include "screens/flow/SubscribeDailyRewardWindow.h"
 #include "screens/flow/SubscribeRewardWindow.h"
 #include "screens/flow/UILogicController.h"
@@ -244,6 +248,159 @@ TEST_F(SubscriptionRewardTest, DailyGemsAndPurchaseRewardsFlyInOnClaim) {
     }
 }
 
+// A window below the reward panels that shows a hint counter of its own (its whole area).
+class HintCounterWindow final : public KavoFramWork::BaseWindow, public KavoFramWork::IPropShowWindow {
+public:
+    Engine::RectTransform* GetGemRect() const override { return nullptr; }
+    Engine::RectTransform* GetHintRect() const override {
+        return static_cast<Engine::RectTransform*>(GetSceneObject()->GetTransform());
+    }
+
+protected:
+    void OnInitProperty(KavoFramWork::UIWindowProperty&) override {}
+};
+[[maybe_unused]] const bool kHintCounterDeclared =
+    KavoFramWork::UIResPath<HintCounterWindow>("UI/Prefabs/CommonView/Panel_CommonTipView");
+
+// The older reward panels: pop-in, claim, one icon a unit into a counter, then they close.
+class RewardPanelTest : public RewardWindowsTest {
+protected:
+    static constexpr Engine::Vector2 kClaimButton{540, 570};
+    static constexpr Engine::Vector2 kOutsideThePanel{540, 200};
+
+    template <class Window>
+    Window* Open(PropChangedReason reason, std::vector<PropRewardAniData> gains) {
+        auto data = std::make_shared<RewardNewWindownData>(RewardNewWindownData{reason, std::move(gains)});
+        return Manager().ShowWindow<Window>(true,
+                                            std::make_shared<KavoFramWork::UIWindowContextData>("", data));
+    }
+    static float Alpha(Engine::Component* window, const char* path) {
+        return window->GetSceneObject()->FindChild(path)->GetComponent<Engine::CanvasGroup>()->GetAlpha();
+    }
+    static std::string Text(Engine::Component* window, const char* path) {
+        return window->GetSceneObject()->FindChild(path)->GetComponent<Engine::Text>()->GetText();
+    }
+};
+
+TEST_F(RewardPanelTest, TheNewPanelPopsInAndItsClaimFliesEachUnitInThenCloses) {
+    const PropRewardAniData gems = Gain(PropType::Gem, 3);
+    const PropRewardAniData hints = Gain(PropType::Hint, 2);
+    auto* window = Open<PelkoParade::UI::RewardNewWindow>(PropChangedReason::Editor, {hints, gems});
+    EXPECT_EQ(Text(window, "Title/Label"), "Reward");
+    EXPECT_EQ(window->gemLine()->rectTransform()->GetAnchoredPosition(), (Engine::Vector2{222, 0}));
+    EXPECT_EQ(window->hintLine()->rectTransform()->GetAnchoredPosition(), (Engine::Vector2{-222, 0}));
+    EXPECT_EQ(window->gemLine()->numTxt()->GetText(), "Gems x 3");
+    EXPECT_EQ(window->gemProp()->numTxt()->GetText(), std::to_string(gems.startNumber));
+    EXPECT_TRUE(window->hintProp()->isShown());
+
+    Tap(kClaimButton);  // still popping in: the buttons take no clicks
+    StepSeconds(0.4f);
+    EXPECT_NEAR(window->gemLine()->rectTransform()->GetLocalScale().x, 1.0f, 1e-3f);
+    EXPECT_EQ(Alpha(window, "Enter"), 1.0f);
+    Tap(kClaimButton);
+    StepSeconds(0.3f);
+    Tap(kOutsideThePanel);  // a second claim, while the icons fly, changes nothing
+    // The panel fades over 0.2 s, then a unit counts 1.4 s after its icon starts, 0.02 s apart.
+    const float firstGem =
+        0.3f + 4 * kFrame + SecondsUntil([&] { return Shown(PropType::Gem) > gems.startNumber; });
+    EXPECT_NEAR(firstGem, 0.2f + 1.4f, 2 * kFrame);
+    EXPECT_EQ(Alpha(window, "Enter"), 0.0f);
+    EXPECT_EQ(Shown(PropType::Hint), hints.startNumber);
+    const float lastHint = SecondsUntil([&] { return Shown(PropType::Hint) == hints.endNumber; });
+    EXPECT_NEAR(lastHint, 0.08f, kFrame);
+    EXPECT_EQ(Shown(PropType::Gem), gems.endNumber);
+    EXPECT_EQ(closes, 0);
+    const float closed =
+        SecondsUntil([&] { return !Manager().IsWindowShown<PelkoParade::UI::RewardNewWindow>(); });
+    EXPECT_NEAR(closed, 0.1f, kFrame);
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(window->gemProp()->IdleIconCount(), 3u) << "one icon a unit, back in the pool";
+    EXPECT_EQ(window->ViewData(), nullptr);
+}
+
+TEST_F(RewardPanelTest, TitlesFollowTheReasonAndASingleLineSitsInTheMiddle) {
+    struct Case {
+        PropChangedReason reason;
+        const char* title;
+    };
+    for (const Case& c : {Case{PropChangedReason::PurchaseSub, "Your Privilege"},
+                          Case{PropChangedReason::VipDailyReward, "Premium Daily Gems"},
+                          Case{PropChangedReason::DailyReward, "Reward"}}) {
+        auto* window = Open<PelkoParade::UI::RewardNewWindow>(c.reason, {Gain(PropType::Hint, 1)});
+        EXPECT_EQ(Text(window, "Title/Label"), c.title);
+        EXPECT_FALSE(window->gemLine()->isShown());
+        EXPECT_EQ(window->hintLine()->rectTransform()->GetAnchoredPosition(), (Engine::Vector2{0, 0}));
+        EXPECT_FALSE(window->gemProp()->isShown());
+        StepSeconds(0.5f);
+        window->OnClaimClick();
+        StepSeconds(2.0f);
+        ASSERT_FALSE(window->IsShown()) << c.title;
+    }
+}
+
+TEST_F(RewardPanelTest, AVideoRewardClaimsByItselfHalfASecondAfterThePopInUnlessTappedFirst) {
+    const PropRewardAniData gems = Gain(PropType::Gem, 1);
+    auto* window = Open<PelkoParade::UI::RewardNewWindow>(PropChangedReason::WatchVideo, {gems});
+    EXPECT_FALSE(window->GetSceneObject()->FindChild("Enter/Claim")->GetActiveSelf());
+    // 0.4 s pop-in, 0.5 s wait, 0.2 s fade, 1.4 s for the unit.
+    const float counted = SecondsUntil([&] { return Shown(PropType::Gem) == gems.endNumber; });
+    EXPECT_NEAR(counted, 0.4f + 0.5f + 0.2f + 1.4f, 3 * kFrame);
+    StepSeconds(0.2f);
+    ASSERT_FALSE(window->IsShown());
+
+    Open<PelkoParade::UI::RewardNewWindow>(PropChangedReason::FinishLevel, {Gain(PropType::Gem, 1)});
+    StepSeconds(0.45f);
+    EXPECT_TRUE(window->AutoClaimPending());
+    Tap(kOutsideThePanel);
+    EXPECT_FALSE(window->AutoClaimPending()) << "the tap claimed and the wait is over";
+    StepSeconds(2.0f);
+    EXPECT_FALSE(window->IsShown());
+    EXPECT_EQ(Shown(PropType::Gem), DataHelper::GetPropCount(PropType::Gem));
+}
+
+TEST_F(RewardPanelTest, OverAWindowWithItsOwnHintCounterHintsFlyThereWithoutAPanel) {
+    Manager().ShowWindow<HintCounterWindow>(false);
+    const PropRewardAniData hints = Gain(PropType::Hint, 2);
+    auto* window = Open<PelkoParade::UI::RewardNewWindow>(PropChangedReason::Editor, {hints});
+    EXPECT_EQ(Alpha(window, "Enter"), 0.0f);
+    EXPECT_EQ(Alpha(window, "Title"), 0.0f);
+    EXPECT_FALSE(window->hintProp()->isShown());
+    // The first icon's flight ends 1.4 s after the show, on the counter of the window below.
+    StepSeconds(1.38f);
+    Engine::SceneObject* pool = window->hintProp()->GetSceneObject()->FindChild("Fly/Pool");
+    ASSERT_GE(pool->GetChildCount(), 1u);
+    const Engine::Vector3 landed = pool->GetChild(0)->GetTransform()->GetPosition();
+    const Engine::Vector3 target =
+        Manager().GetWindow<HintCounterWindow>(false, false)->GetHintRect()->GetPosition();
+    EXPECT_NEAR(landed.x, target.x, 2.0f);
+    EXPECT_NEAR(landed.y, target.y, 2.0f);
+    StepSeconds(0.3f);
+    EXPECT_FALSE(window->IsShown());
+    EXPECT_EQ(Shown(PropType::Hint), hints.endNumber);
+
+    // The window below shows no gem counter, so a gem gain gets the panel.
+    window = Open<PelkoParade::UI::RewardNewWindow>(PropChangedReason::Editor, {Gain(PropType::Gem, 2)});
+    EXPECT_EQ(Alpha(window, "Enter"), 1.0f);
+    EXPECT_TRUE(window->gemProp()->isShown());
+}
+
+TEST_F(RewardPanelTest, TheOldPanelShowsBothLinesAndAnyOfItsButtonsClaims) {
+    const PropRewardAniData gems = Gain(PropType::Gem, 4);
+    auto* window = Open<PelkoParade::UI::RewardWindow>(PropChangedReason::Editor, {gems});
+    EXPECT_EQ(window->gemLine()->numTxt()->GetText(), "Gems x 4");
+    EXPECT_TRUE(window->hintLine()->isShown());
+    EXPECT_EQ(window->hintLine()->numTxt()->GetText(), "Hints x ?");
+    EXPECT_TRUE(window->gemProp()->isShown());
+    EXPECT_FALSE(window->hintProp()->isShown());
+    StepSeconds(0.5f);
+    window->GetSceneObject()->FindChild("Enter/Close")->GetComponent<Engine::Button>()->GetOnClick().Invoke();
+    const float counted = SecondsUntil([&] { return Shown(PropType::Gem) == gems.endNumber; });
+    EXPECT_NEAR(counted, 0.2f + 1.4f + 0.06f, 2 * kFrame);
+    StepSeconds(0.2f);
+    EXPECT_FALSE(window->IsShown());
+    EXPECT_EQ(closes, 0) << "only the new panel tells that it closed";
+}
+
 // Each reward window as a player sees it, on a phone and on a tablet.
 class RewardWindowShots : public RewardWindowsTest,
                           public ::testing::WithParamInterface<std::pair<int, const char*>> {
@@ -284,6 +441,24 @@ TEST_P(RewardWindowShots, SubscriptionPurchase) {
     ShowClaimWindow<PelkoParade::UI::SubscribeRewardWindow, PelkoParade::UI::SubscribeRewardWindowArgs>(
         PropChangedReason::PurchaseSub, 100);
     EXPECT_TRUE(Shot("sub-purchase"));
+}
+
+TEST_P(RewardWindowShots, NewPanel) {
+    auto data = std::make_shared<RewardNewWindownData>(RewardNewWindownData{
+        PropChangedReason::DailyReward, {Gain(PropType::Gem, 30), Gain(PropType::Hint, 2)}});
+    Manager().ShowWindow<PelkoParade::UI::RewardNewWindow>(
+        true, std::make_shared<KavoFramWork::UIWindowContextData>("", data));
+    StepSeconds(0.5f);
+    EXPECT_TRUE(Shot("new-panel"));
+}
+
+TEST_P(RewardWindowShots, OldPanel) {
+    auto data = std::make_shared<RewardNewWindownData>(
+        RewardNewWindownData{PropChangedReason::Editor, {Gain(PropType::Gem, 15)}});
+    Manager().ShowWindow<PelkoParade::UI::RewardWindow>(
+        true, std::make_shared<KavoFramWork::UIWindowContextData>("", data));
+    StepSeconds(0.5f);
+    EXPECT_TRUE(Shot("old-panel"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, RewardWindowShots,
