@@ -19,6 +19,7 @@
 #include "framework/core/events/UIBridge.h"
 #include "game/jigsaw/core/SpecialPelkoGameCustomData.h"
 #include "screens/flow/PanelView_CommonTipView.h"
+#include "screens/flow/SubscriptWindow.h"
 #include "screens/gallery/BannerItem_Daily.h"
 #include "screens/gallery/JigsawItem.h"
 #include "screens/gallery/SubGalleryWindow.h"
@@ -119,6 +120,35 @@ TEST_F(DailyBannerCellTest, WithoutADailyPictureTheLabelsAreEmptyAndTheThumbnail
     EXPECT_TRUE(cell->GetSceneObject()->FindChild("Picture/Loading")->GetActiveSelf());
     cell->OnTap();
     EXPECT_TRUE(clicks.empty());
+}
+
+// A tap on a banner of each kind that opens a screen of the game reaches it: the store, today's
+// picture, a chosen picture and a category that exists.
+TEST_F(DailyBannerCellTest, BannerTapsOfTheScreenKindsReachTheirScreens) {
+    using PelkoParade::QD::NetBannerType;
+    using PelkoParade::UI::BannerBaseItem;
+    std::vector<std::string> categories;
+    BannerBaseItem::SetOpeners({[&categories](const PelkoParade::QD::PictureClass& picClass) {
+                                    categories.push_back(picClass.name);
+                                },
+                                nullptr});
+    SetToday("daily_1");
+    auto chosen = std::make_shared<PelkoParade::QD::DailyPicture>();
+    chosen->SetPicName("pic_9");
+    Content<DataTests::FakeNetDailyDataProxy>()->pictures["pic_9"] = chosen;
+
+    BannerBaseItem::BannerClick(NetBannerType::shop, "");
+    EXPECT_TRUE(Manager().IsWindowShown<PelkoParade::UI::SubscriptWindow>());
+    BannerBaseItem::BannerClick(NetBannerType::daily, "daily");
+    BannerBaseItem::BannerClick(NetBannerType::picture, "pic_9|x");
+    BannerBaseItem::BannerClick(NetBannerType::picture, "pic_unknown");
+    ASSERT_EQ(clicks.size(), 2u) << "an unknown picture starts nothing";
+    EXPECT_EQ(clicks[0]->picData->GetPicNameID(), "daily_1");
+    EXPECT_EQ(clicks[1]->picData->GetPicNameID(), "pic_9");
+    BannerBaseItem::BannerClick(NetBannerType::category, "5");
+    BannerBaseItem::BannerClick(NetBannerType::category, "6");
+    EXPECT_EQ(categories, std::vector<std::string>{"Animals"});
+    BannerBaseItem::SetOpeners({});
 }
 
 // The older list parts nothing uses: the page names its category, and the older cell keeps its
