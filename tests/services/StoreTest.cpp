@@ -8,10 +8,12 @@
 #include "engine/core/Object.h"
 #include "framework/core/events/GameResponse.h"
 #include "framework/core/events/UIBridge.h"
+#include "services/seams/ServiceTips.h"
 #include "services/store/IapMapConfigData.h"
 #include "services/store/PayManager.h"
 #include "services/store/QelDataProxy.h"
 #include "tests/data/DataFixture.h"
+#include "tests/services/ServicesFakes.h"
 
 namespace {
 
@@ -34,6 +36,7 @@ class StoreTest : public DataTests::DataFixture {
 protected:
     StoreTest() {
         std::filesystem::remove(IapMapConfigData::CachePath());
+        ServiceTips::SetPresenter(m_tips);
         m_finish = GameResponse::Common::OnPayFinish.Subscribe(
             [this](const std::shared_ptr<PayFinishArgs>& args) { finishes.push_back(*args); });
         m_vip = GameResponse::Iap::onVipLevelChanged.Subscribe(
@@ -41,17 +44,20 @@ protected:
         m_vipEnd = GameResponse::Iap::onSetVipLevelEnd.Subscribe([this] { ++vipEnds; });
     }
     ~StoreTest() override {
+        ServiceTips::SetPresenter({});
         if (PayManager* manager = PayManager::InstanceNotAutoCreate()) {
             Engine::Object::DestroyImmediate(manager->GetSceneObject());
         }
     }
     PayManager& Manager() { return *PayManager::Instance(); }
+    ServicesTestSupport::FakeTips& Tips() { return *m_tips; }
 
     std::vector<PayFinishArgs> finishes;
     std::vector<VipLevelChangedArgs> vipEvents;
     int vipEnds = 0;
 
 private:
+    std::shared_ptr<ServicesTestSupport::FakeTips> m_tips = std::make_shared<ServicesTestSupport::FakeTips>();
     KavoFramWork::Subscription m_finish;
     KavoFramWork::Subscription m_vip;
     KavoFramWork::Subscription m_vipEnd;
@@ -232,6 +238,9 @@ TEST_F(StoreTest, ResultsBeforeTheDataAreGrantedOnceItIsUpAndStillFinish) {
     ASSERT_EQ(finishes.size(), 2u);
     EXPECT_EQ(finishes[0].result, PayFinishArgs::PayResult::Success);
     EXPECT_EQ(finishes[1].result, PayFinishArgs::PayResult::Failed);
+    ASSERT_EQ(Tips().shown.size(), 1u);
+    EXPECT_EQ(Tips().shown[0].first, "Purchase failed, please try again later.")
+        << "the player sees the failure's key, never the store's text";
 }
 
 TEST_F(StoreTest, CancelAndUnknownProductRequests) {
