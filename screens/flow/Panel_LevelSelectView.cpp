@@ -136,7 +136,7 @@ void Panel_LevelSelectView::OnInit() {
     shadow = UIChild::Get<KestinGame::Pelko::UI::SelectShadowComp>(*this, "Content/Preview/SizeShadow");
     completeObj = UIChild::Object(*this, "Content/Preview/Complete");
     progressObj = UIChild::Get<Engine::RectTransform>(*this, "Content/Preview/Progress");
-    progressImage = UIChild::Get<Engine::Image>(*this, "Content/Preview/Progress/Fill");
+    progressImage = UIChild::Get<Engine::Image>(*this, "Content/Preview/Progress/Track/Fill");
     progressTxt = UIChild::Get<Engine::Text>(*this, "Content/Preview/Progress/Text");
     normalItems = {UIChild::Object(*this, "Content/Choice"), UIChild::Object(*this, "Content/Bottom")};
     gem_txt = UIChild::Get<Engine::Text>(*this, "Content/Choice/Reward/Num");

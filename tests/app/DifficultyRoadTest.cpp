@@ -113,6 +113,8 @@ TEST_F(DifficultyRoadTest, ThePicturesStateShowsAtEverySize) {
     EXPECT_EQ(StartLabel(), "Continue");
     EXPECT_TRUE(window->progressBadge()->GetActiveSelf());
     EXPECT_EQ(window->progressText()->GetText(), "56%");
+    ASSERT_NE(window->progressFill(), nullptr);
+    EXPECT_FLOAT_EQ(window->progressFill()->GetFillAmount(), 0.567f);
     EXPECT_EQ(window->gemText()->GetText(), "15");
     EXPECT_EQ(window->resolutionText()->GetText(), "Image resolution 2048*2048");
     EXPECT_FLOAT_EQ(window->resolutionFill()->GetFillAmount(), 0.5f);
