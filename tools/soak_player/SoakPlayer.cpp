@@ -53,10 +53,11 @@ constexpr float kStuckSeconds = 40.0f;
 // The finish view's reveal before its continue button.
 constexpr float kFinishSeconds = 5.0f;
 constexpr int kUnlockGems = 30;
-constexpr int kResumeScrolls = 15;
+constexpr int kResumeScrolls = 30;
 constexpr int kGalleryDepth = 4;
 // The sizes of the difficulty window.
 constexpr int kSizes[] = {36, 64, 100, 144, 225};
+constexpr int kSizeTaps = 5;
 
 template <class T>
 T* Shown(UIManager& manager) {
@@ -291,6 +292,7 @@ void SoakPlayer::OpenPicture(const std::string& wanted) {
         for (const auto& [name, point] : cells) {
             if (name == wanted) {
                 m_Picture = name;
+                m_Continue = true;
                 m_Options.resume.clear();
                 Play(WindowParts::TapAt(point), 1.5f);
                 return;
@@ -300,7 +302,7 @@ void SoakPlayer::OpenPicture(const std::string& wanted) {
             m_Events->ResumeMissed(wanted);
             m_Options.resume.clear();
         }
-        Play(ScrollGallery(true));
+        Play("drag 540 700 540 1100 1.0\nwait 1s\n");
         return;
     }
     if (cells.empty()) {
@@ -311,6 +313,7 @@ void SoakPlayer::OpenPicture(const std::string& wanted) {
     m_Picture = name;
     m_WantedSize = Below(static_cast<int>(std::size(kSizes)));
     m_SizeTaps = 0;
+    m_Continue = Chance(0.7f);
     m_Events->Action("open " + name);
     Play(WindowParts::TapAt(point), 1.5f);
 }
@@ -350,18 +353,27 @@ void SoakPlayer::ShowTab(int tab) {
 }
 
 void SoakPlayer::OnLevelSelect(Panel_LevelSelectView& window) {
+    // A board left at the size the window proposes is mostly continued; otherwise the size chosen
+    // with the picture is started. A size finished already offers no start: another is chosen.
     const auto played = m_Picture.empty() ? std::nullopt : PelkoParade::QD::DataHelper::GetMyPic(m_Picture);
-    const bool started = played.has_value() && !played->isFinished;
-    // A new board at the size chosen with the picture; a started one continues at its own size.
+    const bool continues = m_Continue && played.has_value() && played->trySizeType == window.currentType();
+    const std::string start = WindowParts::Tap(&window, "Content/Bottom/StartGroup/StartButton");
     const int pieces = kSizes[m_WantedSize];
-    if (!started && m_SizeTaps < 2 &&
-        window.currentType() != Panel_LevelSelectView::IntNumberToPelkoMapSizeType(pieces)) {
+    const bool otherSize = window.currentType() != Panel_LevelSelectView::IntNumberToPelkoMapSizeType(pieces);
+    if (m_SizeTaps < kSizeTaps && ((!continues && otherSize) || start.empty())) {
+        if (!otherSize) {
+            m_WantedSize = Below(static_cast<int>(std::size(kSizes)));
+        }
         ++m_SizeTaps;
-        Play(WindowParts::Tap(&window, "Content/Choice/Sizes/SelectBtn" + std::to_string(pieces)), 0.8f);
-        return;
+        Play(WindowParts::Tap(&window,
+                              "Content/Choice/Sizes/SelectBtn" + std::to_string(kSizes[m_WantedSize])),
+             0.8f);
+    } else if (start.empty()) {
+        Play(WindowParts::Tap(&window, "Content/TopPanel/CloseButton"), 1.2f);
+    } else {
+        m_Events->Action(continues ? "continue" : "start");
+        Play(start, 2.0f);
     }
-    m_Events->Action("start");
-    Play(WindowParts::Tap(&window, "Content/Bottom/StartGroup/StartButton"), 2.0f);
 }
 
 void SoakPlayer::OnUnlock(BaseWindow& window) {

@@ -81,6 +81,8 @@ private:
     // The size chosen for the picture opened, as an index of the difficulty window's sizes.
     int m_WantedSize = 0;
     int m_SizeTaps = 0;
+    // Whether a started board of the picture is continued rather than restarted at that size.
+    bool m_Continue = true;
     int m_Completed = 0;
     int m_MovesLeft = 0;
     int m_ResumeScrolls = 0;

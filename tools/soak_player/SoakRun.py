@@ -3,7 +3,8 @@
 every few minutes and starting it again on the board it was playing. Prints the game's figures
 each minute and a summary at the end; exits 1 when an error was logged, a sanitizer reported, a
 continued board differs from its record on disk at the kill, or memory grew (the per-minute
-resident figures of the run's last half spread more than 10 %)."""
+resident figures of the soak's last half spread more than 10 %; a restarted game's first minute,
+while its caches fill, is shown but not counted)."""
 import argparse
 import json
 import os
@@ -24,6 +25,8 @@ NAME_KEY, SAVE_KEY, RECORD_KEY = "5a3c91", "soak-check-key", "3d"
 SIZES = [36, 64, 100, 144, 225, 400]
 SANITIZER = re.compile(r"ERROR: (Address|Leak)Sanitizer|runtime error:|UndefinedBehaviorSanitizer")
 MEMORY_SPREAD = 0.10
+# A run's first minute of real time fills its caches: its figures then do not count for the spread.
+WARM_SECONDS = 60
 # The ads' tier notes ("loading tier N", "tier N loaded", "up to tier N", "tier set to N"), which the
 # game logs at error level by design: counted apart, not as faults.
 ADS_NOTE = re.compile(r"^\[error\] (开始加载第\d+档|加载第\d+档\S*成功|\S+升档到\d+|当前定档)")
@@ -80,6 +83,15 @@ class Soak:
                    "--seed", str(self.seed % 1000003 * 100 + run), "--play-seconds", str(max(1, int(seconds)))]
         return command + (["--resume", resume] if resume else [])
 
+    def environment(self):
+        """The game's home inside the work folder: what it writes for the player stays there."""
+        home = self.work / "home"
+        home.mkdir(exist_ok=True)
+        env = dict(os.environ, HOME=str(home))
+        for name in ("XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_PICTURES_DIR"):
+            env.pop(name, None)
+        return env
+
     def latest_stats(self, run):
         lines = read_lines(self.work / f"stats-{run}.jsonl")
         return lines[-1] if lines else None
@@ -98,11 +110,14 @@ class Soak:
         if stats is None:
             print(f"minute {minute:3d}: run {run} starting", flush=True)
             return
-        self.minutes.append((minute, stats))
+        warm = stats["seconds"] >= WARM_SECONDS
+        if warm:
+            self.minutes.append((minute, stats))
         notes, errors = self.logged_errors(run)
-        print(f"minute {minute:3d}: run {run} at {stats['seconds']:6.1f} s, resident {stats['rss_kib'] / 1024:7.1f} MiB, "
-              f"textures {stats['textures']:4d}, scene objects {stats['scene_objects']:6d}, "
-              f"errors logged {stats['errors']} ({len(notes)} ads' tier notes, {len(errors)} others)", flush=True)
+        print(f"minute {minute:3d}: run {run} at {stats['seconds']:6.1f} s, resident {stats['rss_kib'] / 1024:7.1f} MiB"
+              f"{'' if warm else ' (warming up)'}, textures {stats['textures']:4d}, "
+              f"scene objects {stats['scene_objects']:6d}, errors logged {stats['errors']} "
+              f"({len(notes)} ads' tier notes, {len(errors)} others)", flush=True)
 
     def play(self):
         started = time.monotonic()
@@ -116,7 +131,7 @@ class Soak:
             kill_at = time.monotonic() + self.random.uniform(*self.kill_after)
             log = open(self.work / f"run-{run}.log", "w")
             game = subprocess.Popen(self.command(run, deadline - time.monotonic(), resume), cwd=self.work,
-                                    stdout=log, stderr=subprocess.STDOUT)
+                                    stdout=log, stderr=subprocess.STDOUT, env=self.environment())
             killed = False
             while game.poll() is None:
                 time.sleep(0.5)
@@ -162,11 +177,12 @@ class Soak:
     def check_resume(self, run, expected):
         size, tiles = expected
         events = read_lines(self.work / f"events-{run}.jsonl")
+        picture = next((e["picture"] for e in events if e["event"] == "resume_missed"), None)
+        if picture is not None:
+            self.failures.append(f"run {run}: the killed board {picture} was not found in the gallery to continue")
+            return
         board = next((e for e in events if e["event"] == "board"), None)
-        missed = next((e for e in events if e["event"] == "resume_missed"), None)
         if board is None:
-            if missed is not None:
-                self.failures.append(f"run {run}: the killed board {missed['picture']} was not found to continue")
             return  # killed again before the board was laid out
         self.resumes_checked += 1
         if board["size"] != size or sorted(board["completed"]) != tiles:

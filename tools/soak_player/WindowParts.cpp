@@ -55,7 +55,10 @@ std::string WindowParts::Tap(const KavoFramWork::BaseWindow* window, const std::
 std::string WindowParts::TapAnyButton(const KavoFramWork::BaseWindow& window, std::mt19937& random) {
     std::vector<Vector2> points;
     for (const Engine::Button* button : window.GetSceneObject()->GetComponentsInChildren<Engine::Button>()) {
-        if (button->IsInteractable()) {
+        // Saving or sharing the picture leaves the game's folders: not played.
+        const std::string& name = button->GetSceneObject()->GetName();
+        if (button->IsInteractable() && name.find("Save") == std::string::npos &&
+            name.find("Share") == std::string::npos) {
             if (const std::optional<Vector2> point = PointOf(button->GetSceneObject())) {
                 points.push_back(*point);
             }

@@ -24,7 +24,8 @@ public:
     // A tap line on the part at a path below the window; empty when the part is not there.
     static std::string Tap(const KavoFramWork::BaseWindow* window, const std::string& path);
     static std::string TapAt(Engine::Vector2 point);
-    // A tap on one of the window's interactable buttons chosen at random; empty when it has none.
+    // A tap on one of the window's interactable buttons chosen at random (not its save or share
+    // buttons); empty when it has none.
     static std::string TapAnyButton(const KavoFramWork::BaseWindow& window, std::mt19937& random);
 };
 
