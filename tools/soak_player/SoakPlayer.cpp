@@ -355,6 +355,9 @@ void SoakPlayer::ShowTab(int tab) {
 void SoakPlayer::OnLevelSelect(Panel_LevelSelectView& window) {
     // A board left at the size the window proposes is mostly continued; otherwise the size chosen
     // with the picture is started. A size finished already offers no start: another is chosen.
+    if (!WindowParts::PointOf(window.GetSceneObject()->FindChild("Content/Choice"))) {
+        return;  // the picture loads
+    }
     const auto played = m_Picture.empty() ? std::nullopt : PelkoParade::QD::DataHelper::GetMyPic(m_Picture);
     const bool continues = m_Continue && played.has_value() && played->trySizeType == window.currentType();
     const std::string start = WindowParts::Tap(&window, "Content/Bottom/StartGroup/StartButton");
