@@ -130,7 +130,7 @@ void SoakPlayer::Decide() {
     }
     BaseWindow* top = manager->GetCurrentTopWindow();
     const float now = Engine::Time::GetTime();
-    if (top != m_Top) {
+    if (top != m_Top.Get()) {
         m_Top = top;
         m_TopSince = now;
     }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 #include "engine/input/InputScriptRunner.h"
 #include "framework/core/kernel/Subscription.h"
 #include "tools/soak_player/SoakEvents.h"
@@ -87,7 +88,7 @@ private:
     int m_MovesLeft = 0;
     int m_ResumeScrolls = 0;
     int m_GalleryScrolls = 0;
-    KavoFramWork::BaseWindow* m_Top = nullptr;
+    Engine::Ref<KavoFramWork::BaseWindow> m_Top;
     float m_TopSince = 0.0f;
     std::vector<KavoFramWork::Subscription> m_Subscriptions;
 };

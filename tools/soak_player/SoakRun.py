@@ -2,9 +2,9 @@
 """Runs the soak player on one data folder for some minutes of real time, killing it with SIGKILL
 every few minutes and starting it again on the board it was playing. Prints the game's figures
 each minute and a summary at the end; exits 1 when an error was logged, a sanitizer reported, a
-continued board differs from its record on disk at the kill, or memory grew (the per-minute
-resident figures of the soak's last half spread more than 10 %; a restarted game's first minute,
-while its caches fill, is shown but not counted)."""
+continued board differs from its record on disk at the kill, or memory grew: the per-minute
+resident figures of one game in the soak's last half spread more than 10 % (each kill starts a
+game afresh; a game's first minute, while its caches fill, is shown but not counted)."""
 import argparse
 import json
 import os
@@ -45,6 +45,10 @@ def arguments():
     return parser.parse_args()
 
 
+def spread_of(values):
+    return (max(values) - min(values)) / min(values) if values else 0.0
+
+
 def read_lines(path):
     try:
         return [json.loads(line) for line in path.read_text().splitlines() if line.strip()]
@@ -65,7 +69,7 @@ class Soak:
         self.kills = 0
         self.resumes_checked = 0
         self.ads_notes = 0
-        self.minutes = []  # (minute, stats line)
+        self.minutes = []  # (minute, run, stats line) of the warm minutes
 
     def records(self):
         found = {}
@@ -112,7 +116,7 @@ class Soak:
             return
         warm = stats["seconds"] >= WARM_SECONDS
         if warm:
-            self.minutes.append((minute, stats))
+            self.minutes.append((minute, run, stats))
         notes, errors = self.logged_errors(run)
         print(f"minute {minute:3d}: run {run} at {stats['seconds']:6.1f} s, resident {stats['rss_kib'] / 1024:7.1f} MiB"
               f"{'' if warm else ' (warming up)'}, textures {stats['textures']:4d}, "
@@ -201,16 +205,19 @@ class Soak:
                 placed, start = placed + max(0, event["count"] - start), event["count"]
             elif event["event"] == "finished" and start is not None:
                 placed, start = placed + max(0, event["size"] - start), None
-        resident = [stats["rss_kib"] for minute, stats in self.minutes if minute > self.args.minutes / 2]
-        spread = (max(resident) - min(resident)) / min(resident) if resident else 0.0
+        # A kill starts the next game afresh: its memory is compared with its own figures.
+        last_half = [(run, stats["rss_kib"]) for minute, run, stats in self.minutes if minute > self.args.minutes / 2]
+        runs_of_half = {run for run, _ in last_half}
+        spread = max((spread_of([kib for r, kib in last_half if r == run]) for run in runs_of_half), default=0.0)
+        across = spread_of([kib for _, kib in last_half])
         if spread > MEMORY_SPREAD:
-            self.failures.append(f"resident memory of the last half spread {spread:.0%} "
-                                 f"({min(resident) / 1024:.0f} to {max(resident) / 1024:.0f} MiB)")
+            self.failures.append(f"resident memory of a game in the last half spread {spread:.0%}")
         print(f"summary: seed {self.seed}; {runs} runs; boards played {len(boards)} "
               f"({len({(b['picture'], b['size']) for b in boards})} different), finished {len(finished)}; "
               f"tiles placed {placed}; kills survived {self.kills}; boards continued as saved "
               f"{self.resumes_checked - sum('continued with' in f for f in self.failures)} of {self.resumes_checked}; "
-              f"last-half resident spread {spread:.1%}; ads' tier notes at error level {self.ads_notes}", flush=True)
+              f"last-half resident spread within a game at most {spread:.1%} (across games {across:.1%}); "
+              f"ads' tier notes at error level {self.ads_notes}", flush=True)
         for failure in self.failures:
             print("FAILED: " + failure, flush=True)
         return 1 if self.failures else 0
