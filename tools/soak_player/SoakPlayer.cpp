@@ -18,6 +18,7 @@
 #include "game/jigsaw/ui/PanelView_GameFinish.h"
 #include "game/jigsaw/ui/PanelView_GameView.h"
 #include "screens/flow/GameFinishedRewardWindow.h"
+#include "screens/flow/PanelView_CommonDownPopView.h"
 #include "screens/flow/PanelView_CommonTipView.h"
 #include "screens/flow/PanelView_LoadingMask.h"
 #include "screens/flow/Panel_GameSetting.h"
@@ -27,6 +28,7 @@
 #include "screens/gallery/GalleryMainListItem.h"
 #include "screens/gallery/GallerySinglePicList.h"
 #include "screens/gallery/GameMainWindow.h"
+#include "screens/gallery/MyPaintListItem.h"
 #include "screens/gallery/NavigateItem.h"
 #include "screens/gallery/NavigateWindow.h"
 #include "screens/gallery/NewGalleryWindow.h"
@@ -172,6 +174,8 @@ void SoakPlayer::OnTopWindow(BaseWindow* top) {
         OnThemeDetail(*theme);
     } else if (auto* settings = dynamic_cast<Panel_GameSetting*>(top); settings && !stuck) {
         OnSettings(*settings);
+    } else if (auto* confirm = dynamic_cast<PanelView_CommonDownPopView*>(top); confirm && !stuck) {
+        Play(WindowParts::Tap(confirm, Chance(0.8f) ? "Content/OkButton" : "Content/NoButton"), 1.2f);
     } else if (dynamic_cast<KestinGame::Pelko::UI::PanelView_GameView*>(top) != nullptr) {
         if (const PelkoBoardCtrl* board = PelkoBoardCtrl::InstanceNotAutoCreate()) {
             OnBoard(*board);
@@ -330,9 +334,23 @@ void SoakPlayer::OnMyWorks() {
         const char* const tabs[] = {"Header/Tabs/TabInProgress/Button", "Header/Tabs/TabFinished/Button",
                                     "Header/Tabs/TabLiked/Button"};
         path = tabs[Below(3)];
-    } else if (choice < 60) {
+    } else if (choice < 55) {
         m_Events->Action("settings");
         path = "Header/Settings";
+    } else if (choice < 80 && works != nullptr) {
+        // A long press offers to delete the work: finished pictures become playable again.
+        const auto cells = works->GetSceneObject()->GetComponentsInChildren<MyPaintListItem>();
+        if (!cells.empty()) {
+            if (auto point = WindowParts::PointOf(
+                    cells[static_cast<std::size_t>(Below(static_cast<int>(cells.size())))]
+                        ->GetSceneObject())) {
+                m_Events->Action("delete work");
+                Play("drag " + std::to_string(point->x) + " " + std::to_string(point->y) + " " +
+                         std::to_string(point->x) + " " + std::to_string(point->y) + " 0.8\n",
+                     1.2f);
+                return;
+            }
+        }
     }
     if (path.empty() || works == nullptr) {
         ShowTab(static_cast<int>(GameMainWindowNavigateType::Gallery));
