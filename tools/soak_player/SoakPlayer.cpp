@@ -168,7 +168,8 @@ void SoakPlayer::OnTopWindow(BaseWindow* top) {
         Play(WindowParts::Tap(reward, "Content/Buttons/Claim"), 2.0f);
     } else if (auto* unlock = dynamic_cast<Panel_UnlockPicView*>(top); unlock && !stuck) {
         OnUnlock(*unlock);
-    } else if (auto* levels = dynamic_cast<Panel_LevelSelectView*>(top); levels && !stuck) {
+    } else if (auto* levels = dynamic_cast<Panel_LevelSelectView*>(top);
+               levels && (!stuck || Loading(*levels))) {
         OnLevelSelect(*levels);
     } else if (auto* theme = dynamic_cast<PanelView_FeatureThemeDetailView*>(top); theme && !stuck) {
         OnThemeDetail(*theme);
@@ -373,8 +374,8 @@ void SoakPlayer::ShowTab(int tab) {
 void SoakPlayer::OnLevelSelect(Panel_LevelSelectView& window) {
     // A board left at the size the window proposes is mostly continued; otherwise the size chosen
     // with the picture is started. A size finished already offers no start: another is chosen.
-    if (!WindowParts::PointOf(window.GetSceneObject()->FindChild("Content/Choice"))) {
-        return;  // the picture loads
+    if (Loading(window)) {
+        return;  // however long the picture takes: a close now would leave its entry running
     }
     const auto played = m_Picture.empty() ? std::nullopt : PelkoParade::QD::DataHelper::GetMyPic(m_Picture);
     const bool continues = m_Continue && played.has_value() && played->trySizeType == window.currentType();
@@ -395,6 +396,10 @@ void SoakPlayer::OnLevelSelect(Panel_LevelSelectView& window) {
         m_Events->Action(continues ? "continue" : "start");
         Play(start, 2.0f);
     }
+}
+
+bool SoakPlayer::Loading(const Panel_LevelSelectView& window) {
+    return !WindowParts::PointOf(window.GetSceneObject()->FindChild("Content/Choice"));
 }
 
 void SoakPlayer::OnUnlock(BaseWindow& window) {

@@ -60,6 +60,8 @@ private:
     void OnMyWorks();
     void OpenPicture(const std::string& wanted);
     void OnLevelSelect(PelkoParade::UI::Panel_LevelSelectView& window);
+    // The difficulty window shows its loading in place of the choice.
+    static bool Loading(const PelkoParade::UI::Panel_LevelSelectView& window);
     void OnUnlock(KavoFramWork::BaseWindow& window);
     void OnThemeDetail(KavoFramWork::BaseWindow& window);
     void OnSettings(KavoFramWork::BaseWindow& window);
