@@ -33,6 +33,9 @@ void PlayerRecordLink::OnSaved(const std::shared_ptr<Pelko::SavePelkoPlayDataArg
         const float progress =
             args->runtimeData ? args->runtimeData->CalcJigsawProgress() : (args->isFinished ? 1.0f : 0.0f);
         player->OnSaveJigsawPlayData(args->picNameID, args->isFinished, args->mapSizeType, progress);
+        // Written with the puzzle record: a killed process must still list the picture at the size
+        // of its record, or the next start would offer a new board over it.
+        player->WriteToFile();
     }
 }
 

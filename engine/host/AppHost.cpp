@@ -68,6 +68,8 @@ std::vector<CommandOption> AppHost::Options() {
         Option::Text(RunStats::kSetting, "FILE",
                      "appends the run's figures (resident memory, textures, scene objects, errors logged) "
                      "to FILE as a JSON line each minute and at the end"),
+        Option::Number(RunStats::kIntervalSetting, "SECONDS", 1, 3600,
+                       "the interval of --stats in seconds of real time (default 60)"),
         Option::Text("data-dir", "DIR", "the folder of the persistent data"),
         Option::Text("config-dir", "DIR", "the folder of the preference store"),
         Option::Text("temp-dir", "DIR", "the temporary folder"),
@@ -158,7 +160,8 @@ int AppHost::Run(const Settings& settings, const AppInfo& app) {
     }
     RunStats stats;
     if (settings.Has(RunStats::kSetting) &&
-        !stats.Start(runtime, settings.GetString(RunStats::kSetting), std::chrono::minutes(1))) {
+        !stats.Start(runtime, settings.GetString(RunStats::kSetting),
+                     std::chrono::seconds(settings.GetInt(RunStats::kIntervalSetting, 60)))) {
         return 1;
     }
     int code = runtime.Run(settings.GetInt("frames", -1));

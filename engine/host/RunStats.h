@@ -20,6 +20,7 @@ public:
     };
 
     static constexpr const char* kSetting = "stats";
+    static constexpr const char* kIntervalSetting = "stats-interval";
 
     // The process's figures now; resident memory 0 where /proc cannot be read.
     static Figures Read();

@@ -96,6 +96,8 @@ void RenderPipeline::OnRenderPhase() {
     if (m_DrawEveryFrame || m_FrameRequested) {
         m_FrameRequested = false;
         RenderFrame();
+    } else if (IRenderBackend* backend = GetBackend()) {
+        backend->Collect();  // a run that draws only on request still frees destroyed textures
     }
 }
 

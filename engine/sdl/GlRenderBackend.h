@@ -43,6 +43,8 @@ public:
     bool UploadTexture(const Texture& texture) override;
     void Collect() override;
     std::uint64_t GetDrawCallCount() const override { return m_DrawCalls; }
+    // The textures whose GPU side is held.
+    std::size_t HeldTextureCount() const { return m_Textures.Count(); }
 
 private:
     // A material property's value as the batch saw it when it began.

@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <unordered_map>
 
@@ -38,6 +39,7 @@ public:
     // The framebuffer of a render texture, made on first use; null when it cannot be made.
     const Target* ResolveTarget(const RenderTexture& texture);
     bool Holds(const Texture& texture) const;
+    std::size_t Count() const { return m_Entries.size(); }
     // Frees the GL side of textures that were destroyed.
     void Collect();
 

@@ -9,6 +9,7 @@
 #include "data/globals/PathDefine.h"
 #include "data/manager/DataHelper.h"
 #include "data/manager/DataManager.h"
+#include "data/player/PlayerDataProxy.h"
 #include "framework/core/devtools/DevOptions.h"
 #include "framework/core/devtools/DevSwitch.h"
 #include "framework/core/events/GameResponse.h"
@@ -16,6 +17,7 @@
 #include "framework/core/persistence/GameVersion.h"
 #include "framework/core/startup/CSceneManager.h"
 #include "game/jigsaw/core/KGameSettings.h"
+#include "game/jigsaw/events/PelkoResponse.h"
 #include "game/jigsaw/view/PelkoCamera.h"
 #include "screens/gallery/NewGalleryWindow.h"
 #include "services/bridge/SDKManager.h"
@@ -142,6 +144,25 @@ TEST_F(BootTest, APauseMarksTheAppAsLeftUntilItResumes) {
     GetPlatform().InjectPause(false);
     Step();
     EXPECT_TRUE(GlobalData::isInApp);
+}
+
+// The player's list on disk follows every puzzle record saved, before any quit: a process killed
+// in the middle of a board still offers that board at its size on the next start.
+TEST_F(BootTest, APuzzleSaveWritesThePlayersRecordsAtOnce) {
+    using namespace KestinGame::Pelko;
+    Launch();
+    ASSERT_TRUE(WaitForMainWindow());
+    PelkoResponse::Raise(PelkoResponse::onJigsawInitFinish,
+                         PelkoInitFinishArgs{true, "art_killed", PelkoMapSizeType::_225, nullptr});
+    PelkoResponse::Raise(PelkoResponse::onSaveJigsawPlayData,
+                         SavePelkoPlayDataArgs{"art_killed", false, PelkoMapSizeType::_225, nullptr});
+    PelkoParade::QD::PlayerDataProxy onDisk;
+    onDisk.Init();
+    onDisk.Load();
+    const auto picture = onDisk.GetMyPic("art_killed");
+    ASSERT_TRUE(picture.has_value());
+    EXPECT_EQ(picture->trySizeType, PelkoMapSizeType::_225);
+    EXPECT_FALSE(picture->isFinished);
 }
 
 TEST_F(BootTest, TheBootedGalleryTakesTouches) {

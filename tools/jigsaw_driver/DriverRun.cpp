@@ -21,9 +21,9 @@
 #include "game/jigsaw/ui/PanelView_GameFinish.h"
 #include "game/jigsaw/ui/PanelView_GameView.h"
 #include "game/jigsaw/ui/ScrollDragOutCtrl.h"
-#include "game/jigsaw/view/PelkoUIUtil.h"
 #include "services/ads/RankedAdControl.h"
 #include "services/bridge/SDKManager.h"
+#include "tools/jigsaw_driver/BoardPoints.h"
 
 namespace JigsawDriver {
 
@@ -38,17 +38,10 @@ constexpr int kSettleFrames = 20;
 constexpr float kDragSeconds = 0.3f;
 // The game view's entry fades in over its first second.
 constexpr float kViewEntrySeconds = 1.2f;
-// The first icon of the tray: its slot's centre in canvas units.
-constexpr float kFirstSlotX = 120.0f;
-constexpr float kSlotHalfHeight = 120.0f;
-// The left part of the first icon, still on it.
-constexpr float kFirstSlotLeft = 50.0f;
 // The small move of a loose tile lying at home that makes it complete, and the time its chain takes.
 constexpr float kNudge = 12.0f;
 constexpr float kNudgeSeconds = 0.1f;
 constexpr float kChainSeconds = 1.0f;
-constexpr float kCanvasWidth = Engine::InputScriptRunner::kCanvasWidth;
-constexpr float kCanvasHeight = Engine::InputScriptRunner::kCanvasHeight;
 
 }  // namespace
 
@@ -123,27 +116,19 @@ void DriverRun::Update() {
 
 void DriverRun::WriteScript() const {
     const PelkoBoardCtrl* board = PelkoBoardCtrl::InstanceNotAutoCreate();
-    const Engine::Vector2Int screen = Engine::Runtime::Current().GetPlatform().GetScreenSize();
-    auto home = [&](int tileId) {
-        const Vector2 point = board->WorldPosToScreenPos(board->GetTileObject(tileId)->CompletedPosition());
-        return Vector2(point.x * kCanvasWidth / static_cast<float>(screen.x),
-                       point.y * kCanvasHeight / static_cast<float>(screen.y));
-    };
+    auto home = [board](int tileId) { return BoardPoints::Home(*board, tileId); };
     std::ofstream script(m_Options.writeScript);
     std::string shot = m_Options.shots + "/jigsaw" + std::to_string(board->CountX() * board->CountY());
     script << "# Solves " << m_Options.picture << " by dragging every tile home in tray order.\n";
     script << "wait 2\nscreenshot " << shot << "_start.png\n";
-    const Vector2 firstSlot(
-        kFirstSlotX, KestinGame::Pelko::UI::PelkoUIUtil::GetJigsawGameBottomHeight() - kSlotHalfHeight);
     // Every drag takes the tray's first icon, the next one in the game's own order.
     const std::vector<int> order =
         KestinGame::Pelko::UI::ScrollDragOutCtrl::Instance()->GetTileIDArray(false);
     std::set<int> completed;
     std::vector<int> parked;
     for (std::size_t i = 0; i < order.size(); ++i) {
-        // Pressed no further right than the target: a drag to the left would scroll the strip on.
         const Vector2 target = home(order[i]);
-        const Vector2 press(std::clamp(target.x, kFirstSlotLeft, firstSlot.x), firstSlot.y);
+        const Vector2 press = BoardPoints::TrayPress(target);
         script << "drag " << Point(press) << " " << Point(target) << " " << kDragSeconds << "\nwait 2\n";
         if (!CanComplete(*board, order[i], completed)) {
             parked.push_back(order[i]);  // it stays loose at home until a neighbour is placed

@@ -8,7 +8,9 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderPipeline.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/sdl/GlRenderBackend.h"
 #include "tests/engine/render/RenderFixture.h"
 
 namespace {
@@ -28,6 +30,20 @@ protected:
         return copy;
     }
 };
+
+// A headless run draws only when asked: the GPU side of a destroyed texture still goes with the
+// next frame.
+TEST_F(RenderTextureTest, ADestroyedTexturesGpuSideGoesWithoutADrawnFrame) {
+    auto* backend = dynamic_cast<GlRenderBackend*>(RenderPipeline::Get().GetBackend());
+    ASSERT_NE(backend, nullptr);
+    const std::size_t before = backend->HeldTextureCount();
+    Texture2D* texture = Solid(64, 64, kRed);
+    ASSERT_TRUE(backend->UploadTexture(*texture));
+    ASSERT_EQ(backend->HeldTextureCount(), before + 1);
+    Object::DestroyImmediate(texture);
+    Step();
+    EXPECT_EQ(backend->HeldTextureCount(), before);
+}
 
 TEST_F(RenderTextureTest, CameraRendersIntoItsTargetOnDemand) {
     RenderTexture* target = RenderTexture::Create(100, 50, 16, "JigsawRT");

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace SoakPlayer {
+
+// The player's events for the soak script, one JSON object a line, flushed at once so that a
+// killed run keeps every line it wrote: {"event":"board","picture":...,"size":...,"completed":[...]}.
+class SoakEvents {
+public:
+    explicit SoakEvents(const std::string& path);
+
+    void Board(const std::string& picture, int size, const std::vector<int>& completed);
+    void Placed(const std::string& picture, int completedCount);
+    void Finished(const std::string& picture, int size);
+    void Left(const std::string& picture, int completedCount);
+    void ResumeMissed(const std::string& picture);
+    void Action(const std::string& name);
+
+private:
+    void Write(const std::string& event, const std::string& fields);
+    static std::string Quoted(const std::string& text);
+
+    std::ofstream m_Out;
+};
+
+}  // namespace SoakPlayer
