@@ -86,7 +86,6 @@ public:
     Engine::SceneObject* startGroup() const { return StartGroup.Get(); }
     Engine::SceneObject* finishGroup() const { return FinishGroup.Get(); }
     Engine::Image* resolutionFill() const { return ImgProgress.Get(); }
-    Engine::Image* progressFill() const { return progressImage.Get(); }
     SelectLoadingComp* loading() const { return loadingComp.Get(); }
     Engine::CanvasGroup* contentGroup() const { return canvasGroup_content.Get(); }
     // The fixed button of a size (0..4), or null.
