@@ -4,7 +4,7 @@ every few minutes and starting it again on the board it was playing. Prints the 
 each minute and a summary at the end; exits 1 when an error was logged, a sanitizer reported, a
 continued board differs from its record on disk at the kill, or memory grew: the per-minute
 resident figures of one game in the soak's last half spread more than 10 % (each kill starts a
-game afresh; a game's first minute, while its caches fill, is shown but not counted)."""
+game afresh; a game's first two minutes, while its caches fill, are shown but not counted)."""
 import argparse
 import json
 import os
@@ -25,8 +25,9 @@ NAME_KEY, SAVE_KEY, RECORD_KEY = "5a3c91", "soak-check-key", "3d"
 SIZES = [36, 64, 100, 144, 225, 400]
 SANITIZER = re.compile(r"ERROR: (Address|Leak)Sanitizer|runtime error:|UndefinedBehaviorSanitizer")
 MEMORY_SPREAD = 0.10
-# A run's first minute of real time fills its caches: its figures then do not count for the spread.
-WARM_SECONDS = 60
+# A game's first two minutes of real time fill its caches (the UI atlases, the mask sets): its
+# figures then do not count for the spread.
+WARM_SECONDS = 120
 # The ads' tier notes ("loading tier N", "tier N loaded", "up to tier N", "tier set to N"), which the
 # game logs at error level by design: counted apart, not as faults.
 ADS_NOTE = re.compile(r"^\[error\] (开始加载第\d+档|加载第\d+档\S*成功|\S+升档到\d+|当前定档)")
