@@ -10,6 +10,7 @@
 #include "engine/core/Guard.h"
 #include "engine/log/Log.h"
 #include "engine/platform/HeadlessPlatform.h"
+#include "engine/platform/HeapSettings.h"
 
 namespace Engine {
 
@@ -25,6 +26,7 @@ Runtime::Runtime(Settings settings, std::unique_ptr<Clock> clock, std::unique_pt
       m_Scenes(std::make_unique<SceneManager>()),
       m_MainThread(std::this_thread::get_id()),
       m_Previous(g_Current) {
+    HeapSettings::Apply();
     m_Time.lastFrameStart = m_Clock->Now();
     g_Current = this;
 }

@@ -3,6 +3,7 @@ list(APPEND ENGINE_SOURCES
   platform/CommandLine.cpp
   platform/CommandOption.cpp
   platform/HeadlessPlatform.cpp
+  platform/HeapSettings.cpp
   platform/PreferenceStore.cpp
   platform/SafeFile.cpp
   platform/Settings.cpp
