@@ -57,6 +57,9 @@ std::unique_ptr<GlContext> GlContext::CreateOffscreen() {
     bool ownsVideo = SDL_WasInit(SDL_INIT_VIDEO) == 0;
     if (ownsVideo) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        // Nothing pumps SDL's events without a window: its quit on SIGINT and SIGTERM would be
+        // lost, so those signals keep their usual action.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             Log::Error(std::string("GlContext: SDL's offscreen video cannot start: ") + SDL_GetError());
             return nullptr;
