@@ -3,8 +3,10 @@
 every few minutes and starting it again on the board it was playing. Prints the game's figures
 each minute and a summary at the end; exits 1 when an error was logged, a sanitizer reported, a
 continued board differs from its record on disk at the kill, or memory grew: the per-minute
-resident figures of one game in the soak's last half spread more than 10 % (each kill starts a
-game afresh; a game's first two minutes, while its caches fill, are shown but not counted)."""
+resting figures of one game in the soak's last half spread more than 10 % (a minute's resting
+figure is the lowest of its samples, every 10 s: what the game holds between its loads; each kill
+starts a game afresh; a game's first two minutes, while its caches fill, are shown but not
+counted)."""
 import argparse
 import json
 import os
@@ -70,7 +72,8 @@ class Soak:
         self.kills = 0
         self.resumes_checked = 0
         self.ads_notes = 0
-        self.minutes = []  # (minute, run, stats line) of the warm minutes
+        self.minutes = []  # (minute, run, resting KiB) of the warm minutes
+        self.seen = {}  # run -> the seconds of its last sample already printed
 
     def records(self):
         found = {}
@@ -97,9 +100,14 @@ class Soak:
             env.pop(name, None)
         return env
 
-    def latest_stats(self, run):
+    def minute_stats(self, run):
+        """The run's latest sample and the samples since the last minute printed."""
         lines = read_lines(self.work / f"stats-{run}.jsonl")
-        return lines[-1] if lines else None
+        if not lines:
+            return None, []
+        seen = self.seen.get(run, -1.0)
+        self.seen[run] = lines[-1]["seconds"]
+        return lines[-1], [line for line in lines if line["seconds"] > seen] or lines[-1:]
 
     def logged_errors(self, run):
         """The run's error lines: the ads' tier notes and the others."""
@@ -111,16 +119,19 @@ class Soak:
         return [line for line in errors if ADS_NOTE.match(line)], [line for line in errors if not ADS_NOTE.match(line)]
 
     def print_minute(self, minute, run):
-        stats = self.latest_stats(run)
+        stats, samples = self.minute_stats(run)
         if stats is None:
             print(f"minute {minute:3d}: run {run} starting", flush=True)
             return
         warm = stats["seconds"] >= WARM_SECONDS
+        resident = [sample["rss_kib"] for sample in samples if sample["seconds"] >= WARM_SECONDS] or [
+            sample["rss_kib"] for sample in samples]
         if warm:
-            self.minutes.append((minute, run, stats))
+            self.minutes.append((minute, run, min(resident)))
         notes, errors = self.logged_errors(run)
-        print(f"minute {minute:3d}: run {run} at {stats['seconds']:6.1f} s, resident {stats['rss_kib'] / 1024:7.1f} MiB"
-              f"{'' if warm else ' (warming up)'}, textures {stats['textures']:4d}, "
+        print(f"minute {minute:3d}: run {run} at {stats['seconds']:6.1f} s, resident {min(resident) / 1024:7.1f} MiB "
+              f"at rest, {max(resident) / 1024:7.1f} at peak{'' if warm else ' (warming up)'}, "
+              f"textures {stats['textures']:4d}, "
               f"scene objects {stats['scene_objects']:6d}, errors logged {stats['errors']} "
               f"({len(notes)} ads' tier notes, {len(errors)} others)", flush=True)
 
@@ -207,17 +218,17 @@ class Soak:
             elif event["event"] == "finished" and start is not None:
                 placed, start = placed + max(0, event["size"] - start), None
         # A kill starts the next game afresh: its memory is compared with its own figures.
-        last_half = [(run, stats["rss_kib"]) for minute, run, stats in self.minutes if minute > self.args.minutes / 2]
+        last_half = [(run, kib) for minute, run, kib in self.minutes if minute > self.args.minutes / 2]
         runs_of_half = {run for run, _ in last_half}
         spread = max((spread_of([kib for r, kib in last_half if r == run]) for run in runs_of_half), default=0.0)
         across = spread_of([kib for _, kib in last_half])
         if spread > MEMORY_SPREAD:
-            self.failures.append(f"resident memory of a game in the last half spread {spread:.0%}")
+            self.failures.append(f"resting memory of a game in the last half spread {spread:.0%}")
         print(f"summary: seed {self.seed}; {runs} runs; boards played {len(boards)} "
               f"({len({(b['picture'], b['size']) for b in boards})} different), finished {len(finished)}; "
               f"tiles placed {placed}; kills survived {self.kills}; boards continued as saved "
               f"{self.resumes_checked - sum('continued with' in f for f in self.failures)} of {self.resumes_checked}; "
-              f"last-half resident spread within a game at most {spread:.1%} (across games {across:.1%}); "
+              f"last-half resting memory spread within a game at most {spread:.1%} (across games {across:.1%}); "
               f"ads' tier notes at error level {self.ads_notes}", flush=True)
         for failure in self.failures:
             print("FAILED: " + failure, flush=True)
