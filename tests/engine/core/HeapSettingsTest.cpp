@@ -11,6 +11,12 @@ namespace {
 // The size of a decoded 1024 x 1024 picture.
 constexpr std::size_t kPictureBytes = std::size_t{4} << 20;
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitizerHeap = true;
+#else
+constexpr bool kSanitizerHeap = false;
+#endif
+
 std::size_t MappedBlocks() {
     return mallinfo2().hblks;
 }
@@ -22,9 +28,9 @@ void* Touched(std::size_t bytes) {
 }
 
 TEST(HeapSettingsTest, ALargeBlockIsMappedOnItsOwnEvenAfterOneWasFreed) {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "the sanitizer's allocator replaces the one these settings tune";
-#else
+    if (kSanitizerHeap) {
+        GTEST_SKIP() << "the sanitizer's allocator replaces the one these settings tune";
+    }
     Engine::HeapSettings::Apply();
     std::free(Touched(kPictureBytes));
     std::size_t before = MappedBlocks();
@@ -32,7 +38,6 @@ TEST(HeapSettingsTest, ALargeBlockIsMappedOnItsOwnEvenAfterOneWasFreed) {
     EXPECT_EQ(MappedBlocks(), before + 1);
     std::free(second);
     EXPECT_EQ(MappedBlocks(), before);
-#endif
 }
 
 }  // namespace
