@@ -106,7 +106,9 @@ private:
         }
     }
 
-    // A map is read from an object of values or from an array of [key, value] pairs.
+    // A map is read from an object of values or from an array of [key, value] pairs. The JSON
+    // library converts a pair's first item before it finds the pair short or long, so a pair of
+    // any length is checked for the items it has.
     template <class Key, class Value, class Json>
     static bool MapHoldsBadNumber(const Json& value) {
         if (value.is_object()) {
@@ -114,8 +116,8 @@ private:
                                [](const Json& item) { return HoldsBadNumber<Value>(item); });
         }
         return value.is_array() && std::any_of(value.begin(), value.end(), [](const Json& pair) {
-                   return pair.is_array() && pair.size() == 2 &&
-                          (HoldsBadNumber<Key>(pair[0]) || HoldsBadNumber<Value>(pair[1]));
+                   return pair.is_array() && ((!pair.empty() && HoldsBadNumber<Key>(pair[0])) ||
+                                              (pair.size() > 1 && HoldsBadNumber<Value>(pair[1])));
                });
     }
 };

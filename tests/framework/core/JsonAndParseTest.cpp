@@ -90,9 +90,10 @@ struct Measures {
     std::vector<int> levels{1};
     std::vector<float> marks{0.5f};
     std::map<std::string, int> scores{{"a", 1}};
+    std::map<int, float> times{{1, 0.5f}};  // written as [key, value] pairs
     Reading reading;
     std::string name = "default";
-    KAVO_JSON_RECORD(Measures, gems, total, count, speed, ratio, levels, marks, scores, reading, name)
+    KAVO_JSON_RECORD(Measures, gems, total, count, speed, ratio, levels, marks, scores, times, reading, name)
 };
 
 // The written text of the default record with the given name.
@@ -149,6 +150,10 @@ TEST(JsonRecordTest, NullOrOutOfRangeNumbersKeepTheFieldDefaultAndTheRestOfTheRe
         R"("speed":1e39)",
         R"("levels":[2,1e30])",
         R"("scores":{"a":1e30})",
+        R"("times":[[1e30,1]])",
+        R"("times":[[1,1e39]])",
+        R"("times":[[11e30]])",
+        R"("times":[[1e30,1,2]])",
         R"("reading":{"ratio":-1e300})",
     };
     for (const char* field : fields) {
