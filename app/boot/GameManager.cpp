@@ -25,6 +25,8 @@
 #include "framework/core/persistence/DataSaver.h"
 #include "framework/core/persistence/FileUtil.h"
 #include "framework/core/persistence/GameVersion.h"
+#include "framework/core/persistence/SaveCommitter.h"
+#include "framework/core/persistence/StorageCheck.h"
 #include "framework/core/persistence/TrellTools.h"
 #include "framework/core/startup/AudioListenerManager.h"
 #include "framework/core/startup/CSceneManager.h"
@@ -120,6 +122,8 @@ void GameManager::ConnectLayers() {
             KestinGame::JigsawServiceEvents::onJigsawPreCompleted.Invoke();
         });
     m_PlayerRecords = std::make_unique<KestinGame::PlayerRecordLink>();
+    m_SaveNotices = std::make_unique<KestinGame::SaveNotices>(
+        std::vector<std::string>{PathDefine::PlayerSaveFolderPath(), JigsawFolder("Record")});
     PelkoParade::UI::UILogicController::SetScreenLinks(FlowLinks());
     KestinGame::ServiceData::SetSource(m_ServiceData);
     KestinGame::ServiceTips::SetPresenter(m_Tips);
@@ -166,6 +170,14 @@ void GameManager::PrepareFolders() {
     FileUtil::DeleteFolderRecursive(PathDefine::GetDirectory(kTemporaryFolder));
     for (const std::string& folder : DataFolders()) {
         FileUtil::CreateDirectoryIfNeed(folder, true);
+    }
+    // Saves that cannot be read must not be written over: with such a folder nothing is saved.
+    const std::vector<std::string> saveFolders{Engine::Application::GetPersistentDataPath(),
+                                               Engine::Application::GetConfigPath(),
+                                               PathDefine::PlayerSaveFolderPath(), JigsawFolder("Record")};
+    if (std::optional<std::string> problem = StorageCheck::FindProblem(saveFolders)) {
+        SaveCommitter::Instance()->Disable(*problem);
+        m_SaveNotices->SetStorageProblem(*problem);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "app/boot/PlatformLink.h"
 #include "app/boot/PlayerRecordLink.h"
 #include "app/boot/RemoteGameValuesLink.h"
+#include "app/boot/SaveNotices.h"
 #include "app/boot/ServiceDataSource.h"
 #include "app/boot/ToastTipPresenter.h"
 #include "data/manager/IJigsawLink.h"
@@ -64,6 +65,7 @@ private:
     std::shared_ptr<PelkoParade::QD::IJigsawLink> m_Jigsaw;
     KavoFramWork::Subscription m_PreCompleted;
     std::unique_ptr<KestinGame::PlayerRecordLink> m_PlayerRecords;
+    std::unique_ptr<KestinGame::SaveNotices> m_SaveNotices;
 };
 
 }  // namespace KavoFramWork

@@ -32,10 +32,9 @@ void PlayerRecordLink::OnSaved(const std::shared_ptr<Pelko::SavePelkoPlayDataArg
     if (auto* player = Player(); player != nullptr && args) {
         const float progress =
             args->runtimeData ? args->runtimeData->CalcJigsawProgress() : (args->isFinished ? 1.0f : 0.0f);
+        // Lands in the same commit as the puzzle record: a killed process still lists the picture
+        // at the size of its record.
         player->OnSaveJigsawPlayData(args->picNameID, args->isFinished, args->mapSizeType, progress);
-        // Written with the puzzle record: a killed process must still list the picture at the size
-        // of its record, or the next start would offer a new board over it.
-        player->WriteToFile();
     }
 }
 

@@ -9,8 +9,8 @@
 namespace KestinGame {
 
 // Hands the jigsaw core's loads and record saves to the player's progress records: a loaded
-// puzzle becomes the last one played at its size, a saved one keeps its progress and finish, and
-// the player's records are written with every puzzle record.
+// puzzle becomes the last one played at its size, a saved one keeps its progress and finish; the
+// player's records land in the same commit as the puzzle record.
 class PlayerRecordLink {
 public:
     PlayerRecordLink();

@@ -105,6 +105,16 @@ bool DataHelper::AddPropCount(PropType type, int count, PropChangedReason reason
     });
 }
 
+bool DataHelper::AddPropCountShownLater(PropType type, int count, PropChangedReason reason) {
+    return With(Proxy<UserPropDataProxy>(), [&](UserPropDataProxy& p) {
+        return p.AddPropCountShownLater({AddPropInfo(type, count)}, reason);
+    });
+}
+
+void DataHelper::ShowPropReward(PropType type, int count, PropChangedReason reason) {
+    UserPropDataProxy::ShowReward({AddPropInfo(type, count)}, reason);
+}
+
 bool DataHelper::AddMultiPropCount(int hintCount, int gemCount, PropChangedReason reason,
                                    bool autoOpenRewardWindown) {
     if (hintCount != 0 && gemCount != 0) {
@@ -303,6 +313,21 @@ void DataHelper::DeleteMyPicture(const std::string& picName) {
         jigsaw->DeleteRecordData(picName);
     }
     player->DeleteMyPic(picName);
+}
+
+void DataHelper::DeleteMyPictureFromPage(const std::string& picName, bool finishedPage) {
+    PlayerDataProxy* player = Proxy<PlayerDataProxy>();
+    std::optional<MyPictureInfo> record = player != nullptr ? player->GetMyPic(picName) : std::nullopt;
+    if (!record || !record->isFinished || !record->HasBoardInProgress()) {
+        DeleteMyPicture(picName);
+    } else if (finishedPage) {
+        player->DeleteFinishedState(picName);
+    } else {
+        if (std::shared_ptr<IJigsawLink> jigsaw = DataLinks::Jigsaw()) {
+            jigsaw->DeleteRecordData(picName);
+        }
+        player->DeleteBoardInProgress(picName);
+    }
 }
 
 bool DataHelper::IsPicUnlock(const std::string& picName) {

@@ -66,6 +66,10 @@ public:
     // One change of a prop; false when refused (a count would go below zero) or without data.
     static bool AddPropCount(PropType type, int count, PropChangedReason reason, bool autoOpenRewardWindown,
                              bool saveImmediately);
+    // A gain applied now whose reward window ShowPropReward opens later (the finish reward lands
+    // with the finished picture and is shown at the end of the finish view); false when refused.
+    static bool AddPropCountShownLater(PropType type, int count, PropChangedReason reason);
+    static void ShowPropReward(PropType type, int count, PropChangedReason reason);
     // Both counts in one change (or the one that is not zero); false when nothing was applied.
     static bool AddMultiPropCount(int hintCount, int gemCount, PropChangedReason reason,
                                   bool autoOpenRewardWindown);
@@ -120,6 +124,10 @@ public:
     static std::optional<LastPlayRecordInfo> GetLastPlayRecordInfo();
     // Deletes the picture's puzzle record file, then its progress record.
     static void DeleteMyPicture(const std::string& picName);
+    // The delete of a My Puzzles page: a picture that is both finished and has a board in progress
+    // loses only what that page lists (its finished state, or its board and record); any other
+    // picture loses everything, as DeleteMyPicture. The record goes in the same commit as the list.
+    static void DeleteMyPictureFromPage(const std::string& picName, bool finishedPage);
     static bool IsPicUnlock(const std::string& picName);
     static void UnlockPic(const std::string& picName);
     static bool IsPictureHasRemoveWatermark(const std::string& picName);

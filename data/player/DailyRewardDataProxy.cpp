@@ -56,6 +56,7 @@ bool DailyRewardDataProxy::OnShowDailyReward() {
 void DailyRewardDataProxy::RecordShowRewardTime(const DateTime& time) {
     if (m_saveData->lastShowRewardTime < time) {
         m_saveData->lastShowRewardTime = time;
+        Save(0);
         return;
     }
     Engine::Log::Warning("更新上次领奖时间错误，lastTime:" + Sortable(m_saveData->lastShowRewardTime) +

@@ -36,6 +36,7 @@ void DirtyDataProxy::MergeReloadList() {
     for (const std::string& name : AppStatic::needReloadPicList_110) {
         if (!name.empty() && !CheckDataInDirtyData(name)) {
             saveData->dirtyPicList.push_back(name);
+            Save(0);
         }
     }
 }
@@ -56,6 +57,7 @@ bool DirtyDataProxy::RemoveDirtyData(const std::string& picNameID) {
         return false;
     }
     list.erase(found);
+    Save(0);
     return true;
 }
 

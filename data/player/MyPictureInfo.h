@@ -23,6 +23,10 @@ struct MyPictureInfo {
     // The decimal Unix time (seconds) of the record's creation or last start or save.
     std::string timestamp;
 
+    // Whether a board of the picture waits to be finished: never finished yet, or started again at
+    // another size after a finish and played some way (the record holds that board).
+    bool HasBoardInProgress() const { return !isFinished || (progress > 0.0f && progress < 1.0f); }
+
     KAVO_JSON_RECORD(MyPictureInfo, picNameID, sizeType, trySizeType, progress, isFinished, timestamp)
 };
 

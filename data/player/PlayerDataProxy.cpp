@@ -58,7 +58,7 @@ void PlayerDataProxy::RefillAdGetGem() {
     if (!info.lastTime.IsSameDay(now)) {
         info.remainCount = WatchAdGetGemInfo::kDailyCount;
         info.lastTime = now;
-        m_DirtyFlag = true;
+        Save(0);
     }
 }
 
@@ -96,7 +96,7 @@ void PlayerDataProxy::OnJigsawInitFinish(bool success, const std::string& picNam
     }
     GetOrCreateMyPic(picNameID, true).trySizeType = mapSizeType;
     SortMyPictures();
-    m_DirtyFlag = true;
+    Save(0);
 }
 
 void PlayerDataProxy::OnSaveJigsawPlayData(const std::string& picNameID, bool isFinished,
@@ -113,7 +113,7 @@ void PlayerDataProxy::OnSaveJigsawPlayData(const std::string& picNameID, bool is
         }
     }
     SortMyPictures();
-    m_DirtyFlag = true;
+    Save(0);
 }
 
 std::optional<MyPictureInfo> PlayerDataProxy::GetMyPic(const std::string& picNameID) const {
@@ -156,7 +156,31 @@ void PlayerDataProxy::DeleteMyPic(const std::string& picNameID) {
         return;
     }
     pictures.erase(found);
-    m_DirtyFlag = true;
+    Save(0);
+    DataEvents::Raise(GameResponse::Data::onDeletePicture, KestinGame::DeletePictureArgs{picNameID});
+}
+
+void PlayerDataProxy::DeleteFinishedState(const std::string& picNameID) {
+    auto& pictures = m_PlayerSaveData->myPictures;
+    auto found = FindByName(pictures, &MyPictureInfo::picNameID, picNameID);
+    if (found == pictures.end()) {
+        return;
+    }
+    found->isFinished = false;
+    found->sizeType = MyPictureInfo().sizeType;
+    Save(0);
+    DataEvents::Raise(GameResponse::Data::onDeletePicture, KestinGame::DeletePictureArgs{picNameID});
+}
+
+void PlayerDataProxy::DeleteBoardInProgress(const std::string& picNameID) {
+    auto& pictures = m_PlayerSaveData->myPictures;
+    auto found = FindByName(pictures, &MyPictureInfo::picNameID, picNameID);
+    if (found == pictures.end()) {
+        return;
+    }
+    found->progress = 1.0f;
+    found->trySizeType = found->sizeType;
+    Save(0);
     DataEvents::Raise(GameResponse::Data::onDeletePicture, KestinGame::DeletePictureArgs{picNameID});
 }
 
@@ -169,7 +193,7 @@ MyPictureState* PlayerDataProxy::GetOrCreateState(const std::string& picNameID) 
     if (found != states.end()) {
         return &*found;
     }
-    m_DirtyFlag = true;
+    Save(0);
     return &states.emplace_back(MyPictureState{picNameID, false, false});
 }
 
@@ -188,7 +212,7 @@ void PlayerDataProxy::UnlockPic(const std::string& picNameID) {
         return;
     }
     state->unlock = true;
-    m_DirtyFlag = true;
+    Save(0);
     DataEvents::Raise(GameResponse::Data::onPicUnlocked, KestinGame::PicUnlockedArgs{picNameID});
 }
 
@@ -207,7 +231,7 @@ void PlayerDataProxy::RemovePicWatermark(const std::string& picNameID) {
         return;
     }
     state->removeWatermark = true;
-    m_DirtyFlag = true;
+    Save(0);
     DataEvents::Raise(GameResponse::Data::onPicWatermarkRemoved,
                       KestinGame::PicWatermarkRemovedArgs{picNameID});
 }
@@ -232,12 +256,12 @@ void PlayerDataProxy::SetFeatureState(const std::string& featureId, FeatureState
         made.featureId = featureId;
         states.push_back(made);
         found = states.end() - 1;
-        m_DirtyFlag = true;
+        Save(0);
     }
     if (!found->SetState(type, value)) {
         return;
     }
-    m_DirtyFlag = true;
+    Save(0);
     DataEvents::Raise(GameResponse::Data::onFeatureStateChanged,
                       KestinGame::FeatureStateChangedArgs{featureId, type});
 }
@@ -250,6 +274,7 @@ bool PlayerDataProxy::RecordFavouriteFeature(const std::string& featureId) {
     if (!m_PlayerSaveData || !m_PlayerSaveData->RecordFavouriteFeature(featureId)) {
         return false;
     }
+    Save(0);
     DataEvents::Raise(GameResponse::Data::onFavouriteFeatureStatusChanged,
                       KestinGame::FavouriteFeatureStatusChanged{featureId, true});
     return true;
@@ -259,6 +284,7 @@ bool PlayerDataProxy::RemoveFavouriteFeature(const std::string& featureId) {
     if (!m_PlayerSaveData || !m_PlayerSaveData->RemoveFavouriteFeature(featureId)) {
         return false;
     }
+    Save(0);
     DataEvents::Raise(GameResponse::Data::onFavouriteFeatureStatusChanged,
                       KestinGame::FavouriteFeatureStatusChanged{featureId, false});
     return true;
@@ -277,7 +303,7 @@ bool PlayerDataProxy::ReduceWatchAdToGetGemCount() {
         return false;
     }
     --m_PlayerSaveData->adGetGemInfo.remainCount;
-    m_DirtyFlag = true;
+    Save(0);
     return true;
 }
 

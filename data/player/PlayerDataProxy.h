@@ -15,7 +15,8 @@ namespace PelkoParade::QD {
 
 // The player's record (PlayerSaveData): progress per picture, unlock and watermark states, theme
 // states and favourites, the last puzzle and the day's ad-for-gems grants. Changes only mark the
-// record; the save points write it. The answers are copies. Main thread only.
+// record for the save committer, which lands it within about a second. The answers are copies.
+// Main thread only.
 class PlayerDataProxy : public KavoFramWork::BaseDataProxy {
 public:
     using PelkoMapSizeType = KestinGame::Pelko::PelkoMapSizeType;
@@ -39,6 +40,10 @@ public:
     std::vector<MyPictureInfo> GetAllFinishedPic() const;
     // Removes the picture's progress record and raises onDeletePicture.
     void DeleteMyPic(const std::string& picNameID);
+    // Of a picture both finished and with a board in progress, forgets only the finished state
+    // (the board stays), or only the board (the picture stays finished); raises onDeletePicture.
+    void DeleteFinishedState(const std::string& picNameID);
+    void DeleteBoardInProgress(const std::string& picNameID);
 
     bool IsPicUnlock(const std::string& picNameID) const;
     // Sets the unlock flag; raises onPicUnlocked when it was not set.
@@ -66,7 +71,6 @@ public:
     bool ReduceWatchAdToGetGemCount();
 
     std::optional<LastPlayRecordInfo> GetLastPlayRecordInfo() const;
-    void MarkDirty() { m_DirtyFlag = true; }
 
 protected:
     std::string GetSavePath() const override;
@@ -80,7 +84,6 @@ private:
     void OnEnterTomorrow(const std::shared_ptr<KestinGame::EnterTomorrowArgs>& args);
 
     std::unique_ptr<PlayerSaveData> m_PlayerSaveData;
-    bool m_DirtyFlag = false;
     KavoFramWork::Subscription m_EnterTomorrow;
 };
 

@@ -68,15 +68,12 @@ int UserPropDataProxy::GetPropCount(PropType type) const {
     return 0;
 }
 
-bool UserPropDataProxy::AddPropCount(const std::vector<AddPropInfo>& changes, PropChangedReason reason,
-                                     bool autoOpenShowRewardWindow, bool saveImmediately) {
+bool UserPropDataProxy::Apply(const std::vector<AddPropInfo>& changes, PropChangedReason reason) {
     if (changes.empty() || !saveData) {
         return false;
     }
-    int oldHint = saveData->hint;
-    int oldGem = saveData->gem;
-    std::int64_t hint = oldHint;
-    std::int64_t gem = oldGem;
+    std::int64_t hint = saveData->hint;
+    std::int64_t gem = saveData->gem;
     for (const AddPropInfo& change : changes) {
         if (change.type == PropType::Gem) {
             gem += change.count;
@@ -84,7 +81,7 @@ bool UserPropDataProxy::AddPropCount(const std::vector<AddPropInfo>& changes, Pr
             hint += change.count;
         }
     }
-    if (!IsAllowed(oldHint, hint) || !IsAllowed(oldGem, gem)) {
+    if (!IsAllowed(saveData->hint, hint) || !IsAllowed(saveData->gem, gem)) {
         Engine::Log::Warning("UserPropDataProxy: a change to " + std::to_string(hint) + " hints and " +
                              std::to_string(gem) + " gems is refused (reason " +
                              std::to_string(static_cast<int>(reason)) + ")");
@@ -92,10 +89,20 @@ bool UserPropDataProxy::AddPropCount(const std::vector<AddPropInfo>& changes, Pr
     }
     saveData->hint = static_cast<int>(hint);
     saveData->gem = static_cast<int>(gem);
-    RaiseChanges(changes, reason, autoOpenShowRewardWindow, oldHint, oldGem);
-    if (saveImmediately) {
-        WriteToFile();
+    // Every change lands within about a second, with whatever it paid for or was earned with.
+    Save(0);
+    return true;
+}
+
+bool UserPropDataProxy::AddPropCount(const std::vector<AddPropInfo>& changes, PropChangedReason reason,
+                                     bool autoOpenShowRewardWindow, bool) {
+    int oldHint = saveData ? saveData->hint : 0;
+    int oldGem = saveData ? saveData->gem : 0;
+    if (!Apply(changes, reason)) {
+        return false;
     }
+    TellDisplay(changes, reason, autoOpenShowRewardWindow, oldHint, oldGem);
+    RaiseCountChanged(reason, oldHint, oldGem);
     return true;
 }
 
@@ -104,19 +111,34 @@ bool UserPropDataProxy::AddSingleCount(PropType type, int count, PropChangedReas
     return AddPropCount({AddPropInfo(type, count)}, reason, autoOpenShowRewardWindow, saveImmediately);
 }
 
-void UserPropDataProxy::RaiseChanges(const std::vector<AddPropInfo>& changes, PropChangedReason reason,
-                                     bool autoOpenShowRewardWindow, int oldHint, int oldGem) const {
+bool UserPropDataProxy::AddPropCountShownLater(const std::vector<AddPropInfo>& changes,
+                                               PropChangedReason reason) {
+    int oldHint = saveData ? saveData->hint : 0;
+    int oldGem = saveData ? saveData->gem : 0;
+    if (!Apply(changes, reason)) {
+        return false;
+    }
+    RaiseCountChanged(reason, oldHint, oldGem);
+    return true;
+}
+
+void UserPropDataProxy::ShowReward(const std::vector<AddPropInfo>& changes, PropChangedReason reason) {
+    KestinGame::RequestOpenRewardWindowArgs request;
+    request.a_reason = reason;
+    for (const AddPropInfo& change : changes) {
+        request.PropInfos.push_back(std::make_shared<AddPropInfo>(change));
+    }
+    request.usePopManager = true;
+    DataEvents::Raise(KestinGame::UIBridge::onRequestOpenRewardWindow, std::move(request));
+}
+
+void UserPropDataProxy::TellDisplay(const std::vector<AddPropInfo>& changes, PropChangedReason reason,
+                                    bool autoOpenShowRewardWindow, int oldHint, int oldGem) const {
     int hint = saveData->hint;
     int gem = saveData->gem;
     if (hint > oldHint || gem > oldGem) {
         if (autoOpenShowRewardWindow) {
-            KestinGame::RequestOpenRewardWindowArgs request;
-            request.a_reason = reason;
-            for (const AddPropInfo& change : changes) {
-                request.PropInfos.push_back(std::make_shared<AddPropInfo>(change));
-            }
-            request.usePopManager = true;
-            DataEvents::Raise(KestinGame::UIBridge::onRequestOpenRewardWindow, std::move(request));
+            ShowReward(changes, reason);
         } else {
             RaiseSync(false, false);
         }
@@ -128,12 +150,15 @@ void UserPropDataProxy::RaiseChanges(const std::vector<AddPropInfo>& changes, Pr
     } else {
         RaiseSync(false, false);
     }
+}
+
+void UserPropDataProxy::RaiseCountChanged(PropChangedReason reason, int oldHint, int oldGem) const {
     KestinGame::PropCountChangedArgs changed(reason);
-    if (hint != oldHint) {
-        changed.changeList.emplace_back(PropType::Hint, oldHint, hint);
+    if (saveData->hint != oldHint) {
+        changed.changeList.emplace_back(PropType::Hint, oldHint, saveData->hint);
     }
-    if (gem != oldGem) {
-        changed.changeList.emplace_back(PropType::Gem, oldGem, gem);
+    if (saveData->gem != oldGem) {
+        changed.changeList.emplace_back(PropType::Gem, oldGem, saveData->gem);
     }
     DataEvents::Raise(GameResponse::Data::onPropCountChanged, std::move(changed));
 }

@@ -13,6 +13,7 @@
 #include "engine/log/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/CommandLine.h"
+#include "engine/platform/FileCommit.h"
 #include "engine/platform/SafeFile.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/ScreenCapture.h"
@@ -138,7 +139,10 @@ int AppHost::Run(const Settings& settings, const AppInfo& app) {
     for (const std::string& layer : app.sortingLayers) {
         SortingLayer::Add(layer);
     }
-    // Every folder the game writes is the data folder, one under it, or the config folder.
+    // Every folder the game writes is the data folder, one under it, or the config folder. A save
+    // that a killed run left half-done is finished first: its temporaries are part of it.
+    FileCommit::Recover(Application::GetPersistentDataPath() + "/" + FileCommit::kJournalName,
+                        {Application::GetPersistentDataPath(), Application::GetConfigPath()});
     SafeFile::RemoveStaleTemporaries(Application::GetPersistentDataPath());
     SafeFile::RemoveStaleTemporaries(Application::GetConfigPath());
     RenderPipeline& pipeline = RenderPipeline::Get();

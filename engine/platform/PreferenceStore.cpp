@@ -117,7 +117,7 @@ void PreferenceStore::DeleteAll() {
     m_Dirty = true;
 }
 
-bool PreferenceStore::Save() {
+std::string PreferenceStore::Serialize() const {
     nlohmann::json entries = nlohmann::json::object();
     for (const auto& [key, value] : m_Values) {
         std::visit(
@@ -136,8 +136,20 @@ bool PreferenceStore::Save() {
             value);
     }
     nlohmann::json document = {{"version", 1}, {"entries", entries}};
+    return document.dump(1);
+}
+
+std::optional<std::string> PreferenceStore::TakeChanges() {
+    if (!m_Dirty) {
+        return std::nullopt;
+    }
+    m_Dirty = false;
+    return Serialize();
+}
+
+bool PreferenceStore::Save() {
     std::string error;
-    if (!SafeFile::WriteAtomically(m_FilePath, document.dump(1), error)) {
+    if (!SafeFile::WriteAtomically(m_FilePath, Serialize(), error)) {
         Log::Error("PreferenceStore: cannot save " + m_FilePath + ": " + error);
         ReportSaveFailed(m_FilePath, error);
         return false;

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -36,6 +37,11 @@ public:
     // Writes the file (a temporary file renamed over the old one); false when it failed, which
     // is logged and handed to the save-failure hook.
     bool Save();
+    // The file's content when something changed since the last save or take, which the caller
+    // then writes; the store counts as saved. None when nothing changed.
+    std::optional<std::string> TakeChanges();
+    // Counts the store as changed, so that the next save or take writes it.
+    void MarkChanged() { m_Dirty = true; }
     // Called with the file path and the error text (SafeFile's) of every failed save, on the
     // saving thread; one hook per process, none by default. Any thread.
     using SaveFailedHook = std::function<void(const std::string& path, const std::string& error)>;
@@ -45,6 +51,7 @@ public:
 private:
     using Value = std::variant<int, float, std::string>;
     void Put(const std::string& key, Value value);
+    std::string Serialize() const;
     void Load();
 
     std::string m_FilePath;

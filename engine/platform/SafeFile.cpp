@@ -25,13 +25,6 @@ bool IsDigits(std::string_view text) {
            std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-std::string ErrorText(int code) {
-    if (code == ENOSPC || code == EDQUOT || code == EFBIG) {
-        return std::string("disk full (") + std::strerror(code) + ")";
-    }
-    return std::strerror(code);
-}
-
 bool WriteAll(int fd, std::string_view bytes, int& code) {
     std::size_t written = 0;
     while (written < bytes.size()) {
@@ -51,18 +44,34 @@ bool WriteAll(int fd, std::string_view bytes, int& code) {
 }  // namespace
 
 bool SafeFile::WriteAtomically(const std::string& path, std::string_view bytes, std::string& error) {
+    std::string temporary;
+    int code = 0;
+    if (!WriteTemporary(path, bytes, temporary, code)) {
+        error = ErrorText(code);
+        return false;
+    }
+    if (::rename(temporary.c_str(), path.c_str()) != 0) {
+        error = ErrorText(errno);
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    SyncFolderOf(path);
+    return true;
+}
+
+bool SafeFile::WriteTemporary(const std::string& path, std::string_view bytes, std::string& temporary,
+                              int& code) {
     std::filesystem::path target(path);
     std::error_code folderError;
     if (target.has_parent_path()) {
         std::filesystem::create_directories(target.parent_path(), folderError);
     }
-    std::string temporary = TemporaryPath(path);
+    temporary = TemporaryPath(path);
     int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
-        error = ErrorText(errno);
+        code = errno;
         return false;
     }
-    int code = 0;
     bool ok = WriteAll(fd, bytes, code);
     if (ok && ::fsync(fd) != 0) {
         code = errno;
@@ -72,23 +81,40 @@ bool SafeFile::WriteAtomically(const std::string& path, std::string_view bytes, 
         code = errno;
         ok = false;
     }
-    if (ok && ::rename(temporary.c_str(), path.c_str()) != 0) {
-        code = errno;
-        ok = false;
-    }
     if (!ok) {
         ::unlink(temporary.c_str());
-        error = ErrorText(code);
-        return false;
     }
-    if (target.has_parent_path()) {
-        int folder = ::open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (folder >= 0) {
-            ::fsync(folder);
-            ::close(folder);
-        }
+    return ok;
+}
+
+void SafeFile::SyncFolderOf(const std::string& path) {
+    std::filesystem::path target(path);
+    if (!target.has_parent_path()) {
+        return;
     }
-    return true;
+    int folder = ::open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
+}
+
+bool SafeFile::IsDiskFull(int code) {
+    return code == ENOSPC || code == EDQUOT || code == EFBIG;
+}
+
+std::string SafeFile::ErrorText(int code) {
+    if (IsDiskFull(code)) {
+        return std::string("disk full (") + std::strerror(code) + ")";
+    }
+    return std::strerror(code);
+}
+
+bool SafeFile::IsTemporaryOf(const std::string& temporary, const std::string& path) {
+    std::string prefix = path + kTemporaryMark;
+    std::string_view pid;
+    return temporary.size() > prefix.size() && temporary.compare(0, prefix.size(), prefix) == 0 &&
+           ParseTemporarySuffix(std::string_view(temporary).substr(prefix.size()), pid);
 }
 
 std::string SafeFile::TemporaryPath(const std::string& path) {
@@ -97,19 +123,27 @@ std::string SafeFile::TemporaryPath(const std::string& path) {
     return path + kTemporaryMark + std::to_string(::getpid()) + "-" + std::to_string(++counter);
 }
 
-bool SafeFile::IsStaleTemporary(const std::string& name) {
-    std::size_t mark = name.rfind(kTemporaryMark);
-    if (mark == std::string::npos || mark == 0) {
-        return false;
-    }
-    std::string_view rest = std::string_view(name).substr(mark + std::strlen(kTemporaryMark));
+bool SafeFile::ParseTemporarySuffix(std::string_view rest, std::string_view& pid) {
     std::size_t dash = rest.find('-');
     if (dash == std::string_view::npos || !IsDigits(rest.substr(0, dash)) ||
         !IsDigits(rest.substr(dash + 1))) {
         return false;
     }
+    pid = rest.substr(0, dash);
+    return true;
+}
+
+bool SafeFile::IsStaleTemporary(const std::string& name) {
+    std::size_t mark = name.rfind(kTemporaryMark);
+    if (mark == std::string::npos || mark == 0) {
+        return false;
+    }
+    std::string_view pid;
+    if (!ParseTemporarySuffix(std::string_view(name).substr(mark + std::strlen(kTemporaryMark)), pid)) {
+        return false;
+    }
     pid_t writer = 0;
-    std::errc parsed = std::from_chars(rest.data(), rest.data() + dash, writer).ec;
+    std::errc parsed = std::from_chars(pid.data(), pid.data() + pid.size(), writer).ec;
     if (parsed == std::errc::result_out_of_range) {
         return true;  // no process has so large an id
     }

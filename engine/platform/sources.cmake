@@ -2,6 +2,7 @@ list(APPEND ENGINE_SOURCES
   platform/Application.cpp
   platform/CommandLine.cpp
   platform/CommandOption.cpp
+  platform/FileCommit.cpp
   platform/HeadlessPlatform.cpp
   platform/HeapSettings.cpp
   platform/PreferenceStore.cpp

@@ -20,7 +20,8 @@ namespace PelkoParade::UI {
 // ("Content") that rises from the bottom over a dark mask, OK and Cancel buttons; the mask, a
 // close control and the back key answer close. One decision per show: input is ignored while
 // the window is locked by its show and hide steps. The record's action hears the decision at
-// once, its after-hide action once the panel has slid out.
+// once, its after-hide action once the panel has slid out. A record without a Cancel label shows
+// the OK button alone, in the middle (a message box).
 template <class Data>
 class CommonPopViewBase : public KavoFramWork::BaseWindow, public KavoFramWork::IWindowAnimation {
 public:
@@ -62,6 +63,11 @@ protected:
         title = BindField<Engine::Text>("Content/Title");
         okBtnTxt = BindField<Engine::Text>("Content/OkButton/Label");
         noBtnTxt = BindField<Engine::Text>("Content/NoButton/Label");
+        okBtn = BindField<Engine::RectTransform>("Content/OkButton");
+        noBtn = BindField<Engine::RectTransform>("Content/NoButton");
+        if (okBtn) {
+            okBtnX = okBtn->GetAnchoredPosition().x;
+        }
         UIChild::OnClick(BindField<Engine::Button>("Content/OkButton"), this,
                          &CommonPopViewBase::OnOKBtnClick);
         UIChild::OnClick(BindField<Engine::Button>("Content/NoButton"), this,
@@ -74,6 +80,7 @@ protected:
             SetKey(title.Get(), viewData->title);
             SetKey(okBtnTxt.Get(), viewData->okBtnStr);
             SetKey(noBtnTxt.Get(), viewData->noBtnStr);
+            ShowButtons(!viewData->noBtnStr.empty());
             FillBody(*viewData);
         }
     }
@@ -108,6 +115,15 @@ protected:
     }
 
 private:
+    void ShowButtons(bool both) {
+        if (noBtn) {
+            noBtn->GetSceneObject()->SetActive(both);
+        }
+        if (okBtn) {
+            Engine::Vector2 place = okBtn->GetAnchoredPosition();
+            okBtn->SetAnchoredPosition({both ? okBtnX : 0.0f, place.y});
+        }
+    }
     void OnChoice(ActionType actionType) {
         if (IsLock()) {
             return;
@@ -122,6 +138,9 @@ private:
     Engine::Ref<Engine::Text> title;
     Engine::Ref<Engine::Text> okBtnTxt;
     Engine::Ref<Engine::Text> noBtnTxt;
+    Engine::Ref<Engine::RectTransform> okBtn;
+    Engine::Ref<Engine::RectTransform> noBtn;
+    float okBtnX = 0.0f;
     std::shared_ptr<Data> viewData;
 };
 

@@ -54,6 +54,10 @@ void GalleryMainListItem::OnRecycle() {
     }
 }
 
+std::optional<QD::MyPictureInfo> GalleryMainListItem::ShownRecord(const std::string& picName) const {
+    return QD::DataHelper::GetMyPic(picName);
+}
+
 void GalleryMainListItem::RedrawCell() {
     if (!scaleRoot || !pictureComp) {
         return;
@@ -65,7 +69,7 @@ void GalleryMainListItem::RedrawCell() {
         return;
     }
     const std::string picName = itemData->GetPicName();
-    const std::optional<QD::MyPictureInfo> record = QD::DataHelper::GetMyPic(picName);
+    const std::optional<QD::MyPictureInfo> record = ShownRecord(picName);
     const bool finished = record && record->isFinished;
     scaleRoot->GetSceneObject()->SetActive(true);
     pictureComp->LoadPicture(picName, finished);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/Ref.h"
@@ -38,6 +39,8 @@ protected:
     // Further parts of a derived cell: found once at init, redrawn after the picture.
     virtual void OnInitCell() {}
     virtual void OnRedrawCell() {}
+    // The player's record of the picture as the cell shows it (its finished mark or progress).
+    virtual std::optional<QD::MyPictureInfo> ShownRecord(const std::string& picName) const;
     Engine::SceneObject* ScaleRootObject() const { return scaleRoot ? scaleRoot->GetSceneObject() : nullptr; }
 
 private:

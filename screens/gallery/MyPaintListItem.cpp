@@ -7,6 +7,7 @@
 #include "framework/core/events/UIBridge.h"
 #include "screens/flow/PanelView_CommonDownPopView.h"
 #include "screens/flow/UIChild.h"
+#include "screens/gallery/PaintedSinglePicList.h"
 
 namespace PelkoParade::UI {
 
@@ -28,6 +29,19 @@ void MyPaintListItem::OnInitCell() {
 
 void MyPaintListItem::OnRedrawCell() {
     SetDeleteTag(!s_selected.empty() && s_selected == GetPictureName());
+}
+
+bool MyPaintListItem::OnFinishedPage() const {
+    const auto* page = GetSceneObject()->GetComponentInParent<PaintedSinglePicList>(true);
+    return page != nullptr && page->tagType() == PaintTagType::finished;
+}
+
+std::optional<QD::MyPictureInfo> MyPaintListItem::ShownRecord(const std::string& picName) const {
+    std::optional<QD::MyPictureInfo> record = DataHelper::GetMyPic(picName);
+    if (record && record->isFinished && record->HasBoardInProgress() && !OnFinishedPage()) {
+        record->isFinished = false;  // the board in progress is what this page lists
+    }
+    return record;
 }
 
 void MyPaintListItem::SetDeleteTag(bool show) {
@@ -62,9 +76,9 @@ void MyPaintListItem::OnLongPress() {
     popup->title = kDeleteTitleKey;
     popup->okBtnStr = kDeleteOkKey;
     popup->noBtnStr = kDeleteNoKey;
-    popup->action = [picName](CommonDownPopViewData::ActionType result) {
+    popup->action = [picName, finishedPage = OnFinishedPage()](CommonDownPopViewData::ActionType result) {
         if (result == CommonDownPopViewData::ActionType::ok) {
-            DataHelper::DeleteMyPicture(picName);
+            DataHelper::DeleteMyPictureFromPage(picName, finishedPage);
         }
         SetSelected({});
     };

@@ -10,7 +10,9 @@ namespace PelkoParade::UI {
 
 // The picture cell of My Puzzles: a picture cell whose button ("Root/Button") also answers a
 // long press by offering the picture for deletion, with the delete mark ("Root/Delete") on the
-// cell of the offered picture.
+// cell of the offered picture. A picture finished at one size with a board in progress at another
+// shows that board's progress on the unfinished page, and a delete there or on the finished page
+// takes only what that page lists.
 class MyPaintListItem final : public GalleryMainListItem {
 public:
     static constexpr const char* kTemplateName = "MyPaintListItem";
@@ -28,9 +30,12 @@ public:
 protected:
     void OnInitCell() override;
     void OnRedrawCell() override;
+    std::optional<QD::MyPictureInfo> ShownRecord(const std::string& picName) const override;
 
 private:
     static void SetSelected(const std::string& picName);
+    // Whether the cell is on the page of finished pictures.
+    bool OnFinishedPage() const;
 
     static inline std::string s_selected;
     Engine::Ref<Engine::SceneObject> deleteTag;

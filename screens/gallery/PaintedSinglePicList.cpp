@@ -88,7 +88,8 @@ std::vector<std::shared_ptr<GalleryListItemData>> PaintedSinglePicList::GetPaint
     for (const QD::MyPictureInfo& record : DataHelper::GetAllMyPics(false)) {
         GalleryListItemData::PicPtr picture =
             DataHelper::GetPicDataWithType(record.picNameID, QD::PicTypeInUI::baseType);
-        if (picture && record.isFinished == wantFinished) {
+        // A picture finished at one size and in progress at another is listed on both pages.
+        if (picture && (wantFinished ? record.isFinished : record.HasBoardInProgress())) {
             entries.push_back(std::make_shared<GalleryListItemData>(std::move(picture), itemSize, forShow,
                                                                     GalleryMixinType::normalPic, onClick));
         }

@@ -13,6 +13,7 @@
 #include "services/ads/RankedAdControl.h"
 #include "services/bridge/DesktopAlbum.h"
 #include "services/bridge/SDK_Android.h"
+#include "services/seams/ServiceTips.h"
 
 namespace SDK {
 
@@ -292,6 +293,7 @@ void SDKManager::OnSaveVideoToAlbumResultMessage(const std::optional<std::string
 void SDKManager::ShowSystemMsgWindow(const std::string& title, const std::string& content) {
     Record("ShowSystemMsgWindow", {title, content});
     Engine::Log::Warning("SDKManager: message box: " + title + " " + content);
+    KestinGame::ServiceTips::ShowMessage(title, content);
 }
 
 void SDKManager::MarkGameInitFinish(const std::optional<std::string>& gameInfo) {

@@ -18,4 +18,12 @@ void ServiceTips::ShowTip(const std::string& key, float seconds) {
     Engine::Log::Info("ServiceTips: " + text);
 }
 
+void ServiceTips::ShowMessage(const std::string& title, const std::string& text) {
+    if (auto presenter = s_Presenter.lock()) {
+        presenter->ShowMessage(title, text);
+        return;
+    }
+    Engine::Log::Info("ServiceTips: " + title + " " + text);
+}
+
 }  // namespace KestinGame

@@ -14,6 +14,8 @@ public:
     static void SetPresenter(std::weak_ptr<IServiceTips> presenter);
     // Shows the localised text of the key for the seconds.
     static void ShowTip(const std::string& key, float seconds);
+    // Shows the texts (already localised) in the game's message box.
+    static void ShowMessage(const std::string& title, const std::string& text);
 
 private:
     static inline std::weak_ptr<IServiceTips> s_Presenter;

@@ -39,20 +39,55 @@ protected:
     }
 };
 
-// 5 s after start nothing shows; at 20 s the prompt; at 60 s nothing (70 s are needed now); at
-// 95 s again.
-TEST_F(DiskFullPromptTest, PromptsAreSpacedByAGapThatGrowsAfterEachOne) {
+// Failures at the given seconds after start, and when each message shows: the first gap (10 s
+// from a last message at -1 s) holds a failure back until it ends instead of dropping it; after each message
+// the gap grows by 60 s; failures inside a gap give one message at its end, of the latest kind.
+TEST_F(DiskFullPromptTest, AFailureInsideTheGapIsShownWhenTheGapEnds) {
+    using Failure = FileIOErrorListener::StorageFailure;
+    Data().texts[FileIOErrorListener::kNotWritableKey] = "Cannot write.";
     FileIOErrorListener& listener = *FileIOErrorListener::Instance();
-    const std::vector<std::pair<float, int>> timeline{
-        {5.0f, 0}, {20.0f, 1}, {60.0f, 1}, {95.0f, 2}, {160.0f, 2}};
-    for (auto [at, prompts] : timeline) {
-        RunFor(at - Now());
-        const int before = Prompts();
-        listener.OnDiskFullErrorMessageReceived();
-        EXPECT_EQ(Prompts(), before) << "the box comes on the next frame";
-        Step();
-        EXPECT_EQ(Prompts(), prompts) << "at " << at << " s";
+    const std::vector<std::pair<float, Failure>> failures{{5.0f, Failure::DiskFull},
+                                                          {8.9f, Failure::DiskFull},
+                                                          {20.0f, Failure::DiskFull},
+                                                          {60.0f, Failure::NotWritable},
+                                                          {200.0f, Failure::DiskFull}};
+    std::vector<std::pair<float, std::string>> shown;
+    std::size_t seen = 0;
+    auto note = [&] {
+        const auto& calls = SDK::SDKManager::Instance()->GetCalls();
+        for (; seen < calls.size(); ++seen) {
+            if (calls[seen].method == "ShowSystemMsgWindow") {
+                shown.emplace_back(Now(), calls[seen].args.at(1));
+            }
+        }
+    };
+    for (auto [at, failure] : failures) {
+        while (Now() < at) {
+            Step();
+            note();
+        }
+        listener.OnStorageFailure(failure);
     }
+    while (Now() < 300.0f) {
+        Step();
+        note();
+    }
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_NEAR(shown[0].first, 9.0f, 0.2f) << "held back to the end of the first gap";
+    EXPECT_EQ(shown[0].second, "Not enough storage.");
+    EXPECT_NEAR(shown[1].first, shown[0].first + 70.0f, 0.2f) << "the gap grew by 60 s";
+    EXPECT_EQ(shown[1].second, "Cannot write.") << "the latest failure of the gap";
+    EXPECT_NEAR(shown[2].first, shown[1].first + 130.0f, 0.2f);
+    EXPECT_EQ(shown[2].second, "Not enough storage.");
+}
+
+// Once the first gap is over a failure shows on the next frame.
+TEST_F(DiskFullPromptTest, AFailureAfterTheGapShowsOnTheNextFrame) {
+    RunFor(10.5f);
+    FileIOErrorListener::Instance()->OnDiskFullErrorMessageReceived();
+    EXPECT_EQ(Prompts(), 0);
+    Step();
+    EXPECT_EQ(Prompts(), 1);
 }
 
 // A write that runs out of space on a worker thread (a file-size limit, in a child process so

@@ -41,12 +41,14 @@ public:
     }
 };
 
-// The tip view: keeps every text shown.
+// The tip view and message box: keeps every text shown.
 class FakeTips final : public KestinGame::IServiceTips {
 public:
     std::vector<std::pair<std::string, float>> shown;
+    std::vector<std::string> messages;
 
     void ShowTip(const std::string& text, float seconds) override { shown.emplace_back(text, seconds); }
+    void ShowMessage(const std::string&, const std::string& text) override { messages.push_back(text); }
 };
 
 // Picture texture files in one folder: "<id>.<type number>" for every id and type.

@@ -39,6 +39,10 @@ void SoakEvents::Action(const std::string& name) {
     Write("action", ",\"name\":" + Quoted(name));
 }
 
+void SoakEvents::Moment(const std::string& name, const std::string& fields) {
+    Write("moment", ",\"name\":" + Quoted(name) + fields);
+}
+
 void SoakEvents::Write(const std::string& event, const std::string& fields) {
     if (m_Out.is_open()) {
         m_Out << "{\"time\":" << Engine::Time::GetTime() << ",\"event\":\"" << event << "\"" << fields << "}"

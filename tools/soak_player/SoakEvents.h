@@ -18,6 +18,9 @@ public:
     void Left(const std::string& picture, int completedCount);
     void ResumeMissed(const std::string& picture);
     void Action(const std::string& name);
+    // A moment of the kill test's roads: {"event":"moment","name":...} and the fields given, which
+    // start with a comma.
+    void Moment(const std::string& name, const std::string& fields);
 
 private:
     void Write(const std::string& event, const std::string& fields);

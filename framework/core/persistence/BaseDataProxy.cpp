@@ -1,13 +1,16 @@
 #include "framework/core/persistence/BaseDataProxy.h"
 
 #include "engine/log/Log.h"
-#include "engine/time/Time.h"
-#include "framework/core/kernel/RoutineController.h"
 #include "framework/core/kernel/TypeName.h"
+#include "framework/core/persistence/SaveCommitter.h"
 
 namespace KavoFramWork {
 
-BaseDataProxy::BaseDataProxy() = default;
+BaseDataProxy::BaseDataProxy()
+    : m_SaveSource([this] {
+          WriteToFileByProxyVersion(ProxyRecordVersion());
+          return std::vector<Engine::FileCommit::Change>{};
+      }) {}
 
 BaseDataProxy::~BaseDataProxy() = default;
 
@@ -22,34 +25,17 @@ void BaseDataProxy::CheckDataVersion() {
     }
 }
 
-void BaseDataProxy::Save(int delayMs) {
-    if (GetSaveData() == nullptr || GetSavePath().empty()) {
-        return;
+void BaseDataProxy::Save(int) {
+    if (GetSaveData() != nullptr && !GetSavePath().empty()) {
+        m_SaveSource.MarkChanged();
     }
-    float now = Engine::Time::UnscaledTime();
-    if (delayMs != 0 && _lastSaveTime > now) {
-        return;
-    }
-    if (delayMs > 0) {
-        _lastSaveTime = now + static_cast<float>(delayMs) * 0.001f;
-        std::weak_ptr<bool> alive = m_Alive;
-        RoutineController::DelayDoAction(static_cast<float>(delayMs) * 0.001f, false, [this, alive] {
-            if (!alive.expired()) {
-                WriteNow();
-            }
-        });
-        return;
-    }
-    WriteNow();
 }
 
 void BaseDataProxy::RealWriteToFile(IEventData*) {
-    WriteNow();
-}
-
-void BaseDataProxy::WriteNow() {
-    _lastSaveTime = Engine::Time::UnscaledTime();
-    WriteToFileByProxyVersion(ProxyRecordVersion());
+    Save(0);
+    if (SaveCommitter* committer = SaveCommitter::Get()) {
+        committer->CommitNow();
+    }
 }
 
 void BaseDataProxy::WriteToFileByProxyVersion(int version) {
@@ -62,7 +48,7 @@ void BaseDataProxy::WriteToFileByProxyVersion(int version) {
                            " 版本写入没有写！！！");
         return;
     }
-    SaveFile::WriteRecordText(GetFileSavePath(), record->ToJsonText());
+    SaveFile::CommitRecordText(GetFileSavePath(), record->ToJsonText());
 }
 
 }  // namespace KavoFramWork

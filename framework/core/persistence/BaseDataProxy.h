@@ -7,11 +7,13 @@
 #include "framework/core/kernel/Subscription.h"
 #include "framework/core/persistence/EvolutionDataProxy.h"
 #include "framework/core/persistence/SaveFile.h"
+#include "framework/core/persistence/SaveSource.h"
 
 namespace KavoFramWork {
 
-// A versioned data proxy that keeps its record in a ".pr" file of the save-file pipeline,
-// written at once or after a delay that absorbs further delayed saves. Main thread only.
+// A versioned data proxy that keeps its record in a ".pr" file of the save-file pipeline. A save
+// marks the proxy for the save committer, which lands its file within about a second, together
+// with whatever else of the player's data changed meanwhile. Main thread only.
 class BaseDataProxy : public EvolutionDataProxy {
 public:
     BaseDataProxy();
@@ -21,9 +23,9 @@ public:
     void Init() override;
     // The full path of the proxy's save file.
     std::string GetFileSavePath() const { return SaveFile::GetPlayerSavePath(GetSavePath()); }
-    // Writes the record now; the save points call this for every persisted proxy.
+    // Saves the record; the save points call this for every persisted proxy, then commit.
     virtual void WriteToFile() { Save(0); }
-    // Writes the record in the file format of that proxy version (only 1 exists).
+    // Puts the record, in the file format of that proxy version (only 1 exists), into the next commit.
     virtual void WriteToFileByProxyVersion(int version);
     using EvolutionDataProxy::CheckDataVersion;
     // After reading the record: upgrades it and writes the file at once when it upgraded.
@@ -39,8 +41,8 @@ protected:
     std::unique_ptr<T> ReadSaveFile() const {
         return SaveFile::ReadRecord<T>(GetFileSavePath());
     }
-    // Saves now (delay 0, or a negative delay with none pending) or after delayMs milliseconds
-    // of game time; a save with a delay while a delayed one is pending is absorbed.
+    // Marks the record for the save committer. The delay of the callers (at most a fraction of a
+    // second) is absorbed by the committer's own gathering of changes.
     void Save(int delayMs);
     // Save with that delay.
     void SaveData(int delayMs) { Save(delayMs); }
@@ -48,17 +50,14 @@ protected:
     void SaveDataImmediately() { Save(0); }
     // Save with a delay of 100 ms.
     void SaveDataSmart() { Save(kSmartSaveDelayMs); }
-    // Writes the record now whatever save is pending; an event bus handler (the payload is not read).
+    // Lands the record now, with everything pending; an event bus handler (the payload is not read).
     void RealWriteToFile(IEventData* payload);
 
     static constexpr int kSmartSaveDelayMs = 100;
 
 private:
-    void WriteNow();
-
-    float _lastSaveTime = 0.0f;
+    SaveSource m_SaveSource;
     Subscription m_UpgradeSave;
-    std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
 };
 
 }  // namespace KavoFramWork

@@ -78,6 +78,8 @@ void DataSaver::SaveData() {
         WriteProxy(proxy);
     }
     RaiseCheckPoint();
+    // The proxies' records land with the preferences, in one commit.
+    GamePrefs::Save();
     GamePrefs::RealSave();
 }
 
@@ -108,6 +110,7 @@ Engine::Routine DataSaver::QuitSaveRoutine() {
         }
         RaiseCheckPoint();
         co_await Engine::NextFrame{};
+        GamePrefs::Save();
         GamePrefs::RealSave();
         co_await Engine::NextFrame{};
     }

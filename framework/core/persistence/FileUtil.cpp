@@ -44,25 +44,12 @@ WriteMemory* CurrentMemory() {
 struct DiskFullHandlers {
     std::mutex lock;
     std::uint64_t nextId = 1;
-    std::vector<std::pair<std::uint64_t, FileUtil::DiskFullHandler>> handlers;
+    std::vector<std::pair<std::uint64_t, FileUtil::StorageFailureHandler>> handlers;
 };
 
 DiskFullHandlers& Handlers() {
     static DiskFullHandlers handlers;
     return handlers;
-}
-
-void RaiseDiskFull() {
-    std::vector<FileUtil::DiskFullHandler> copy;
-    {
-        std::lock_guard lock(Handlers().lock);
-        for (const auto& entry : Handlers().handlers) {
-            copy.push_back(entry.second);
-        }
-    }
-    for (const FileUtil::DiskFullHandler& handler : copy) {
-        handler();
-    }
 }
 
 std::string Lower(std::string text) {
@@ -72,7 +59,7 @@ std::string Lower(std::string text) {
 
 void RaiseDiskFullFor(const std::string& message) {
     if (Lower(message).find("disk full") != std::string::npos) {
-        RaiseDiskFull();
+        FileUtil::ReportStorageFailure(FileUtil::StorageFailure::DiskFull);
     }
 }
 
@@ -355,7 +342,7 @@ std::string FileUtil::GetPackagedAssetsUrl(Engine::RuntimePlatform platform) {
     }
 }
 
-std::uint64_t FileUtil::AddDiskFullHandler(DiskFullHandler handler) {
+std::uint64_t FileUtil::AddStorageFailureHandler(StorageFailureHandler handler) {
     // The preference store writes past this layer; its failures reach the handlers too.
     static std::once_flag hooked;
     std::call_once(hooked, [] {
@@ -368,7 +355,20 @@ std::uint64_t FileUtil::AddDiskFullHandler(DiskFullHandler handler) {
     return id;
 }
 
-void FileUtil::RemoveDiskFullHandler(std::uint64_t id) {
+void FileUtil::ReportStorageFailure(StorageFailure failure) {
+    std::vector<StorageFailureHandler> copy;
+    {
+        std::lock_guard lock(Handlers().lock);
+        for (const auto& entry : Handlers().handlers) {
+            copy.push_back(entry.second);
+        }
+    }
+    for (const StorageFailureHandler& handler : copy) {
+        handler(failure);
+    }
+}
+
+void FileUtil::RemoveStorageFailureHandler(std::uint64_t id) {
     std::lock_guard lock(Handlers().lock);
     auto& handlers = Handlers().handlers;
     handlers.erase(std::remove_if(handlers.begin(), handlers.end(),

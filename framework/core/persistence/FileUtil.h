@@ -22,7 +22,14 @@ namespace KavoFramWork {
 // false or none; nothing throws.
 class FileUtil {
 public:
-    using DiskFullHandler = std::function<void()>;
+    // Why player data could not be written.
+    enum class StorageFailure {
+        // The disk or quota is full, or a file is over the size limit.
+        DiskFull,
+        // The folder cannot be written at all (no permission, read-only, not a folder).
+        NotWritable,
+    };
+    using StorageFailureHandler = std::function<void(StorageFailure)>;
 
     // WriteAllBytes with the unchanged-content skip on.
     static bool WriteAllBytes(const std::string& path, const Bytes& bytes) {
@@ -96,11 +103,14 @@ public:
     // The absolute path of the packaged assets folder (the engine's resources), without a final "/".
     static std::string GetPackagedAssetsFolder();
 
-    // Adds a handler of full-disk write failures (a full disk or quota, or a file over the size
-    // limit), the preference store's saves included; it runs on the writing thread. Any thread.
-    static std::uint64_t AddDiskFullHandler(DiskFullHandler handler);
-    // Removes a handler by the id AddDiskFullHandler gave. Any thread.
-    static void RemoveDiskFullHandler(std::uint64_t id);
+    // Adds a handler of storage failures: every whole-file write that runs out of space (a full
+    // disk or quota, or a file over the size limit), the preference store's saves included, and
+    // whatever ReportStorageFailure reports; it runs on the reporting thread. Any thread.
+    static std::uint64_t AddStorageFailureHandler(StorageFailureHandler handler);
+    // Removes a handler by the id AddStorageFailureHandler gave. Any thread.
+    static void RemoveStorageFailureHandler(std::uint64_t id);
+    // Hands a failure to every handler. Any thread.
+    static void ReportStorageFailure(StorageFailure failure);
 };
 
 }  // namespace KavoFramWork

@@ -63,7 +63,10 @@ void FileWriter::FlushWriteProcess(bool callFinishEvent) {
             request->OnFinish();
         }
     }
-    std::lock_guard lock(m_Lock_AsyncWriteRequestQueue);
+    // A request the thread is writing now ends first, so that a later write of the same path
+    // never lands before it.
+    std::unique_lock lock(m_Lock_AsyncWriteRequestQueue);
+    m_AsyncWake.wait(lock, [this] { return !m_IsAsyncWriting; });
     while (!m_AsyncWriteRequestQueue.empty()) {
         Request request = m_AsyncWriteRequestQueue.front();
         m_AsyncWriteRequestQueue.pop_front();
@@ -101,8 +104,14 @@ void FileWriter::AsyncWriteProcess() {
             }
             request = m_AsyncWriteRequestQueue.front();
             m_AsyncWriteRequestQueue.pop_front();
+            m_IsAsyncWriting = true;
         }
         Write(*request, false);
+        {
+            std::lock_guard lock(m_Lock_AsyncWriteRequestQueue);
+            m_IsAsyncWriting = false;
+        }
+        m_AsyncWake.notify_all();
         MainLoop::DispatchMainQueue([request] { request->OnFinish(); });
     }
 }

@@ -50,6 +50,8 @@ private:
     std::mutex m_Lock_AsyncWriteRequestQueue;
     std::condition_variable m_AsyncWake;
     std::atomic<bool> m_IsWriteThreadStart{false};
+    // The thread is writing a request it took (guarded by the queue's lock).
+    bool m_IsAsyncWriting = false;
     bool m_IsAsyncWriteProcessInit = false;
     std::thread m_WriteThread;
 };

@@ -4,6 +4,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/platform/PreferenceStore.h"
+#include "framework/core/persistence/SaveCommitter.h"
 #include "framework/core/persistence/TrellTools.h"
 
 namespace KavoFramWork {
@@ -17,6 +18,24 @@ Engine::PreferenceStore& Store() {
     return Engine::PreferenceStore::Get();
 }
 
+// The store's file lands with the player's other data, within about a second of a change.
+KavoFramWork::SaveSource& Source() {
+    static KavoFramWork::SaveSource source([] {
+        std::vector<Engine::FileCommit::Change> changes;
+        if (std::optional<std::string> text = Store().TakeChanges()) {
+            changes.push_back({Store().GetFilePath(), std::move(text)});
+        }
+        return changes;
+    });
+    return source;
+}
+
+void Changed() {
+    if (TrellTools::IsMainThread()) {
+        Source().MarkChanged();
+    }
+}
+
 }  // namespace
 
 std::string GamePrefs::Key(const std::string& key) {
@@ -26,6 +45,7 @@ std::string GamePrefs::Key(const std::string& key) {
 void GamePrefs::SetInt(const std::string& key, int value) {
     if (TrellTools::IsMainThread()) {
         Store().SetInt(Key(key), value);
+        Changed();
     }
 }
 
@@ -36,6 +56,7 @@ int GamePrefs::GetInt(const std::string& key, int defaultValue) {
 void GamePrefs::SetFloat(const std::string& key, float value) {
     if (TrellTools::IsMainThread()) {
         Store().SetFloat(Key(key), value);
+        Changed();
     }
 }
 
@@ -46,6 +67,7 @@ float GamePrefs::GetFloat(const std::string& key, float defaultValue) {
 void GamePrefs::SetString(const std::string& key, const std::string& value) {
     if (TrellTools::IsMainThread()) {
         Store().SetString(Key(key), value);
+        Changed();
     }
 }
 
@@ -67,21 +89,29 @@ bool GamePrefs::HasKey(const std::string& key) {
 
 void GamePrefs::DeleteKey(const std::string& key) {
     Store().DeleteKey(Key(key));
+    Changed();
 }
 
 void GamePrefs::DeleteAll() {
     Store().DeleteAll();
+    Changed();
 }
 
 void GamePrefs::Save() {
     gIsDirty = true;
+    if (TrellTools::IsMainThread()) {
+        Store().MarkChanged();
+    }
+    Changed();
 }
 
 void GamePrefs::RealSave() {
     if (!gIsDirty) {
         return;
     }
-    if (Store().Save()) {
+    Changed();
+    SaveCommitter* committer = SaveCommitter::Get();
+    if (committer == nullptr ? Store().Save() : committer->CommitNow()) {
         gIsDirty = false;
     } else {
         Engine::Log::Error(

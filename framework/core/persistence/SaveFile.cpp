@@ -7,6 +7,7 @@
 #include "framework/core/crypto/StringEncrypt.h"
 #include "framework/core/crypto/StringHelper.h"
 #include "framework/core/persistence/FileUtil.h"
+#include "framework/core/persistence/SaveCommitter.h"
 
 namespace KavoFramWork {
 
@@ -30,6 +31,14 @@ std::string SaveFile::GetPlayerSavePath(const std::string& saveName) {
     return PlayerSaveFolder() + "/" + StringHelper::Encrypt(saveName) + ".pr";
 }
 
+std::string SaveFile::EncodeRecordText(const std::string& json, const std::string& password) {
+    return StringHelper::Encrypt(StringEncrypt::Encrypt(json, password));
+}
+
+void SaveFile::CommitRecordText(const std::string& path, const std::string& json) {
+    SaveCommitter::Put(path, EncodeRecordText(json));
+}
+
 bool SaveFile::WriteRecordText(const std::string& path, const std::string& json,
                                const std::string& password) {
     return FileUtil::WriteAllText(path, StringEncrypt::Encrypt(json, password));
@@ -45,6 +54,7 @@ std::optional<std::string> SaveFile::ReadRecordText(const std::string& path, con
         return std::nullopt;
     }
     if (encrypted->empty()) {
+        MoveAside(path, "it is empty");
         return std::nullopt;
     }
     std::optional<std::string> json = StringEncrypt::Decrypt(*encrypted, password);
@@ -55,9 +65,16 @@ std::optional<std::string> SaveFile::ReadRecordText(const std::string& path, con
 }
 
 void SaveFile::MoveAside(const std::string& path, const std::string& reason) {
+    if (SaveCommitter* committer = SaveCommitter::Get(); committer != nullptr && committer->IsDisabled()) {
+        Engine::Log::Warning("SaveFile: " + path + " is damaged (" + reason + "); left as it is");
+        return;
+    }
     std::string aside = Engine::SafeFile::MoveAside(path);
     FileUtil::ClearMD5(path);
     Engine::Log::Warning("SaveFile: " + path + " is damaged (" + reason + "); moved aside to " + aside);
+    if (s_MovedAside) {
+        s_MovedAside(path);
+    }
 }
 
 }  // namespace KavoFramWork

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,10 +30,15 @@ public:
     // The file of a save name: the player-save folder + "/" + its scrambled form + ".pr".
     static std::string GetPlayerSavePath(const std::string& saveName);
 
-    // Encrypts the record text under the password and writes it scrambled; false on failure.
+    // The file content of a record text: encrypted under the password, then scrambled.
+    static std::string EncodeRecordText(const std::string& json,
+                                        const std::string& password = FrameworkKey());
+    // Puts the encoded record text into the save committer's next commit (player data).
+    static void CommitRecordText(const std::string& path, const std::string& json);
+    // Encrypts the record text under the password and writes it scrambled now; false on failure.
     static bool WriteRecordText(const std::string& path, const std::string& json,
                                 const std::string& password = FrameworkKey());
-    // The record text of the file; none for a missing or empty file, and none for a damaged one,
+    // The record text of the file; none for a missing file, and none for a damaged or empty one,
     // which is moved aside.
     static std::optional<std::string> ReadRecordText(const std::string& path,
                                                      const std::string& password = FrameworkKey());
@@ -51,8 +57,15 @@ public:
         }
         return record;
     }
-    // Moves a damaged file aside as path + ".bad" (replacing an older one) and logs why.
+    // Moves a damaged file aside as path + ".bad" (replacing an older one), logs why and tells
+    // the moved-aside hook; nothing while the save committer writes nothing.
     static void MoveAside(const std::string& path, const std::string& reason);
+    // Hears the path of every file moved aside (one hook; none by default). Main thread.
+    using MovedAsideHook = std::function<void(const std::string& path)>;
+    static void SetMovedAsideHook(MovedAsideHook hook) { s_MovedAside = std::move(hook); }
+
+private:
+    static inline MovedAsideHook s_MovedAside;
 };
 
 }  // namespace KavoFramWork

@@ -17,6 +17,7 @@
 #include "game/jigsaw/board/PelkoTileLinks.h"
 #include "game/jigsaw/core/KGameSettings.h"
 #include "game/jigsaw/core/PelkoUtil.h"
+#include "game/jigsaw/data/PelkoDataHelper.h"
 #include "game/jigsaw/events/PelkoResponse.h"
 #include "game/jigsaw/events/PelkoUIBridge.h"
 #include "game/jigsaw/registry/PelkoGameCtrl.h"
@@ -100,6 +101,7 @@ bool PelkoBoardCtrl::InitJigsaw(const PelkoInitParameters& parameters) {
     if (otherSet) {
         Engine::Resources::UnloadUnusedAssets();  // the previous size's set
     }
+    m_FinishReward = 0;
     StartRoutine(_InitJigsaw(parameters.recordData, ++m_Generation));
     return true;
 }
@@ -185,6 +187,7 @@ Engine::Routine PelkoBoardCtrl::_FinishProcess(int generation) {
     }
     m_State = GameState::Finish;
     _DoSaveRecordData(false, RecordReason::GameFinish);
+    GrantFinishReward();
     // The registry takes no exit while a game is being entered or loaded; a record that was
     // complete already finishes right after its load.
     TotalGameCtrl* games = TotalGameCtrl::Instance();
@@ -198,6 +201,14 @@ Engine::Routine PelkoBoardCtrl::_FinishProcess(int generation) {
     if (generation == m_Generation) {
         games->TryExitGame(ExitGameReason::Finish);
     }
+}
+
+void PelkoBoardCtrl::GrantFinishReward() {
+    // Granted with the finished state, in the same frame and so in the same commit; the finish
+    // view shows it at the end of its reveal. The guided game has a reward of its own.
+    m_FinishReward = KGameSettings::jigsawEnterParam == PelkoEnterParam::Normal
+                         ? PelkoDataHelper::GrantFinishReward(static_cast<int>(m_MapSizeType))
+                         : 0;
 }
 
 void PelkoBoardCtrl::RemoveAllTile() {
@@ -451,12 +462,16 @@ void PelkoBoardCtrl::_DoSaveRecordData(bool checkDirtyFlag, RecordReason) {
         return;
     }
     m_SaveDataDirtyFlag = false;
-    std::unique_ptr<PelkoRecordData> record = m_Record.Build();
-    if (!PelkoUtil::SaveRecordData(record.get(), m_MapSizeType)) {
+    // The finished state is the one the reward is granted with: the record goes, and the player's
+    // list and gems land in the same commit.
+    const bool finished = m_State == GameState::Finish;
+    if (finished) {
+        PelkoUtil::DeleteRecordData(m_PicNameID, m_MapSizeType);
+    } else if (std::unique_ptr<PelkoRecordData> record = m_Record.Build();
+               !PelkoUtil::SaveRecordData(record.get(), m_MapSizeType)) {
         m_SaveDataDirtyFlag = true;  // the next save tries again
         return;
     }
-    bool finished = m_State == GameState::Finish || GetRemainTilesCount() == 0;
     PelkoResponse::Raise(PelkoResponse::onSaveJigsawPlayData,
                          SavePelkoPlayDataArgs{m_PicNameID, finished, m_MapSizeType, m_JigsawRuntimeData});
 }

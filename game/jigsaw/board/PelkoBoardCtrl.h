@@ -19,6 +19,7 @@
 #include "engine/routine/Routine.h"
 #include "framework/core/kernel/SceneSingleton.h"
 #include "framework/core/kernel/Subscription.h"
+#include "framework/core/persistence/SaveSource.h"
 #include "game/jigsaw/board/GameState.h"
 #include "game/jigsaw/board/PelkoBoardHints.h"
 #include "game/jigsaw/board/PelkoBoardRecord.h"
@@ -94,13 +95,18 @@ public:
     const TileList& HintOrder() const { return m_Hints.Order(); }
     PelkoBoardHints& HintsOf() { return m_Hints; }
 
-    // Saves the record now; with checkDirtyFlag only when something changed.
+    // Puts the record into the save committer's next commit now; with checkDirtyFlag only when
+    // something changed. A finished board's record is deleted instead.
     void SaveRecordData(RecordReason reason, bool checkDirtyFlag) {
         _DoSaveRecordData(checkDirtyFlag, reason);
     }
     void _DoSaveRecordData(bool checkDirtyFlag, RecordReason reason);
     bool CheckRecordDataValid(const PelkoRecordData& record) const;
-    void MarkRecordDataDirty() { m_SaveDataDirtyFlag = true; }
+    // Something of the board changed: the record lands within about a second.
+    void MarkRecordDataDirty() {
+        m_SaveDataDirtyFlag = true;
+        m_RecordSource.MarkChanged();
+    }
     bool IsRecordDataDirty() const { return m_SaveDataDirtyFlag; }
     // The last tile is in: moves to PreFinish and starts the finish sequence (in the state Ready).
     void CheckFinishAll();
@@ -123,6 +129,8 @@ public:
     Engine::RenderTexture* GetJigsawFinishImageRT() const;
     const std::optional<std::vector<int>>& GetFirstArray() const { return firstArray; }
     int GetRemainTilesCount() const;
+    // The gems granted when this board was finished (0 before and when none were).
+    int FinishReward() const { return m_FinishReward; }
     float GetTileInnerSize() const { return m_InnerSize; }
     Engine::Rect GetJigsawAreaRect() const { return m_JigsawAreaRect; }
     float TileSize() const { return m_TileSize; }
@@ -162,6 +170,7 @@ private:
     Engine::Routine _InitJigsaw(std::shared_ptr<const PelkoRecordData> record, int generation);
     Engine::Routine _FinishProcess(int generation);
     void RemoveAllTile();
+    void GrantFinishReward();
     void CalcTileSizeParams();
     void CreateTileObj(const PZPieceInfo& cell, int tileId);
     void CalcJigsawArea();
@@ -191,6 +200,11 @@ private:
     GameState m_State = GameState::None;
     std::shared_ptr<PelkoRuntimeData> m_JigsawRuntimeData;
     bool m_SaveDataDirtyFlag = false;
+    int m_FinishReward = 0;
+    KavoFramWork::SaveSource m_RecordSource{[this] {
+        _DoSaveRecordData(true, RecordReason::GameOperate);
+        return std::vector<Engine::FileCommit::Change>{};
+    }};
     UI::FilterBlockType curBlockFilterType = UI::FilterBlockType::normal;
     bool showTipView = false;
     int m_Generation = 0;

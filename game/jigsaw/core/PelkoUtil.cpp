@@ -10,6 +10,8 @@
 #include "framework/core/crypto/KeySettings.h"
 #include "framework/core/persistence/FileUtil.h"
 #include "framework/core/persistence/JsonHelper.h"
+#include "framework/core/persistence/SaveCommitter.h"
+#include "framework/core/persistence/SaveFile.h"
 #include "framework/core/tools/GameUtil.h"
 #include "framework/core/tools/StaticTool.h"
 #include "framework/loading/SafeFileName.h"
@@ -127,10 +129,7 @@ bool PelkoUtil::SaveRecordData(const PelkoRecordData* record, PelkoMapSizeType) 
     std::string text = KavoFramWork::JsonHelper::ToJson(*record);
     Bytes bytes(text.begin(), text.end());
     EncodeBytes(bytes);
-    if (!FileUtil::WriteAllBytes(*path, bytes)) {
-        Engine::Log::Error("JigsawUtil: SaveRecordData() error! errorMsg = the file was not written");
-        return false;
-    }
+    KavoFramWork::SaveCommitter::Put(*path, std::string(bytes.begin(), bytes.end()));
     return true;
 }
 
@@ -140,10 +139,21 @@ std::unique_ptr<PelkoRecordData> PelkoUtil::LoadRecordData(const std::string& pi
         return GuideRecord(picNameID);
     }
     std::optional<std::string> path = PelkoPathDefine::GetJigsawRecordDataPath(picNameID);
-    if (!path || !FileUtil::Exists(*path)) {
+    if (!path) {
         return nullptr;
     }
-    std::unique_ptr<PelkoRecordData> record = ReadRecordFile(*path);
+    std::unique_ptr<PelkoRecordData> record;
+    KavoFramWork::SaveCommitter* committer = KavoFramWork::SaveCommitter::Get();
+    std::optional<std::optional<std::string>> pending = committer ? committer->Peek(*path) : std::nullopt;
+    if (pending) {
+        // Saved a moment ago and not yet on disk.
+        if (!*pending) {
+            return nullptr;
+        }
+        record = DecodeRecord(Bytes(pending->value().begin(), pending->value().end()));
+    } else if (FileUtil::Exists(*path)) {
+        record = ReadRecordFile(*path);
+    }
     if (record && record->mapSize != static_cast<int>(mapSizeType)) {
         return nullptr;
     }
@@ -157,12 +167,17 @@ std::unique_ptr<PelkoRecordData> PelkoUtil::ReadRecordFile(const std::string& pa
                            ", errorMsg = the file could not be read");
         return nullptr;
     }
-    if (bytes->empty()) {
-        return nullptr;
+    const bool empty = bytes->empty();
+    std::unique_ptr<PelkoRecordData> record = empty ? nullptr : DecodeRecord(std::move(*bytes));
+    if (!record) {
+        KavoFramWork::SaveFile::MoveAside(path, empty ? "it is empty" : "its record does not read");
     }
-    DecodeBytes(*bytes);
-    return KavoFramWork::JsonHelper::ToObjectLogged<PelkoRecordData>(
-        std::string(bytes->begin(), bytes->end()));
+    return record;
+}
+
+std::unique_ptr<PelkoRecordData> PelkoUtil::DecodeRecord(Bytes bytes) {
+    DecodeBytes(bytes);
+    return KavoFramWork::JsonHelper::ToObjectLogged<PelkoRecordData>(std::string(bytes.begin(), bytes.end()));
 }
 
 std::unique_ptr<PelkoRecordData> PelkoUtil::GuideRecord(const std::string& picNameID) {
@@ -184,7 +199,7 @@ void PelkoUtil::DeleteRecordData(const std::string& picNameID, PelkoMapSizeType)
         return;
     }
     if (std::optional<std::string> path = PelkoPathDefine::GetJigsawRecordDataPath(picNameID)) {
-        FileUtil::DeleteFile(*path);
+        KavoFramWork::SaveCommitter::Put(*path, std::nullopt);
     }
 }
 

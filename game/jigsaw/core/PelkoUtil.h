@@ -48,19 +48,21 @@ public:
     static void EncodeBytes(KavoFramWork::Bytes& bytes);
     static void DecodeBytes(KavoFramWork::Bytes& bytes) { EncodeBytes(bytes); }
 
-    // Writes the record file of record.picNameID atomically; false (logged) when it could not be
-    // written. The size is not used: one file per picture.
+    // Puts the record file of record.picNameID into the save committer's next commit; false
+    // (logged) for a picture id that names no file. The size is not used: one file per picture.
     static bool SaveRecordData(const PelkoRecordData* record, PelkoMapSizeType mapSizeType);
-    // The picture's record of that size; null when there is none, it does not read or it is of
-    // another size. Outside the normal entry it is the fixed guide record.
+    // The picture's record of that size, as saved last (pending or on disk); null when there is
+    // none, it does not read (the file is moved aside) or it is of another size. Outside the
+    // normal entry it is the fixed guide record.
     static std::unique_ptr<PelkoRecordData> LoadRecordData(const std::string& picNameID,
                                                            PelkoMapSizeType mapSizeType);
-    // Deletes the picture's record file when it exists; nothing for an empty id.
+    // Puts the deletion of the picture's record file into the next commit; nothing for an empty id.
     static void DeleteRecordData(const std::string& picNameID, PelkoMapSizeType mapSizeType);
 
 private:
     static std::unique_ptr<PelkoRecordData> GuideRecord(const std::string& picNameID);
     static std::unique_ptr<PelkoRecordData> ReadRecordFile(const std::string& path);
+    static std::unique_ptr<PelkoRecordData> DecodeRecord(KavoFramWork::Bytes bytes);
 };
 
 }  // namespace KestinGame::Pelko

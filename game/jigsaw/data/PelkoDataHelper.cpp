@@ -83,4 +83,20 @@ float PelkoDataHelper::GetBannerHeight() {
     return PelkoParade::QD::DataHelper::GetBannerHeight();
 }
 
+int PelkoDataHelper::GrantFinishReward(int mapSizeType) {
+    using PelkoParade::QD::DataHelper;
+    const int gems = DataHelper::GetRewardCountBySizeType(mapSizeType);
+    bool granted =
+        gems > 0 && DataHelper::AddPropCountShownLater(KestinGame::PropType::Gem, gems,
+                                                       PelkoParade::QD::PropChangedReason::FinishLevel);
+    return granted ? gems : 0;
+}
+
+void PelkoDataHelper::ShowFinishReward(int gems) {
+    if (gems > 0) {
+        PelkoParade::QD::DataHelper::ShowPropReward(KestinGame::PropType::Gem, gems,
+                                                    PelkoParade::QD::PropChangedReason::FinishLevel);
+    }
+}
+
 }  // namespace KestinGame::Pelko

@@ -27,6 +27,11 @@ public:
     // The height the jigsaw screens keep free at the bottom for the banner, in canvas units (the
     // data facade's, at least 110).
     static float GetBannerHeight();
+    // The gems for finishing a board of that size (the data facade's table), applied now and shown
+    // by the finish view later; the count granted, 0 when nothing was.
+    static int GrantFinishReward(int mapSizeType);
+    // Opens the reward window of a finish reward already granted.
+    static void ShowFinishReward(int gems);
 
 private:
     static std::shared_ptr<IPelkoDataSource> Source();

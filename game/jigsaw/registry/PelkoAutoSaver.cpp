@@ -1,25 +1,17 @@
 #include "game/jigsaw/registry/PelkoAutoSaver.h"
 
-#include "engine/time/Time.h"
 #include "framework/core/kernel/GameSystem.h"
+#include "framework/core/persistence/SaveCommitter.h"
 #include "game/jigsaw/board/PelkoBoardCtrl.h"
 #include "game/jigsaw/core/KGameSettings.h"
 #include "game/jigsaw/events/PelkoResponse.h"
 
 namespace KestinGame::Pelko {
 
-namespace {
-
-// The first tile event after a start saves at once.
-constexpr float kLongAgo = 100000.0f;
-
-}  // namespace
-
 void PelkoAutoSaver::OnInit() {
     m_Subscriptions.push_back(
         PelkoResponse::onJigsawInitFinish.Subscribe([this](const std::shared_ptr<PelkoInitFinishArgs>&) {
             m_IsStart = true;
-            m_LastSaveTime = Engine::Time::GetTime() - kLongAgo;
             if (IsRecording()) {
                 operateDic.erase(GetDicSaveKey());
             }
@@ -28,19 +20,9 @@ void PelkoAutoSaver::OnInit() {
         [this](const std::shared_ptr<PelkoExitArgs>&) { m_IsStart = false; }));
     m_Subscriptions.push_back(
         PelkoResponse::onTileCompleted.Subscribe([this](const std::shared_ptr<TileCompletedArgs>& args) {
-            if (!m_IsStart) {
-                return;
-            }
-            CheckTimeIntervalSave();
-            if (IsRecording() && args) {
+            if (m_IsStart && IsRecording() && args) {
                 std::vector<int>& list = operateDic[GetDicSaveKey()];
                 list.insert(list.end(), args->tileIDs.begin(), args->tileIDs.end());
-            }
-        }));
-    m_Subscriptions.push_back(
-        PelkoResponse::onTileIdleLinked.Subscribe([this](const std::shared_ptr<TileIdleLinkedArgs>&) {
-            if (m_IsStart) {
-                CheckTimeIntervalSave();
             }
         }));
     m_Subscriptions.push_back(
@@ -55,16 +37,12 @@ bool PelkoAutoSaver::IsRecording() {
     return KGameSettings::EditorDemo && KGameSettings::replayMode == PelkoReplayMode::DiyRecord;
 }
 
-void PelkoAutoSaver::CheckTimeIntervalSave() {
-    if (Engine::Time::GetTime() - m_LastSaveTime >= kSaveInterval) {
-        Save();
-    }
-}
-
 void PelkoAutoSaver::Save() {
-    m_LastSaveTime = Engine::Time::GetTime();
     if (PelkoBoardCtrl* board = PelkoBoardCtrl::InstanceNotAutoCreate()) {
         board->_DoSaveRecordData(true, RecordReason::GameOperate);
+    }
+    if (KavoFramWork::SaveCommitter* committer = KavoFramWork::SaveCommitter::Get()) {
+        committer->CommitNow();
     }
 }
 

@@ -9,14 +9,12 @@
 
 namespace KestinGame::Pelko {
 
-// Writes the puzzle record during play: at once for the first tile completed or linked after a
-// start, then at most once per 15 seconds of game time, and whenever the app goes to the
-// background. The board writes only when something changed.
+// Follows the running puzzle for its record. The board itself hands every change of its record
+// to the save committer, which lands it within about a second; when the app goes to the
+// background or quits, the auto-saver lands it at once. Main thread only.
 class PelkoAutoSaver final : public KavoFramWork::Singleton<PelkoAutoSaver> {
 public:
-    static constexpr float kSaveInterval = 15.0f;
-
-    // Asks the board to save with the dirty check; the interval counts from here.
+    // Asks the board to save with the dirty check and lands everything pending now.
     void Save();
     // "{picture}_{size}", the key of the recording mode's list.
     static std::string GetDicSaveKey();
@@ -31,11 +29,9 @@ private:
     friend class KavoFramWork::Singleton<PelkoAutoSaver>;
     PelkoAutoSaver() = default;
 
-    void CheckTimeIntervalSave();
     static bool IsRecording();
 
     bool m_IsStart = false;
-    float m_LastSaveTime = 0.0f;
     std::map<std::string, std::vector<int>> operateDic;
     std::vector<KavoFramWork::Subscription> m_Subscriptions;
 };

@@ -2,10 +2,8 @@
 
 #include <algorithm>
 
-#include "data/manager/DataHelper.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UITweens.h"
-#include "framework/core/events/PropType.h"
 #include "framework/core/events/UIBridge.h"
 #include "framework/loading/CacheExtension.h"
 #include "framework/ui/GameHelper.h"
@@ -14,6 +12,7 @@
 #include "game/jigsaw/board/PelkoBoardCtrl.h"
 #include "game/jigsaw/core/KGameSettings.h"
 #include "game/jigsaw/core/PelkoUtil.h"
+#include "game/jigsaw/data/PelkoDataHelper.h"
 #include "game/jigsaw/events/PelkoResponse.h"
 #include "game/jigsaw/view/PelkoCamera.h"
 #include "game/jigsaw/view/PelkoImageRenderCamera.h"
@@ -25,7 +24,6 @@ using Engine::Tweens;
 using Engine::UITweens;
 using Engine::Vector2;
 using KavoFramWork::CacheExtension;
-using PelkoParade::QD::DataHelper;
 
 namespace {
 
@@ -201,9 +199,9 @@ void PanelView_GameFinish::PlayNormalReveal() {
         }
         self->seq = nullptr;
         self->Unlock();
-        const int gems = DataHelper::GetRewardCountBySizeType(static_cast<int>(KGameSettings::mapSize));
-        DataHelper::AddPropCount(PropType::Gem, gems, PelkoParade::QD::PropChangedReason::FinishLevel, true,
-                                 false);
+        // Granted with the finished board; shown now.
+        const PelkoBoardCtrl* board = PelkoBoardCtrl::InstanceNotAutoCreate();
+        PelkoDataHelper::ShowFinishReward(board != nullptr ? board->FinishReward() : 0);
     });
     seq = timeline;
 }

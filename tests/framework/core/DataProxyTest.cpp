@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <thread>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "framework/core/persistence/BaseDataProxy.h"
 #include "framework/core/persistence/FileUtil.h"
 #include "framework/core/persistence/GamePrefs.h"
+#include "framework/core/persistence/SaveCommitter.h"
 #include "framework/core/persistence/TrellTools.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/LogCapture.h"
@@ -84,6 +86,8 @@ protected:
         int frames = static_cast<int>(seconds * 60.0 + 0.5);
         Step(frames);
     }
+    // Lands what the proxies put into the save committer.
+    static void Land() { SaveCommitter::Instance()->CommitNow(); }
 };
 
 TEST_F(DataProxyTest, ProxyDoneAtOnceFinishesOnItsFirstStep) {
@@ -129,6 +133,7 @@ TEST_F(DataProxyTest, ProxyVersionUpgradesStepwiseAndWritesTheFile) {
     EXPECT_EQ(proxy.upgradeAttempts, 2);
     EXPECT_EQ(GamePrefs::GetInt("CountingProxy_ProxyVer", 0), 3);
     EXPECT_TRUE(GamePrefs::IsDirty());
+    Land();
     EXPECT_EQ(proxy.writes, 1) << "the upgrade event saves at once";
     EXPECT_TRUE(log.Contains(LogLevel::Info, "数据代理<CountingProxy> 触发升级[1] -----> [2]"));
 
@@ -137,6 +142,7 @@ TEST_F(DataProxyTest, ProxyVersionUpgradesStepwiseAndWritesTheFile) {
     current.Init();
     current.Load();
     current.MoveNext();
+    Land();
     EXPECT_EQ(current.upgradeAttempts, 0);
     EXPECT_EQ(current.writes, 0);
 }
@@ -148,6 +154,7 @@ TEST_F(DataProxyTest, FailingProxyUpgradeIsTriedFortyNineTimes) {
     proxy.Init();
     proxy.Load();
     proxy.MoveNext();
+    Land();
     EXPECT_EQ(proxy.upgradeAttempts, 49);
     EXPECT_FALSE(GamePrefs::HasKey("CountingProxy_ProxyVer"));
     EXPECT_EQ(proxy.writes, 1);
@@ -158,10 +165,12 @@ TEST_F(DataProxyTest, OldRecordIsUpgradedAndWrittenAtOnce) {
     writer.Record().recordDataVersion = 1;
     writer.Record().value = 9;
     writer.WriteToFile();
+    Land();
     CountingProxy reader;
     reader.Load();
     ASSERT_EQ(reader.Record().recordDataVersion, 1);
     reader.CheckDataVersion();
+    Land();
     EXPECT_EQ(reader.Record().recordDataVersion, 2);
     EXPECT_EQ(reader.Record().upgrades, 1);
     EXPECT_EQ(reader.writes, 1);
@@ -180,51 +189,30 @@ TEST_F(DataProxyTest, OldRecordIsUpgradedAndWrittenAtOnce) {
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Data Upgrade Error"));
 }
 
-TEST_F(DataProxyTest, DelayedSavesAreAbsorbedAndZeroDelayWritesAtOnce) {
-    CountingProxy proxy;
-    Step();
-    proxy.SaveWithDelay(100);
-    StepSeconds(0.05);
-    proxy.SaveWithDelay(100);
-    proxy.SaveWithDelay(-1);
-    EXPECT_EQ(proxy.writes, 0) << "absorbed while a delayed save is pending";
-    proxy.SaveWithDelay(0);
-    EXPECT_EQ(proxy.writes, 1);
-    StepSeconds(0.07);
-    EXPECT_EQ(proxy.writes, 2);
-    StepSeconds(0.5);
-    EXPECT_EQ(proxy.writes, 2);
-    proxy.SaveWithDelay(-1);
-    EXPECT_EQ(proxy.writes, 3);
-}
-
-TEST_F(DataProxyTest, SmartSaveWaitsAHundredMillisecondsAndTheEventWriterDoesNot) {
-    CountingProxy proxy;
-    Step();
-    proxy.SaveDataSmart();
-    proxy.SaveData(100);  // absorbed by the pending smart save
-    proxy.RealWriteToFile(nullptr);
-    EXPECT_EQ(proxy.writes, 1) << "written at once, whatever is pending";
-    StepSeconds(0.05);
-    EXPECT_EQ(proxy.writes, 1);
-    StepSeconds(0.07);
-    EXPECT_EQ(proxy.writes, 2) << "the pending save still runs";
-    EXPECT_EQ(proxy.Current(), nullptr);
-}
-
-TEST_F(DataProxyTest, DelayedWriteWaitsOnGameTimeWhileTheWindowRunsOnRealTime) {
+// Saves of any delay mark the proxy: nothing is written on the caller's path, and the record is
+// written once at the next commit however many saves came before it; this holds while the game
+// is paused (time scale 0). The event writer lands at once.
+TEST_F(DataProxyTest, SavesOfAnyDelayAreGatheredIntoTheNextCommit) {
     CountingProxy proxy;
     Step();
     Engine::Time::SetTimeScale(0.0f);
     proxy.SaveWithDelay(100);
-    StepSeconds(0.5);
-    EXPECT_EQ(proxy.writes, 0);
-    proxy.SaveWithDelay(100);  // the window has passed: a second delayed write
-    StepSeconds(0.5);
-    EXPECT_EQ(proxy.writes, 0);
+    proxy.SaveDataSmart();
+    proxy.SaveWithDelay(0);
+    proxy.SaveWithDelay(-1);
+    EXPECT_EQ(proxy.writes, 0) << "nothing is written on the caller's path";
+    SaveCommitter* committer = SaveCommitter::Instance();
+    EXPECT_TRUE(StepUntilInRealTime(
+        [&] { return FileUtil::Exists(proxy.GetFileSavePath()) && !committer->IsPending(); },
+        std::chrono::seconds(30), true));
     Engine::Time::SetTimeScale(1.0f);
-    StepSeconds(0.2);
-    EXPECT_EQ(proxy.writes, 2);
+    EXPECT_EQ(proxy.writes, 1);
+
+    proxy.SaveData(100);
+    proxy.RealWriteToFile(nullptr);
+    EXPECT_EQ(proxy.writes, 2) << "the event writer lands at once";
+    EXPECT_FALSE(committer->IsPending());
+    EXPECT_EQ(proxy.Current(), nullptr);
 }
 
 TEST_F(DataProxyTest, PendingDelayedSaveOfADestroyedProxyDoesNothing) {

@@ -102,7 +102,7 @@ TEST_F(FileUtilTest, TooLargeFilesAndFailedPreferenceSavesRaiseDiskFull) {
         const rlimit limit{4096, 4096};
         check(signal(SIGXFSZ, SIG_IGN) != SIG_ERR && setrlimit(RLIMIT_FSIZE, &limit) == 0, 10);
         int diskFull = 0;
-        FileUtil::AddDiskFullHandler([&] { ++diskFull; });
+        FileUtil::AddStorageFailureHandler([&](FileUtil::StorageFailure) { ++diskFull; });
         TestSupport::LogCapture log;
         check(!FileUtil::WriteAllBytes(path, Bytes(8000, 'b')), 11);
         check(diskFull == 1 && log.Contains(Engine::LogLevel::Error, "disk full"), 12);

@@ -87,4 +87,21 @@ TEST_F(FileWriterTest, BackgroundWritesFinishOnTheMainThread) {
     EXPECT_TRUE(fs::exists(Folder() / "bg/async.bin"));
 }
 
+// Two background writes of one path and a flush racing the thread: the later content always
+// wins, however the thread's pass and the flush fall (a flush waits for the write under way).
+TEST_F(FileWriterTest, TheLaterOfTwoWritesOfOnePathAlwaysLands) {
+    FileWriter* writer = FileWriter::Instance();
+    const std::string path = Folder() / "bg/same.bin";
+    for (int round = 0; round < 200; ++round) {
+        const std::string first(64 * 1024, 'a');
+        const std::string second = "round " + std::to_string(round);
+        writer->WriteFileAsync(path, ToBytes(first), {});
+        writer->WriteFileAsync(path, ToBytes(second), {});
+        writer->FlushWriteProcess(false);
+        std::ifstream file(path, std::ios::binary);
+        std::string landed((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        ASSERT_EQ(landed, second) << "round " << round;
+    }
+}
+
 }  // namespace

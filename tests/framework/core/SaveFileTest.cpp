@@ -15,6 +15,7 @@
 #include "framework/core/crypto/StringHelper.h"
 #include "framework/core/persistence/BaseDataProxy.h"
 #include "framework/core/persistence/FileUtil.h"
+#include "framework/core/persistence/SaveCommitter.h"
 #include "framework/core/persistence/SaveFile.h"
 #include "framework/core/persistence/TrellTools.h"
 #include "tests/support/EngineFixture.h"
@@ -65,6 +66,8 @@ constexpr const char* kGoldenFile =
 class SaveFileTest : public TestSupport::EngineFixture {
 protected:
     SaveFileTest() { TrellTools::Init(); }
+    // Lands what the proxies put into the save committer.
+    static void Land() { KavoFramWork::SaveCommitter::Instance()->CommitNow(); }
 
     std::string ReadRaw(const std::string& path) {
         std::ifstream file(path, std::ios::binary);
@@ -79,6 +82,7 @@ TEST_F(SaveFileTest, FixedRecordAndKeysGiveFixedBytesThatReadBack) {
     GoldenProxy proxy;
     proxy.Init();
     proxy.WriteToFile();
+    Land();
     std::string path = proxy.GetFileSavePath();
     EXPECT_EQ(path, Folder() / ("REvBbULSR0bWcQ==/" +
                                 StringHelper::Encrypt(StringHelper::Encrypt("GoldenData")) + ".pr"));
@@ -95,6 +99,7 @@ TEST_F(SaveFileTest, DamagedFilesReadAsNoRecordAreMovedAsideAndTheNextSaveIsGood
     GoldenProxy writer;
     writer.Record().gems = 77;
     writer.WriteToFile();
+    Land();
     const std::string path = writer.GetFileSavePath();
     const std::string good = ReadRaw(path);
 
@@ -126,6 +131,7 @@ TEST_F(SaveFileTest, DamagedFilesReadAsNoRecordAreMovedAsideAndTheNextSaveIsGood
 
         reader.Record().gems = 77;
         reader.WriteToFile();
+        Land();
         GoldenProxy check;
         check.Load();
         EXPECT_EQ(check.Record().gems, 77) << "the next save writes a good file";
@@ -135,12 +141,15 @@ TEST_F(SaveFileTest, DamagedFilesReadAsNoRecordAreMovedAsideAndTheNextSaveIsGood
 TEST_F(SaveFileTest, TheSameRecordIsWrittenOncePerRun) {
     GoldenProxy proxy;
     proxy.WriteToFile();
+    Land();
     WriteRaw(proxy.GetFileSavePath(), "changed behind its back");
     proxy.WriteToFile();
+    Land();
     EXPECT_EQ(ReadRaw(proxy.GetFileSavePath()), "changed behind its back");
     Restart();
     GoldenProxy fresh;
     fresh.WriteToFile();
+    Land();
     EXPECT_EQ(ReadRaw(fresh.GetFileSavePath()), kGoldenFile);
 }
 
@@ -155,6 +164,7 @@ TEST_F(SaveFileTest, SaveNameWithASlashFindsItsFileOneLevelDeeper) {
     SlashProxy proxy;
     proxy.Record().gems = 5;
     proxy.WriteToFile();
+    Land();
     EXPECT_NE(proxy.GetFileSavePath().find("c3ViL25hbWU="), std::string::npos);
     SlashProxy reader;
     reader.Load();
@@ -176,6 +186,7 @@ TEST_F(SaveFileTest, KillDuringSaveLeavesTheOldOrTheNewFile) {
                 saver.Record().gems = i;
                 saver.Record().name = std::string(static_cast<std::size_t>(i % 4000), 'x');
                 saver.WriteToFile();
+                Land();
             }
             _exit(0);
         }
@@ -219,9 +230,10 @@ TEST_F(SaveFileTest, FullDiskReportsDiskFullKeepsTheOldFileAndRecovers) {
             }
         };
         int diskFull = 0;
-        FileUtil::AddDiskFullHandler([&] { ++diskFull; });
+        FileUtil::AddStorageFailureHandler([&](FileUtil::StorageFailure) { ++diskFull; });
         GoldenProxy saver;
         saver.WriteToFile();
+        Land();
         std::ifstream oldFile(path, std::ios::binary);
         std::string old((std::istreambuf_iterator<char>(oldFile)), std::istreambuf_iterator<char>());
         check(!old.empty(), 10);
@@ -234,14 +246,16 @@ TEST_F(SaveFileTest, FullDiskReportsDiskFullKeepsTheOldFileAndRecovers) {
         TestSupport::LogCapture log;
         saver.Record().name = std::string(3000, 'n');
         saver.WriteToFile();
+        Land();
         check(diskFull == 1, 11);
-        check(log.Contains(LogLevel::Error, "FileUtil: WriteAllBytes() error! msg = disk full"), 12);
+        check(log.Contains(LogLevel::Error, "could not be saved (disk full"), 12);
         std::ifstream keptFile(path, std::ios::binary);
         std::string kept((std::istreambuf_iterator<char>(keptFile)), std::istreambuf_iterator<char>());
         check(kept == old, 13);
 
         fs::remove(folder + "/filler");
         saver.WriteToFile();
+        Land();
         GoldenProxy reader;
         reader.Load();
         check(reader.Record().name.size() == 3000, 14);

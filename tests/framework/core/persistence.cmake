@@ -8,6 +8,7 @@ pelko_add_tests(framework_persistence_tests
     ${CMAKE_CURRENT_LIST_DIR}/CipherTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/JsonAndParseTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FileUtilTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SaveCommitterTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SaveFileTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/DataProxyTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GamePrefsTest.cpp

@@ -1,0 +1,343 @@
+#include "framework/core/persistence/SaveCommitter.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "engine/log/Log.h"
+#include "engine/platform/Application.h"
+#include "engine/time/Time.h"
+#include "framework/core/crypto/MD5Helper.h"
+#include "framework/core/persistence/FileUtil.h"
+
+namespace KavoFramWork {
+
+namespace {
+
+using Engine::FileCommit;
+
+// Flushes that mark further sources (a record that updates the player's list) are followed this
+// many rounds within one commit.
+constexpr int kCollectRounds = 8;
+
+std::string JournalPath() {
+    return Engine::Application::GetPersistentDataPath() + "/" + FileCommit::kJournalName;
+}
+
+std::string Digest(const std::string& bytes) {
+    return MD5Helper::ComputeMD5FromBytes(Bytes(bytes.begin(), bytes.end())).value_or("-");
+}
+
+double SteadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+FileUtil::StorageFailure ToStorageFailure(FileCommit::Failure failure) {
+    return failure == FileCommit::Failure::DiskFull ? FileUtil::StorageFailure::DiskFull
+                                                    : FileUtil::StorageFailure::NotWritable;
+}
+
+}  // namespace
+
+SaveSource::SaveSource(Flush flush) : m_State(std::make_shared<State>()) {
+    m_State->flush = std::move(flush);
+}
+
+void SaveSource::MarkChanged() {
+    if (SaveCommitter* committer = SaveCommitter::Get()) {
+        committer->Mark(m_State);
+        return;
+    }
+    // No running engine: written at once.
+    for (FileCommit::Change& change : m_State->flush()) {
+        SaveCommitter::Put(change.path, std::move(change.bytes));
+    }
+}
+
+SaveCommitter* SaveCommitter::Get() {
+    return Engine::Runtime::CurrentOrNull() != nullptr ? Instance() : nullptr;
+}
+
+void SaveCommitter::Put(const std::string& path, std::optional<std::string> bytes) {
+    if (SaveCommitter* committer = Get()) {
+        committer->PutChange(path, std::move(bytes));
+        return;
+    }
+    FileCommit::Result result = FileCommit::Apply({{path, std::move(bytes)}}, JournalPath());
+    if (!result.Ok()) {
+        Engine::Log::Error("SaveCommitter: " + path + " could not be saved: " + result.error);
+        FileUtil::ReportStorageFailure(ToStorageFailure(result.failure));
+    }
+}
+
+void SaveCommitter::OnInit() {
+    m_Writer = &FileCommit::Apply;
+    m_Clock = &SteadySeconds;
+    StartRoutine(Pump());
+}
+
+void SaveCommitter::OnApplicationQuit() {
+    CommitNow();
+}
+
+void SaveCommitter::OnDestroy() {
+    // The sources' owners may be half torn down by now: only what is pending lands.
+    if (!m_Disabled) {
+        if (m_Busy) {
+            Finish(*TakeResult(true));
+        }
+        m_Marked.clear();
+        if (std::vector<Change> batch = Collect(); !batch.empty()) {
+            m_Busy = true;
+            m_InFlight = batch;
+            Finish(m_Writer(batch, JournalPath()));
+        }
+    }
+    StopWorker();
+}
+
+Engine::Routine SaveCommitter::Pump() {
+    while (true) {
+        Step();
+        co_await Engine::NextFrame{};
+    }
+}
+
+void SaveCommitter::Mark(const std::shared_ptr<SaveSource::State>& source) {
+    if (m_Disabled || !source) {
+        return;
+    }
+    m_ChangedSinceFailure = true;
+    source->changed = true;
+    bool listed = std::any_of(m_Marked.begin(), m_Marked.end(),
+                              [&](const auto& held) { return held.lock() == source; });
+    if (!listed) {
+        m_Marked.push_back(source);
+    }
+}
+
+void SaveCommitter::PutChange(const std::string& path, std::optional<std::string> bytes) {
+    if (m_Disabled || path.empty()) {
+        return;
+    }
+    m_ChangedSinceFailure = true;
+    m_Pending[path] = std::move(bytes);
+}
+
+bool SaveCommitter::IsPending() const {
+    return m_Busy || !m_Pending.empty() ||
+           std::any_of(m_Marked.begin(), m_Marked.end(),
+                       [](const auto& source) { return !source.expired(); });
+}
+
+bool SaveCommitter::IsDue() const {
+    if (m_Busy || !IsPending()) {
+        return false;
+    }
+    double sinceStart = SinceLastStart();
+    if (sinceStart < kCommitGap) {
+        return false;
+    }
+    return !m_Failing || m_ChangedSinceFailure || sinceStart >= kRetryGap;
+}
+
+double SaveCommitter::SinceLastStart() const {
+    double since = m_Clock() - m_LastStart;
+    if (m_EngineTime) {
+        since = std::max(since, static_cast<double>(Engine::Time::UnscaledTime()) - m_LastStartEngine);
+    }
+    return since;
+}
+
+void SaveCommitter::MarkStart() {
+    m_LastStart = m_Clock();
+    m_LastStartEngine = Engine::Time::UnscaledTime();
+    m_ChangedSinceFailure = false;
+}
+
+void SaveCommitter::Step() {
+    if (m_Busy) {
+        if (std::optional<Result> result = TakeResult(false)) {
+            Finish(*result);
+        }
+    }
+    if (IsDue()) {
+        std::vector<Change> batch = Collect();
+        if (!batch.empty()) {
+            Launch(std::move(batch));
+        }
+    }
+}
+
+void SaveCommitter::FlushSources() {
+    for (int round = 0; round < kCollectRounds && !m_Marked.empty(); ++round) {
+        std::vector<std::weak_ptr<SaveSource::State>> marked;
+        marked.swap(m_Marked);
+        for (const std::weak_ptr<SaveSource::State>& held : marked) {
+            std::shared_ptr<SaveSource::State> source = held.lock();
+            if (!source || !source->changed) {
+                continue;
+            }
+            source->changed = false;
+            for (Change& change : source->flush()) {
+                PutChange(change.path, std::move(change.bytes));
+            }
+        }
+    }
+}
+
+std::optional<std::optional<std::string>> SaveCommitter::Peek(const std::string& path) {
+    FlushSources();
+    if (auto found = m_Pending.find(path); found != m_Pending.end()) {
+        return found->second;
+    }
+    auto inFlight = std::find_if(m_InFlight.begin(), m_InFlight.end(),
+                                 [&](const Change& change) { return change.path == path; });
+    if (inFlight != m_InFlight.end()) {
+        return inFlight->bytes;
+    }
+    return std::nullopt;
+}
+
+std::vector<SaveCommitter::Change> SaveCommitter::Collect() {
+    FlushSources();
+    std::vector<Change> batch;
+    for (auto& [path, bytes] : m_Pending) {
+        Change change{path, std::move(bytes)};
+        if (!IsLanded(change)) {
+            batch.push_back(std::move(change));
+        }
+    }
+    m_Pending.clear();
+    return batch;
+}
+
+bool SaveCommitter::IsLanded(const Change& change) const {
+    auto found = m_Landed.find(change.path);
+    if (found == m_Landed.end()) {
+        return false;
+    }
+    return change.bytes ? found->second == Digest(*change.bytes) : found->second.empty();
+}
+
+void SaveCommitter::Remember(const std::vector<Change>& landed) {
+    for (const Change& change : landed) {
+        m_Landed[change.path] = change.bytes ? Digest(*change.bytes) : std::string();
+    }
+}
+
+void SaveCommitter::Launch(std::vector<Change> batch) {
+    MarkStart();
+    m_Busy = true;
+    m_InFlight = batch;
+    {
+        std::lock_guard lock(m_Lock);
+        m_Job = std::move(batch);
+        m_JobJournal = JournalPath();
+        if (!m_Worker.joinable()) {
+            m_Stop = false;
+            m_Worker = std::thread([this] { WorkerLoop(); });
+        }
+    }
+    m_Wake.notify_all();
+}
+
+void SaveCommitter::WorkerLoop() {
+    std::unique_lock lock(m_Lock);
+    while (true) {
+        m_Wake.wait(lock, [this] { return m_Stop || m_Job.has_value(); });
+        if (!m_Job) {
+            return;
+        }
+        std::vector<Change> job = std::move(*m_Job);
+        m_Job.reset();
+        std::string journal = m_JobJournal;
+        Writer writer = m_Writer;
+        lock.unlock();
+        Result result = writer(job, journal);
+        lock.lock();
+        m_Done = std::move(result);
+        m_Wake.notify_all();
+    }
+}
+
+std::optional<SaveCommitter::Result> SaveCommitter::TakeResult(bool wait) {
+    std::unique_lock lock(m_Lock);
+    if (wait) {
+        m_Wake.wait(lock, [this] { return m_Done.has_value(); });
+    }
+    std::optional<Result> result = std::move(m_Done);
+    m_Done.reset();
+    return result;
+}
+
+void SaveCommitter::Finish(const Result& result) {
+    m_Busy = false;
+    std::vector<Change> batch = std::move(m_InFlight);
+    m_InFlight.clear();
+    if (result.Ok()) {
+        Remember(batch);
+        if (m_Failing) {
+            Engine::Log::Info("SaveCommitter: the player's data is saved again");
+        }
+        m_Failing = false;
+        m_LastFailure = FileCommit::Failure::None;
+        return;
+    }
+    for (Change& change : batch) {
+        m_Landed.erase(change.path);
+        m_Pending.try_emplace(change.path, std::move(change.bytes));  // a newer change wins
+    }
+    if (!m_Failing) {
+        Engine::Log::Error("SaveCommitter: " + std::to_string(batch.size()) +
+                           " files of the player's data could not be saved (" + result.error +
+                           "); nothing was replaced, and they stay pending");
+    }
+    m_Failing = true;
+    m_LastFailure = result.failure;
+    FileUtil::ReportStorageFailure(ToStorageFailure(result.failure));
+}
+
+bool SaveCommitter::CommitNow() {
+    if (m_Disabled) {
+        return false;
+    }
+    if (m_Busy) {
+        Finish(*TakeResult(true));
+    }
+    std::vector<Change> batch = Collect();
+    if (batch.empty()) {
+        return !m_Failing;
+    }
+    MarkStart();
+    m_Busy = true;
+    m_InFlight = batch;
+    Result result = m_Writer(batch, JournalPath());
+    Finish(result);
+    return result.Ok();
+}
+
+void SaveCommitter::Disable(const std::string& reason) {
+    if (m_Disabled) {
+        return;
+    }
+    if (m_Busy) {
+        Finish(*TakeResult(true));
+    }
+    m_Disabled = true;
+    m_Pending.clear();
+    m_Marked.clear();
+    Engine::Log::Warning("SaveCommitter: nothing is saved in this run: " + reason);
+}
+
+void SaveCommitter::StopWorker() {
+    {
+        std::lock_guard lock(m_Lock);
+        m_Stop = true;
+    }
+    m_Wake.notify_all();
+    if (m_Worker.joinable()) {
+        m_Worker.join();
+    }
+}
+
+}  // namespace KavoFramWork

@@ -1,0 +1,126 @@
+#pragma once
+
+#include <condition_variable>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/platform/FileCommit.h"
+#include "engine/routine/Routine.h"
+#include "framework/core/kernel/SceneSingleton.h"
+#include "framework/core/persistence/SaveSource.h"
+
+namespace KavoFramWork {
+
+// Lands the player's files on disk. A change is on disk within about a second: the first change
+// after a quiet second commits on the next frame, later ones are gathered into one commit a
+// second at most. The commit is written on a thread of its own, so no frame waits for the disk,
+// and its files land together or not at all (Engine::FileCommit): what changed together, such as
+// a charge and what it bought, never lands apart. A failed commit replaces and deletes nothing;
+// it stays pending and is tried again at the next change and every few seconds, and each
+// failure goes to the storage-failure handlers (FileUtil). Main thread only.
+class SaveCommitter final : public SceneSingleton<SaveCommitter> {
+public:
+    using Change = Engine::FileCommit::Change;
+    using Result = Engine::FileCommit::Result;
+    // Writes one commit; the default is Engine::FileCommit::Apply. Called off the main thread.
+    using Writer = std::function<Result(const std::vector<Change>&, const std::string& journalPath)>;
+    // Seconds on a steady clock.
+    using Clock = std::function<double()>;
+
+    // The least time between the starts of two commits, and between the tries of a failing one
+    // when nothing changed.
+    static constexpr double kCommitGap = 1.0;
+    static constexpr double kRetryGap = 5.0;
+
+    // The committer of the running engine; null without one.
+    static SaveCommitter* Get();
+    // The next commit writes the content at the path (none: deletes it); a later one wins.
+    // Without a running engine the change is written at once.
+    static void Put(const std::string& path, std::optional<std::string> bytes);
+
+    // Lands everything pending now, on this thread, after the commit under way; false when
+    // something could not be written (it stays pending) or writing is stopped.
+    bool CommitNow();
+    // What the path holds once everything pending has landed, when that differs from the disk:
+    // none when nothing for the path is pending, an empty content for a pending deletion.
+    std::optional<std::optional<std::string>> Peek(const std::string& path);
+    // Whether a change waits to land or a commit is under way.
+    bool IsPending() const;
+    // Whether a commit is under way on the writing thread.
+    bool IsCommitting() const { return m_Busy; }
+    // The failure of the last commit; None once one succeeded.
+    Engine::FileCommit::Failure LastFailure() const { return m_LastFailure; }
+    // Stops all writing for the rest of the run (saves that cannot be read must not be written
+    // over): pending changes are dropped and nothing is written from now on. Logged once.
+    void Disable(const std::string& reason);
+    bool IsDisabled() const { return m_Disabled; }
+
+    void SetWriter(Writer writer) { m_Writer = std::move(writer); }
+    // Replaces the time the gaps are measured in (by default both real time and the engine's
+    // unscaled time, whichever passes first: a headless run on its virtual clock commits as
+    // often as a windowed one).
+    void SetClock(Clock clock) {
+        m_Clock = std::move(clock);
+        m_EngineTime = false;
+    }
+    // Runs one step of the per-frame work (tests step it with their clock).
+    void Step();
+
+    // The source asks for its files before the next commit (SaveSource::MarkChanged).
+    void Mark(const std::shared_ptr<SaveSource::State>& source);
+
+protected:
+    void OnInit() override;
+    void OnApplicationQuit() override;
+    void OnDestroy() override;
+
+private:
+    Engine::Routine Pump();
+    bool IsDue() const;
+    // Seconds since the last commit started, on the faster of the clocks.
+    double SinceLastStart() const;
+    void MarkStart();
+    void FlushSources();
+    std::vector<Change> Collect();
+    void PutChange(const std::string& path, std::optional<std::string> bytes);
+    void Launch(std::vector<Change> batch);
+    void WorkerLoop();
+    std::optional<Result> TakeResult(bool wait);
+    void Finish(const Result& result);
+    void Remember(const std::vector<Change>& landed);
+    bool IsLanded(const Change& change) const;
+    void StopWorker();
+
+    Writer m_Writer;
+    Clock m_Clock;
+    std::vector<std::weak_ptr<SaveSource::State>> m_Marked;
+    std::map<std::string, std::optional<std::string>> m_Pending;
+    // The MD5 of each path's landed content; empty for a path known to be absent.
+    std::map<std::string, std::string> m_Landed;
+    std::vector<Change> m_InFlight;
+    bool m_Busy = false;
+    double m_LastStart = -1.0e9;
+    double m_LastStartEngine = -1.0e9;
+    bool m_EngineTime = true;
+    bool m_Failing = false;
+    bool m_ChangedSinceFailure = false;
+    Engine::FileCommit::Failure m_LastFailure = Engine::FileCommit::Failure::None;
+    bool m_Disabled = false;
+
+    // Shared with the worker thread.
+    std::mutex m_Lock;
+    std::condition_variable m_Wake;
+    std::optional<std::vector<Change>> m_Job;
+    std::string m_JobJournal;
+    std::optional<Result> m_Done;
+    bool m_Stop = false;
+    std::thread m_Worker;
+};
+
+}  // namespace KavoFramWork
