@@ -17,9 +17,9 @@ bool IsInside(const std::string& path, const std::string& folder) {
     return !relative.empty() && *relative.begin() != "..";
 }
 
-void ShowMessage(const std::string& text) {
+void ShowMessage(const char* titleKey, const std::string& text) {
     if (SDK::SDKManager* bridge = SDK::SDKManager::Instance()) {
-        bridge->ShowSystemMsgWindow("", text);
+        bridge->ShowSystemMsgWindow(ServiceData::GetLocalizationText(titleKey), text);
     }
 }
 
@@ -61,13 +61,14 @@ void SaveNotices::ShowPending() {
         return;
     }
     if (m_StorageProblem) {
-        ShowMessage(ServiceData::GetLocalizationText(kUnusableKey) + "\n" + *m_StorageProblem);
+        ShowMessage(kUnusableTitleKey,
+                    ServiceData::GetLocalizationText(kUnusableKey) + "\n" + *m_StorageProblem);
         m_StorageProblem.reset();
         m_DamageTold = true;  // nothing was read or set aside in this run
     }
     if (m_Damaged && !m_DamageTold) {
         m_DamageTold = true;
-        ShowMessage(ServiceData::GetLocalizationText(kDamagedKey));
+        ShowMessage(kDamagedTitleKey, ServiceData::GetLocalizationText(kDamagedKey));
     }
 }
 

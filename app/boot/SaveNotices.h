@@ -13,6 +13,8 @@ namespace KestinGame {
 // set aside (told once a run, also for a puzzle record found damaged later).
 class SaveNotices {
 public:
+    static constexpr const char* kUnusableTitleKey = "Saving is off";
+    static constexpr const char* kDamagedTitleKey = "Saves could not be read";
     static constexpr const char* kUnusableKey =
         "Your saved progress cannot be read or written, so nothing will be saved until this is fixed.";
     static constexpr const char* kDamagedKey =

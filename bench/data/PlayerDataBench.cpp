@@ -1,5 +1,7 @@
-// Start-up load of every player-data proxy from files already on disk, and one save point
-// with every proxy changed (each file flushed to disk before its rename).
+// Start-up load of every player-data proxy from files already on disk, one save point with every
+// proxy changed (each file flushed to disk before its rename), and the main-thread part of a
+// commit of them (every changed record serialised, encrypted and handed to the save committer's
+// thread).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -19,6 +21,7 @@
 #include "engine/core/Runtime.h"
 #include "framework/core/events/GameResponse.h"
 #include "framework/core/persistence/GamePrefs.h"
+#include "framework/core/persistence/SaveCommitter.h"
 #include "framework/core/persistence/TrellTools.h"
 #include "tests/framework/core/SingletonTestAccess.h"
 #include "tests/support/TempFolder.h"
@@ -153,5 +156,27 @@ void BM_SavePointEveryProxyChanged(benchmark::State& state) {
     state.counters["bytes"] = static_cast<double>(SavedBytes(PathDefine::PlayerSaveFolderPath()));
 }
 BENCHMARK(BM_SavePointEveryProxyChanged)->Unit(benchmark::kMillisecond);
+
+void BM_CommitMainThreadPartEveryProxyChanged(benchmark::State& state) {
+    Run run;
+    DataManager* manager = run.Load();
+    run.Fill(manager);
+    run.SavePoint(manager);
+    KavoFramWork::SaveCommitter* committer = KavoFramWork::SaveCommitter::Instance();
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        run.ChangeEveryProxy(manager, ++round);
+        for (KavoFramWork::BaseDataProxy* proxy : manager->GetSaveList()) {
+            proxy->WriteToFile();
+        }
+        state.ResumeTiming();
+        committer->Peek({});  // what a commit collects on the main thread
+        state.PauseTiming();
+        committer->CommitNow();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_CommitMainThreadPartEveryProxyChanged)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -10,11 +10,13 @@
 #include "data/manager/DataHelper.h"
 #include "data/manager/DataManager.h"
 #include "data/player/PlayerDataProxy.h"
+#include "engine/time/Time.h"
 #include "framework/core/devtools/DevOptions.h"
 #include "framework/core/devtools/DevSwitch.h"
 #include "framework/core/events/GameResponse.h"
 #include "framework/core/persistence/GamePrefs.h"
 #include "framework/core/persistence/GameVersion.h"
+#include "framework/core/persistence/SaveCommitter.h"
 #include "framework/core/startup/CSceneManager.h"
 #include "game/jigsaw/core/KGameSettings.h"
 #include "game/jigsaw/events/PelkoResponse.h"
@@ -146,9 +148,9 @@ TEST_F(BootTest, APauseMarksTheAppAsLeftUntilItResumes) {
     EXPECT_TRUE(GlobalData::isInApp);
 }
 
-// The player's list on disk follows every puzzle record saved, before any quit: a process killed
-// in the middle of a board still offers that board at its size on the next start.
-TEST_F(BootTest, APuzzleSaveWritesThePlayersRecordsAtOnce) {
+// The player's list on disk follows every puzzle record saved within the second, before any quit:
+// a process killed in the middle of a board still offers that board at its size on the next start.
+TEST_F(BootTest, APuzzleSaveLandsThePlayersRecordsWithinTheSecond) {
     using namespace KestinGame::Pelko;
     Launch();
     ASSERT_TRUE(WaitForMainWindow());
@@ -156,6 +158,15 @@ TEST_F(BootTest, APuzzleSaveWritesThePlayersRecordsAtOnce) {
                          PelkoInitFinishArgs{true, "art_killed", PelkoMapSizeType::_225, nullptr});
     PelkoResponse::Raise(PelkoResponse::onSaveJigsawPlayData,
                          SavePelkoPlayDataArgs{"art_killed", false, PelkoMapSizeType::_225, nullptr});
+    // The commit starts within the second; how long the disk then takes is the disk's.
+    KavoFramWork::SaveCommitter* committer = KavoFramWork::SaveCommitter::Instance();
+    const float raised = Engine::Time::UnscaledTime();
+    const std::uint64_t commits = committer->CommitsStarted();
+    ASSERT_TRUE(
+        StepUntil([&] { return committer->CommitsStarted() > commits; }, std::chrono::seconds(30), true));
+    EXPECT_LE(Engine::Time::UnscaledTime() - raised, 1.05f);
+    ASSERT_TRUE(
+        StepUntil([committer] { return !committer->IsCommitting(); }, std::chrono::seconds(30), false));
     PelkoParade::QD::PlayerDataProxy onDisk;
     onDisk.Init();
     onDisk.Load();

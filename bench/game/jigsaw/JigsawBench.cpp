@@ -5,7 +5,8 @@
 // - one drag frame with 400 loose tiles: the game's logic alone, then drawn headless and, with a
 //   display (an X server such as Xvfb), drawn in a window;
 // - the peak memory of a 400-tile game, as the process's high-water mark (run it alone:
-//   --benchmark_filter=PeakMemory).
+//   --benchmark_filter=PeakMemory);
+// - the saves of a 400-tile game: the frames that hand the record to the save committer.
 #include <benchmark/benchmark.h>
 #include <httplib.h>
 
@@ -28,6 +29,7 @@
 #include "engine/time/Clock.h"
 #include "framework/core/crypto/XORHelper.h"
 #include "framework/core/persistence/FileUtil.h"
+#include "framework/core/persistence/SaveCommitter.h"
 #include "framework/loading/NetUrlDefine.h"
 #include "game/jigsaw/PelkoGameMainScene.h"
 #include "game/jigsaw/board/PelkoBoardCtrl.h"
@@ -346,5 +348,57 @@ void PeakMemory400(benchmark::State& state) {
     state.counters["peak_MiB"] = HighWaterMiB();
 }
 BENCHMARK(PeakMemory400)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+// Drawn frames of a 400-tile game with every tile loose and one dragged, its record changed every
+// frame as a drop changes it: the committer collects it once a second on the main thread (the
+// record built and encoded) and writes it on its own thread. save_frame_ms is the longest frame
+// that collected a commit, other_frame_ms the longest of the others, save_part_ms the main-thread
+// part of a collection (the record built, encoded and handed over) on average.
+void SaveFrames400(benchmark::State& state) {
+    World world;
+    world.CachePicture();
+    world.Enter();
+    world.runtime->StepFrames(4);
+    Engine::Vector2 at = world.SpreadAndHold();
+    KavoFramWork::SaveCommitter* committer = KavoFramWork::SaveCommitter::Instance();
+    double saveFrame = 0;
+    double otherFrame = 0;
+    int saves = 0;
+    float phase = 0;
+    for (auto _ : state) {
+        phase += 0.1f;
+        Engine::Input::System().OnTouch(1, Engine::TouchEventKind::Move,
+                                        at + Engine::Vector2{40 * std::sin(phase), 40 * std::cos(phase)});
+        world.board->MarkRecordDataDirty();
+        const std::uint64_t commits = committer->CommitsStarted();
+        auto start = std::chrono::steady_clock::now();
+        Engine::RenderPipeline::Get().RequestFrame();
+        world.runtime->Step();
+        SyncGpu();
+        const double frame =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        if (committer->CommitsStarted() != commits) {
+            ++saves;
+            saveFrame = std::max(saveFrame, frame);
+        } else {
+            otherFrame = std::max(otherFrame, frame);
+        }
+    }
+    committer->CommitNow();
+    double part = 0;
+    constexpr int kParts = 20;
+    for (int i = 0; i < kParts; ++i) {
+        world.board->MarkRecordDataDirty();
+        auto start = std::chrono::steady_clock::now();
+        committer->Peek({});  // the sources' flush: the record built, encoded and handed over
+        part += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        committer->CommitNow();
+    }
+    state.counters["saves"] = saves;
+    state.counters["save_frame_ms"] = saveFrame;
+    state.counters["other_frame_ms"] = otherFrame;
+    state.counters["save_part_ms"] = part / kParts;
+}
+BENCHMARK(SaveFrames400)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
 }  // namespace

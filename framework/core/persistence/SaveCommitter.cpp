@@ -149,6 +149,7 @@ double SaveCommitter::SinceLastStart() const {
 }
 
 void SaveCommitter::MarkStart() {
+    ++m_CommitsStarted;
     m_LastStart = m_Clock();
     m_LastStartEngine = Engine::Time::UnscaledTime();
     m_ChangedSinceFailure = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -54,6 +55,8 @@ public:
     bool IsPending() const;
     // Whether a commit is under way on the writing thread.
     bool IsCommitting() const { return m_Busy; }
+    // How many commits were started in this run (the benchmarks tell the frames that collected one).
+    std::uint64_t CommitsStarted() const { return m_CommitsStarted; }
     // The failure of the last commit; None once one succeeded.
     Engine::FileCommit::Failure LastFailure() const { return m_LastFailure; }
     // Stops all writing for the rest of the run (saves that cannot be read must not be written
@@ -105,6 +108,7 @@ private:
     std::map<std::string, std::string> m_Landed;
     std::vector<Change> m_InFlight;
     bool m_Busy = false;
+    std::uint64_t m_CommitsStarted = 0;
     double m_LastStart = -1.0e9;
     double m_LastStartEngine = -1.0e9;
     bool m_EngineTime = true;
