@@ -101,6 +101,7 @@ struct Run {
         for (KavoFramWork::BaseDataProxy* proxy : manager->GetSaveList()) {
             proxy->WriteToFile();
         }
+        KavoFramWork::SaveCommitter::Instance()->CommitNow();
         KavoFramWork::GamePrefs::RealSave();
     }
     // One change in every saved proxy, different in each round.

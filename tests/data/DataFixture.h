@@ -15,6 +15,7 @@
 #include "engine/time/Time.h"
 #include "framework/core/kernel/RoutineController.h"
 #include "framework/core/persistence/GamePrefs.h"
+#include "framework/core/persistence/SaveCommitter.h"
 #include "framework/core/persistence/LocalTime.h"
 #include "framework/core/persistence/TimeCenter.h"
 #include "framework/core/persistence/TrellTools.h"
@@ -94,6 +95,7 @@ protected:
         for (KavoFramWork::BaseDataProxy* proxy : DataManager::Instance()->GetSaveList()) {
             proxy->WriteToFile();
         }
+        KavoFramWork::SaveCommitter::Instance()->CommitNow();
         KavoFramWork::GamePrefs::RealSave();
     }
     // Ends this run and starts the next one on the same folder, at the same game time.

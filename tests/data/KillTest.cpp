@@ -1,5 +1,6 @@
 // Props and player data saved while a child process is killed at random points: every file must
-// read back as the old or the new record, and no committed gem change may be lost.
+// read back as the old or the new record, no committed gem change may be lost, and the two files
+// land together (a commit cut off after its journal is finished as the next start finishes it).
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -19,8 +20,11 @@
 #include "data/player/PlayerSaveData.h"
 #include "data/player/PropSaveData.h"
 #include "data/player/UserPropDataProxy.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/FileCommit.h"
 #include "engine/platform/SafeFile.h"
 #include "framework/core/crypto/StringHelper.h"
+#include "framework/core/persistence/SaveCommitter.h"
 #include "framework/core/persistence/SaveFile.h"
 #include "tests/data/DataFixture.h"
 
@@ -76,6 +80,7 @@ std::string UnlockName(std::int32_t gems) {
         player.UnlockPic(UnlockName(gems));
         props.WriteToFile();
         player.WriteToFile();
+        KavoFramWork::SaveCommitter::Instance()->CommitNow();  // both land together
         if (write(report, &gems, sizeof gems) != sizeof gems) {
             _exit(3);
         }
@@ -140,6 +145,10 @@ TEST_F(KillTest, SavedPropsAndPlayerDataSurviveAKillAtAnyPoint) {
         std::int32_t reported = LastReported(pipeEnds[0]);
         close(pipeEnds[0]);
         committed = std::max(committed, reported);
+        // As the next start does: a commit the kill cut off after its journal is finished.
+        Engine::FileCommit::Recover(
+            Engine::Application::GetPersistentDataPath() + "/" + Engine::FileCommit::kJournalName,
+            {Engine::Application::GetPersistentDataPath()});
 
         std::unique_ptr<PropSaveData> props = SaveFile::ReadRecord<PropSaveData>(PropsFile());
         std::unique_ptr<PlayerSaveData> player = SaveFile::ReadRecord<PlayerSaveData>(PlayerFile());

@@ -8,6 +8,7 @@
 #include "data/player/PlayerDataProxy.h"
 #include "framework/core/crypto/StringHelper.h"
 #include "framework/core/events/GameResponse.h"
+#include "framework/core/persistence/SaveCommitter.h"
 #include "framework/core/persistence/SaveFile.h"
 #include "tests/data/DataFixture.h"
 
@@ -207,6 +208,7 @@ TEST_F(PlayerDataTest, AVersionOneRecordListsItsPicturesForReloadAndIsWrittenBac
     Boot();
 
     EXPECT_EQ(AppStatic::needReloadPicList_110, (std::vector<std::string>{"a", "b", "a", "c"}));
+    KavoFramWork::SaveCommitter::Instance()->CommitNow();
     std::optional<std::string> written = SaveFile::ReadRecordText(PlayerFile());
     ASSERT_TRUE(written);
     EXPECT_EQ(JsonData::parse(*written)["recordDataVersion"], 2);

@@ -8,6 +8,7 @@
 #include "engine/core/Object.h"
 #include "framework/core/events/GameResponse.h"
 #include "framework/core/events/UIBridge.h"
+#include "framework/core/persistence/SaveCommitter.h"
 #include "services/seams/ServiceTips.h"
 #include "services/store/IapMapConfigData.h"
 #include "services/store/PayManager.h"
@@ -198,6 +199,7 @@ TEST_F(StoreTest, ReplayedOrderGrantsNothingAfterARestart) {
     Boot();
     Manager().OnPayCallBack(Success("sorvin_monthly_subscription", "order-7"));
     int gems = DataHelper::GetPropCount(PropType::Gem);
+    KavoFramWork::SaveCommitter::Instance()->CommitNow();  // within the second, as the game does
     Engine::Object::DestroyImmediate(Manager().GetSceneObject());
     SavePoint();
     RestartRun();
@@ -293,6 +295,7 @@ TEST_F(StoreTest, PurchaseCountsAreRebuiltOnLoadFromCatalogueRows) {
     record.RecordIapInfo(weekly);
     record.RecordIapInfo(weekly);
     EXPECT_EQ(record.GetBoughtIapCount(PayType::Sub), 2);
+    KavoFramWork::SaveCommitter::Instance()->CommitNow();
 
     QelDataProxy reloaded;
     reloaded.Load();

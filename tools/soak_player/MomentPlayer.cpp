@@ -1,6 +1,5 @@
 #include "tools/soak_player/MomentPlayer.h"
 
-#include <chrono>
 #include <sstream>
 #include <vector>
 
@@ -8,7 +7,6 @@
 #include "data/manager/DataHelper.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
-#include "engine/input/InputScript.h"
 #include "engine/time/Time.h"
 #include "framework/ui/GalleryScrollView.h"
 #include "framework/ui/UIManager.h"
@@ -27,13 +25,10 @@
 #include "screens/gallery/GallerySinglePicList.h"
 #include "screens/gallery/GameMainWindow.h"
 #include "screens/gallery/MyPaintListItem.h"
-#include "screens/gallery/NavigateItem.h"
 #include "screens/gallery/NavigateWindow.h"
 #include "screens/gallery/NewGalleryWindow.h"
 #include "screens/gallery/NewPaintedWindow.h"
 #include "screens/gallery/PanelView_FeatureThemeDetailView.h"
-#include "services/ads/sdk/AdsBackend.h"
-#include "services/ads/sdk/FullScreenAd.h"
 #include "tools/jigsaw_driver/BoardPoints.h"
 #include "tools/soak_player/BoardMove.h"
 #include "tools/soak_player/WindowParts.h"
@@ -49,8 +44,6 @@ using namespace PelkoParade::UI;
 
 namespace {
 
-// A new top window gets this long to settle before it is acted on.
-constexpr float kEntrySeconds = 1.0f;
 // The finish view's reveal (3.8 s) is over by then; its continue comes a little later.
 constexpr float kRevealSeconds = 4.2f;
 constexpr float kContinueSeconds = 5.5f;
@@ -58,16 +51,6 @@ constexpr float kContinueSeconds = 5.5f;
 constexpr int kPreparedTiles = 18;
 // A loose tile lies this far from its home, on the table.
 constexpr float kLooseOffset = 160.0f;
-
-double Seconds() {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
-template <class T>
-T* Shown(UIManager& manager) {
-    T* window = manager.GetWindow<T>(false, false);
-    return window != nullptr && window->IsShown() ? window : nullptr;
-}
 
 std::string Drag(Engine::Vector2 from, Engine::Vector2 to) {
     std::ostringstream line;
@@ -91,34 +74,7 @@ void MomentPlayer::Configure(const Options& options) {
 
 void MomentPlayer::Start() {
     m_Events = std::make_unique<SoakEvents>(m_Options.events);
-    m_Deadline = Seconds() + m_Options.playSeconds;
-}
-
-void MomentPlayer::Update() {
-    if (Seconds() >= m_Deadline) {
-        Engine::Runtime::Current().RequestQuit();
-        return;
-    }
-    if (PelkoParade::QD::GlobalData::dataInitFinished) {
-        Watch();
-    }
-    if (m_Runner && !m_Runner->IsFinished()) {
-        return;
-    }
-    m_Runner.reset();
-    if (Engine::Time::GetTime() >= m_NextAt) {
-        Decide();
-    }
-}
-
-void MomentPlayer::Play(const std::string& lines, float pauseSeconds) {
-    std::vector<Engine::ScriptCommand> commands;
-    std::vector<Engine::InputScript::Error> errors;
-    if (!lines.empty() && Engine::InputScript::Parse(lines, commands, errors)) {
-        m_Runner = std::make_unique<Engine::InputScriptRunner>(
-            std::move(commands), [](const std::string&) { return false; }, nullptr);
-    }
-    m_NextAt = Engine::Time::GetTime() + pauseSeconds;
+    SetPlaySeconds(m_Options.playSeconds);
 }
 
 void MomentPlayer::Moment(const std::string& name, const std::string& fields) {
@@ -137,6 +93,9 @@ bool MomentPlayer::IsBoardMoment() const {
 
 // What changed since the last frame, written the frame it is seen.
 void MomentPlayer::Watch() {
+    if (!PelkoParade::QD::GlobalData::dataInitFinished) {
+        return;
+    }
     const int gems = DataHelper::GetPropCount(PropType::Gem);
     const int hints = DataHelper::GetPropCount(PropType::Hint);
     if (m_Gems < 0) {
@@ -194,32 +153,6 @@ void MomentPlayer::Watch() {
     }
 }
 
-void MomentPlayer::Decide() {
-    UIManager* manager = UIManager::InstanceNotAutoCreate();
-    if (const std::shared_ptr<AdsSdk::FullScreenAd> ad = AdsSdk::AdsBackend::Get().GetShownAd()) {
-        if (ad->IsRewarded()) {
-            ad->EarnReward();
-        }
-        ad->Close();
-        m_NextAt = Engine::Time::GetTime() + 0.5f;
-        return;
-    }
-    BaseWindow* top = manager != nullptr ? manager->GetCurrentTopWindow() : nullptr;
-    const float now = Engine::Time::GetTime();
-    if (top != m_Top.Get()) {
-        m_Top = top;
-        m_TopSince = now;
-    }
-    if (top == nullptr || now - m_TopSince < kEntrySeconds) {
-        m_NextAt = now + 0.3f;
-        return;
-    }
-    OnTop(top);
-    if (m_NextAt <= Engine::Time::GetTime()) {
-        m_NextAt = Engine::Time::GetTime() + 0.3f;
-    }
-}
-
 void MomentPlayer::OnTop(BaseWindow* top) {
     if (auto* finish = dynamic_cast<KestinGame::Pelko::UI::PanelView_GameFinish*>(top)) {
         OnFinish(*finish);
@@ -249,7 +182,7 @@ void MomentPlayer::OnTop(BaseWindow* top) {
     } else if (dynamic_cast<GameMainWindow*>(top) != nullptr ||
                dynamic_cast<NavigateWindow*>(top) != nullptr) {
         OnGallery();
-    } else if (Engine::Time::GetTime() - m_TopSince > 3.0f) {
+    } else if (TopSeconds() > 3.0f) {
         Play("key escape\n", 1.2f);  // anything else in the way
     }
 }
@@ -273,7 +206,7 @@ void MomentPlayer::OnGallery() {
             m_Continued = false;
             Moment("gallery");
         }
-        m_NextAt = Engine::Time::GetTime() + 1.0f;
+        WaitFor(1.0f);
         return;
     }
     NewGalleryWindow* gallery = NewGalleryWindow::m_instance();
@@ -348,15 +281,6 @@ void MomentPlayer::OnMyWorks() {
     }
 }
 
-void MomentPlayer::ShowTab(int tab) {
-    const NavigateWindow* tabs = UIManager::InstanceNotAutoCreate()->GetWindow<NavigateWindow>(false, false);
-    const NavigateItem* item =
-        tabs != nullptr ? tabs->GetNavigateItem(static_cast<GameMainWindowNavigateType>(tab)) : nullptr;
-    auto point =
-        item != nullptr ? WindowParts::PointOf(item->GetSceneObject()->FindChild("Button")) : std::nullopt;
-    Play(point ? WindowParts::TapAt(*point) : std::string(), 1.5f);
-}
-
 void MomentPlayer::OnLevelSelect(Panel_LevelSelectView& window) {
     if (!WindowParts::PointOf(window.GetSceneObject()->FindChild("Content/Choice"))) {
         return;  // loading the picture
@@ -380,7 +304,7 @@ void MomentPlayer::OnBoard(const PelkoBoardCtrl& board) {
         const std::vector<int> completed = BoardMove::Completed(board);
         m_Completed.insert(completed.begin(), completed.end());
         m_Events->Board(m_Picture, board.CountX() * board.CountY(), completed);
-        m_NextAt = Engine::Time::GetTime() + 0.5f;
+        WaitFor(0.5f);
         return;
     }
     const std::string& moment = m_Options.moment;
@@ -410,7 +334,7 @@ void MomentPlayer::OnBoard(const PelkoBoardCtrl& board) {
 }
 
 void MomentPlayer::OnFinish(BaseWindow& window) {
-    const float shown = Engine::Time::GetTime() - m_TopSince;
+    const float shown = TopSeconds();
     if (!m_Revealed && shown > kRevealSeconds) {
         m_Revealed = true;
         Moment("reveal");

@@ -6,9 +6,7 @@
 #include <set>
 #include <string>
 
-#include "engine/core/Behaviour.h"
-#include "engine/core/Ref.h"
-#include "engine/input/InputScriptRunner.h"
+#include "tools/soak_player/ScreenPlayer.h"
 #include "tools/soak_player/SoakEvents.h"
 
 namespace KavoFramWork {
@@ -33,7 +31,7 @@ namespace SoakPlayer {
 // and "gallery" as the finish view is closed), "delete" (a work deleted in My Puzzles). Every
 // completed tile is written too ("placed"). "prepare" plays to a 36-tile board with half of it
 // done, goes back and quits. The kill test ends the other roads with SIGKILL after a line.
-class MomentPlayer final : public Engine::Behaviour {
+class MomentPlayer final : public ScreenPlayer {
 public:
     struct Options {
         std::string moment;
@@ -45,32 +43,23 @@ public:
 
 protected:
     void Start() override;
-    void Update() override;
+    void Watch() override;
+    void OnTop(KavoFramWork::BaseWindow* top) override;
 
 private:
-    void Play(const std::string& lines, float pauseSeconds = 0.8f);
-    void Watch();
     void Moment(const std::string& name, const std::string& fields = {});
-    void Decide();
-    void OnTop(KavoFramWork::BaseWindow* top);
     void OnGallery();
     void OnMyWorks();
     void OpenPicture();
     void OnLevelSelect(PelkoParade::UI::Panel_LevelSelectView& window);
     void OnBoard(const KestinGame::Pelko::PelkoBoardCtrl& board);
     void OnFinish(KavoFramWork::BaseWindow& window);
-    void ShowTab(int tab);
     bool IsBoardMoment() const;
     std::string Counts() const;
 
     Options m_Options;
     std::mt19937 m_Random{7};
     std::unique_ptr<SoakEvents> m_Events;
-    std::unique_ptr<Engine::InputScriptRunner> m_Runner;
-    double m_Deadline = 0.0;
-    float m_NextAt = 0.0f;
-    Engine::Ref<KavoFramWork::BaseWindow> m_Top;
-    float m_TopSince = 0.0f;
     // The picture of the road, once chosen.
     std::string m_Picture;
     std::set<int> m_Completed;

@@ -48,9 +48,7 @@ using namespace PelkoParade::UI;
 
 namespace {
 
-// Windows get this long to show before they are acted on, and this long before one that is
-// neither the board nor the gallery is closed whatever it is.
-constexpr float kEntrySeconds = 1.0f;
+// A window that is neither the board nor the gallery is closed whatever it is after this long.
 constexpr float kStuckSeconds = 40.0f;
 // The finish view's reveal before its continue button.
 constexpr float kFinishSeconds = 5.0f;
@@ -76,9 +74,7 @@ void SoakPlayer::Configure(const Options& options) {
 void SoakPlayer::Start() {
     m_Random.seed(m_Options.seed);
     m_Events = std::make_unique<SoakEvents>(m_Options.events);
-    m_Deadline =
-        std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                               std::chrono::duration<double>(m_Options.playSeconds));
+    SetPlaySeconds(m_Options.playSeconds);
     m_Subscriptions.push_back(KestinGame::Pelko::PelkoResponse::onJigsawCompleted.Subscribe(
         this, [this](const std::shared_ptr<KestinGame::Pelko::PelkoCompletedArgs>&) {
             m_Events->Finished(m_Picture, m_BoardSize);
@@ -89,31 +85,6 @@ void SoakPlayer::Start() {
 
 void SoakPlayer::OnDestroy() {
     m_Subscriptions.clear();
-    m_Runner.reset();
-}
-
-void SoakPlayer::Update() {
-    if (std::chrono::steady_clock::now() >= m_Deadline) {
-        Engine::Runtime::Current().RequestQuit();
-        return;
-    }
-    if (m_Runner && !m_Runner->IsFinished()) {
-        return;
-    }
-    m_Runner.reset();
-    if (Engine::Time::GetTime() >= m_NextAt) {
-        Decide();
-    }
-}
-
-void SoakPlayer::Play(const std::string& lines, float pauseSeconds) {
-    std::vector<Engine::ScriptCommand> commands;
-    std::vector<Engine::InputScript::Error> errors;
-    if (!lines.empty() && Engine::InputScript::Parse(lines, commands, errors)) {
-        m_Runner = std::make_unique<Engine::InputScriptRunner>(
-            std::move(commands), [](const std::string&) { return false; }, nullptr);
-    }
-    m_NextAt = Engine::Time::GetTime() + pauseSeconds;
 }
 
 bool SoakPlayer::Chance(float probability) {
@@ -124,44 +95,16 @@ int SoakPlayer::Below(int count) {
     return std::uniform_int_distribution<int>(0, count - 1)(m_Random);
 }
 
-void SoakPlayer::Decide() {
-    UIManager* manager = UIManager::InstanceNotAutoCreate();
-    if (manager == nullptr || OnPopup()) {
-        m_NextAt = Engine::Time::GetTime() + 0.5f;
-        return;
-    }
-    BaseWindow* top = manager->GetCurrentTopWindow();
-    const float now = Engine::Time::GetTime();
-    if (top != m_Top.Get()) {
-        m_Top = top;
-        m_TopSince = now;
-    }
-    if (Shown<KestinGame::Pelko::UI::PanelView_GameView>(*manager) == nullptr) {
+void SoakPlayer::BeforeTop(UIManager& manager) {
+    if (Shown<KestinGame::Pelko::UI::PanelView_GameView>(manager) == nullptr) {
         m_OnBoard = false;
     }
-    if (top == nullptr || now - m_TopSince < kEntrySeconds) {
-        m_NextAt = now + 0.3f;
-        return;
-    }
-    OnTopWindow(top);
 }
 
-bool SoakPlayer::OnPopup() {
-    const std::shared_ptr<AdsSdk::FullScreenAd> ad = AdsSdk::AdsBackend::Get().GetShownAd();
-    if (!ad) {
-        return false;
-    }
-    if (ad->IsRewarded()) {
-        ad->EarnReward();
-    }
-    ad->Close();
-    return true;
-}
-
-void SoakPlayer::OnTopWindow(BaseWindow* top) {
-    const bool stuck = Engine::Time::GetTime() - m_TopSince > kStuckSeconds;
+void SoakPlayer::OnTop(BaseWindow* top) {
+    const bool stuck = TopSeconds() > kStuckSeconds;
     if (auto* finish = dynamic_cast<KestinGame::Pelko::UI::PanelView_GameFinish*>(top)) {
-        if (Engine::Time::GetTime() - m_TopSince > kFinishSeconds) {
+        if (TopSeconds() > kFinishSeconds) {
             Play(WindowParts::Tap(finish, "Root/Buttons/Continue"), 2.0f);
         }
     } else if (auto* reward = dynamic_cast<GameFinishedRewardWindow*>(top); reward && !stuck) {
@@ -186,9 +129,6 @@ void SoakPlayer::OnTopWindow(BaseWindow* top) {
         OnGallery();
     } else {
         OnOther(*top);
-    }
-    if (m_NextAt <= Engine::Time::GetTime()) {
-        m_NextAt = Engine::Time::GetTime() + 0.3f;  // nothing to do yet
     }
 }
 
@@ -231,7 +171,7 @@ void SoakPlayer::OnBoardEntered(const PelkoBoardCtrl& board) {
     // Small boards are mostly finished; the others are left after some moves, to be continued.
     const bool finish = Chance(m_BoardSize <= 36 ? 0.6f : (m_BoardSize <= 100 ? 0.15f : 0.0f));
     m_MovesLeft = finish ? 10 * m_BoardSize : 10 + Below(m_BoardSize <= 36 ? 20 : 60);
-    m_NextAt = Engine::Time::GetTime() + 0.5f;
+    WaitFor(0.5f);
 }
 
 void SoakPlayer::OnGallery() {
@@ -361,16 +301,6 @@ void SoakPlayer::OnMyWorks() {
     Play(point ? WindowParts::TapAt(*point) : std::string(), 1.2f);
 }
 
-void SoakPlayer::ShowTab(int tab) {
-    const NavigateWindow* tabs = UIManager::InstanceNotAutoCreate()->GetWindow<NavigateWindow>(false, false);
-    const NavigateItem* item =
-        tabs != nullptr ? tabs->GetNavigateItem(static_cast<GameMainWindowNavigateType>(tab)) : nullptr;
-    auto point =
-        item != nullptr ? WindowParts::PointOf(item->GetSceneObject()->FindChild("Button")) : std::nullopt;
-    m_GalleryScrolls = 0;
-    Play(point ? WindowParts::TapAt(*point) : std::string(), 1.2f);
-}
-
 void SoakPlayer::OnLevelSelect(Panel_LevelSelectView& window) {
     // A board left at the size the window proposes is mostly continued; otherwise the size chosen
     // with the picture is started. A size finished already offers no start: another is chosen.
@@ -432,7 +362,7 @@ void SoakPlayer::OnSettings(BaseWindow& window) {
 void SoakPlayer::OnOther(BaseWindow& window) {
     if (dynamic_cast<PanelView_CommonTipView*>(&window) != nullptr ||
         dynamic_cast<PanelView_LoadingMask*>(&window) != nullptr ||
-        Engine::Time::GetTime() - m_TopSince < 2.0f) {
+        TopSeconds() < 2.0f) {
         return;  // a toast or the loading mask goes by itself
     }
     std::string tap = Chance(0.5f) ? WindowParts::TapAnyButton(window, m_Random) : std::string();

@@ -6,10 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Behaviour.h"
-#include "engine/core/Ref.h"
-#include "engine/input/InputScriptRunner.h"
 #include "framework/core/kernel/Subscription.h"
+#include "tools/soak_player/ScreenPlayer.h"
 #include "tools/soak_player/SoakEvents.h"
 
 namespace KavoFramWork {
@@ -31,7 +29,7 @@ namespace SoakPlayer {
 // pinches, leaves boards and finishes some, browses my works, themes and the settings, and closes
 // whatever else pops up. Choices come from a seeded generator. It writes what it did to an events
 // file and ends the run after the given seconds of real time.
-class SoakPlayer final : public Engine::Behaviour {
+class SoakPlayer final : public ScreenPlayer {
 public:
     struct Options {
         unsigned seed = 1;
@@ -45,15 +43,11 @@ public:
 
 protected:
     void Start() override;
-    void Update() override;
     void OnDestroy() override;
+    void BeforeTop(KavoFramWork::UIManager& manager) override;
+    void OnTop(KavoFramWork::BaseWindow* top) override;
 
 private:
-    // Plays script lines, then waits the pause before the next decision.
-    void Play(const std::string& lines, float pauseSeconds = 0.8f);
-    void Decide();
-    bool OnPopup();
-    void OnTopWindow(KavoFramWork::BaseWindow* top);
     void OnBoard(const KestinGame::Pelko::PelkoBoardCtrl& board);
     void OnBoardEntered(const KestinGame::Pelko::PelkoBoardCtrl& board);
     void OnGallery();
@@ -66,7 +60,6 @@ private:
     void OnThemeDetail(KavoFramWork::BaseWindow& window);
     void OnSettings(KavoFramWork::BaseWindow& window);
     void OnOther(KavoFramWork::BaseWindow& window);
-    void ShowTab(int tab);
     std::string ScrollGallery(bool down) const;
     bool Chance(float probability);
     int Below(int count);
@@ -74,9 +67,6 @@ private:
     Options m_Options;
     std::mt19937 m_Random;
     std::unique_ptr<SoakEvents> m_Events;
-    std::unique_ptr<Engine::InputScriptRunner> m_Runner;
-    std::chrono::steady_clock::time_point m_Deadline;
-    float m_NextAt = 0.0f;
     // The picture last tapped in the gallery, and the board being played.
     std::string m_Picture;
     bool m_OnBoard = false;
@@ -90,8 +80,6 @@ private:
     int m_MovesLeft = 0;
     int m_ResumeScrolls = 0;
     int m_GalleryScrolls = 0;
-    Engine::Ref<KavoFramWork::BaseWindow> m_Top;
-    float m_TopSince = 0.0f;
     std::vector<KavoFramWork::Subscription> m_Subscriptions;
 };
 

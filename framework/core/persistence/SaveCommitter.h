@@ -67,10 +67,11 @@ public:
     void SetWriter(Writer writer) { m_Writer = std::move(writer); }
     // Replaces the time the gaps are measured in (by default both real time and the engine's
     // unscaled time, whichever passes first: a headless run on its virtual clock commits as
-    // often as a windowed one).
+    // often as a windowed one); the next commit is due a gap after this call.
     void SetClock(Clock clock) {
         m_Clock = std::move(clock);
         m_EngineTime = false;
+        m_LastStart = m_Clock();
     }
     // Runs one step of the per-frame work (tests step it with their clock).
     void Step();

@@ -8,6 +8,7 @@
 #include "data/net/TempData_GalleryItem.h"
 #include "framework/core/events/GameResponse.h"
 #include "framework/core/persistence/FileUtil.h"
+#include "framework/core/persistence/SaveCommitter.h"
 #include "tests/data/support/ContentProxyFixture.h"
 
 namespace ContentDataTests {
@@ -67,6 +68,7 @@ TEST_F(NetListenerTest, AThemeCardRegistersItsImagesByFileNameAndItsPicturesThen
     EXPECT_EQ(md5->GetNetUiImageMD5("t1_list"), "lm");
     EXPECT_EQ(md5->GetNetPicMD5("tp", KavoFramWork::PicMD5Type::Image_Jpic), "tpm");
     EXPECT_EQ(md5->GetNetPicMD5("p", KavoFramWork::PicMD5Type::Icon_Medium), "pmt");
+    KavoFramWork::SaveCommitter::Instance()->CommitNow();
     EXPECT_TRUE(KavoFramWork::FileUtil::Exists(AssetTableFile())) << "the gallery page writes the table";
 }
 

@@ -60,7 +60,7 @@ protected:
     }
 
     SaveCommitter* m_Committer = nullptr;
-    double m_Now = 100.0;
+    double m_Now = 99.0;  // a quiet second before the first step
     int m_Failures = 0;
     std::mutex m_Lock;
     std::vector<Batch> m_Batches;

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "framework/core/events/CEventManager.h"
 #include "framework/core/persistence/FileUtil.h"
+#include "framework/core/persistence/SaveCommitter.h"
 #include "framework/core/persistence/SaveFile.h"
 #include "framework/core/persistence/TrellTools.h"
 #include "framework/core/tools/StaticTool.h"
@@ -238,15 +239,18 @@ TEST_F(GuideTest, TheProxyRecordsEachTutorialOnce) {
     proxy.Load();
     EXPECT_FALSE(proxy.IsFinishedGuideStep("first"));
     proxy.AddGuideStep("first");
+    KavoFramWork::SaveCommitter* committer = KavoFramWork::SaveCommitter::Instance();
+    committer->CommitNow();
     std::string path = SaveFile::GetPlayerSavePath(GuideDataProxy::SavePath);
     ASSERT_TRUE(FileUtil::Exists(path));
     FileUtil::DeleteFile(path);
     proxy.AddGuideStep("first");
-    EXPECT_FALSE(FileUtil::Exists(path));  // a known name writes nothing
+    EXPECT_FALSE(committer->IsPending());  // a known name writes nothing
 
     GuideDataProxy reader;
     reader.Init();
     proxy.AddGuideStep("second");
+    committer->CommitNow();
     reader.Load();
     EXPECT_TRUE(reader.IsFinishedGuideStep("first"));
     EXPECT_TRUE(reader.IsFinishedGuideStep("second"));

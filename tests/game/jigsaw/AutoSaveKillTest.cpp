@@ -16,7 +16,9 @@
 
 #include "engine/log/Log.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/FileCommit.h"
 #include "engine/platform/SafeFile.h"
+#include "framework/core/persistence/SaveCommitter.h"
 #include "game/jigsaw/core/PelkoUtil.h"
 #include "game/jigsaw/events/PelkoResponse.h"
 #include "game/jigsaw/registry/PelkoAutoSaver.h"
@@ -53,23 +55,21 @@ std::int32_t LastReported(int report) {
 
 class AutoSaveKillTest : public JigsawFixture {
 protected:
+    // A forked child has no writing thread: the save committer lands only when asked, on the
+    // asking thread.
+    AutoSaveKillTest() {
+        KavoFramWork::SaveCommitter::Instance()->SetClock([] { return 0.0; });
+    }
     std::shared_ptr<const PelkoRecordData> Record() const {
         return PelkoUtil::LoadRecordData(kPicture, PelkoMapSizeType::_36);
     }
 
     // The child: plays on from the restored table as a player would (a tile completed, a loose
-    // tile moved), asks the auto-saver to save after each move, and reports the completed count
-    // of every save that was written.
+    // tile moved), asks the auto-saver to save after each move (which lands at once), and
+    // reports the completed count of every save once it was written.
     [[noreturn]] void Play(int report) {
         Engine::Log::SetEnabled(false);
         std::int32_t saved = kReady;
-        KavoFramWork::Subscription reports = PelkoResponse::onSaveJigsawPlayData.Subscribe(
-            [&saved, report](const std::shared_ptr<SavePelkoPlayDataArgs>& args) {
-                saved = static_cast<std::int32_t>(args->runtimeData->FinishedTiles().size());
-                if (write(report, &saved, sizeof saved) != sizeof saved) {
-                    _exit(3);
-                }
-            });
         if (write(report, &saved, sizeof saved) != sizeof saved) {
             _exit(3);
         }
@@ -93,6 +93,10 @@ protected:
             }
             Step();
             PelkoAutoSaver::Instance()->Save();
+            saved = static_cast<std::int32_t>(Board().RunTimeData()->FinishedTiles().size());
+            if (write(report, &saved, sizeof saved) != sizeof saved) {
+                _exit(3);
+            }
         }
     }
 };
@@ -104,8 +108,11 @@ TEST_F(AutoSaveKillTest, EveryRecordReadsBackAndKeepsWhatWasSaved) {
     int killedBetweenSaveAndReport = 0;
     int savesSeen = 0;
     for (int run = 0; run < kRuns; ++run) {
-        // A start: stale temporaries of a killed write go, the record is restored.
-        Engine::SafeFile::RemoveStaleTemporaries(Engine::Application::GetPersistentDataPath());
+        // A start: a commit cut off after its journal is finished, stale temporaries of a killed
+        // write go, the record is restored.
+        const std::string data = Engine::Application::GetPersistentDataPath();
+        Engine::FileCommit::Recover(data + "/" + Engine::FileCommit::kJournalName, {data});
+        Engine::SafeFile::RemoveStaleTemporaries(data);
         std::shared_ptr<const PelkoRecordData> record = Record();
         if (run > 0) {
             ASSERT_TRUE(record) << "run " << run;
@@ -121,6 +128,7 @@ TEST_F(AutoSaveKillTest, EveryRecordReadsBackAndKeepsWhatWasSaved) {
             ASSERT_TRUE(Tile(id)->IsCompleted()) << "run " << run << ": tile " << id;
         }
         Board().SaveRecordData(RecordReason::BackToMain, false);  // the restored table, written
+        KavoFramWork::SaveCommitter::Instance()->CommitNow();
 
         int pipeEnds[2];
         ASSERT_EQ(pipe(pipeEnds), 0);

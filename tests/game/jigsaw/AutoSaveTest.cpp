@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 
 #include "framework/core/kernel/GameSystem.h"
+#include "framework/core/persistence/JsonHelper.h"
+#include "framework/core/persistence/SaveCommitter.h"
+#include "game/jigsaw/core/PelkoUtil.h"
+#include "game/jigsaw/board/PelkoBoardHints.h"
 #include "game/jigsaw/core/PelkoPathDefine.h"
 #include "game/jigsaw/events/PelkoResponse.h"
 #include "game/jigsaw/registry/PelkoAutoSaver.h"
@@ -29,22 +36,73 @@ protected:
         StepSeconds(0.2f);
     }
     static void GameSystemPause() { KavoFramWork::GameSystem::onApplicationPauseCallbackAlways.Invoke(true); }
-    static bool RecordExists() {
-        return std::filesystem::exists(*PelkoPathDefine::GetJigsawRecordDataPath("pic_auto"));
+    static std::string RecordPath() { return *PelkoPathDefine::GetJigsawRecordDataPath("pic_auto"); }
+    // Whether the record is on disk once what the save committer has started has landed.
+    bool RecordExists() {
+        Landed();
+        return std::filesystem::exists(RecordPath());
+    }
+    // Steps until everything handed to the save committer has landed.
+    void Landed() {
+        KavoFramWork::SaveCommitter* committer = KavoFramWork::SaveCommitter::Instance();
+        ASSERT_TRUE(StepUntilInRealTime([committer] { return !committer->IsPending(); },
+                                        std::chrono::seconds(30), true));
+    }
+    // The record as it is on disk once the commit started has landed.
+    std::unique_ptr<PelkoRecordData> OnDisk() {
+        KavoFramWork::SaveCommitter* committer = KavoFramWork::SaveCommitter::Instance();
+        EXPECT_TRUE(StepUntilInRealTime([committer] { return !committer->IsCommitting(); },
+                                        std::chrono::seconds(30), false));
+        std::ifstream file(RecordPath(), std::ios::binary);
+        KavoFramWork::Bytes bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        PelkoUtil::DecodeBytes(bytes);
+        return KavoFramWork::JsonHelper::ToObject<PelkoRecordData>(std::string(bytes.begin(), bytes.end()));
     }
 };
 
-TEST_F(AutoSaveTest, TheFirstTileSavesAtOnceThenAtMostEveryFifteenSeconds) {
+bool Has(const std::vector<int>& ids, int id) {
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+bool Loose(const PelkoRecordData& record, int id) {
+    return std::any_of(record.idleTiles.begin(), record.idleTiles.end(),
+                       [id](const RecordIdleTileInfo& tile) { return tile.id == id; });
+}
+
+// Every change of the board is on disk within the second of game time: a completion, a tile
+// laid loose, one sent back to the tray, a hint; no change writes nothing.
+TEST_F(AutoSaveTest, EveryChangeOfTheBoardLandsWithinTheSecond) {
     ASSERT_TRUE(EntrySucceeded());
-    DropHome(0);
-    EXPECT_EQ(Events().saves, 1);
-    DropHome(1);
-    StepSeconds(10.0f);
-    DropHome(2);
-    EXPECT_EQ(Events().saves, 1);
-    StepSeconds(5.0f);
-    DropHome(3);
-    EXPECT_EQ(Events().saves, 2);
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        std::function<bool(const PelkoRecordData&)> landed;
+    };
+    const Case cases[] = {
+        {"a completion", [this] { DropHome(0); }, [](const PelkoRecordData& r) { return Has(r.finishedTiles, 0); }},
+        {"a loose tile", [this] { Spawn(14, {0.5f, 0.5f, 0}); },
+         [](const PelkoRecordData& r) { return Loose(r, 14); }},
+        {"a tile back to the tray", [this] { Board().DiscardTile(Tile(14)); },
+         [](const PelkoRecordData& r) { return !Loose(r, 14) && !Has(r.finishedTiles, 14); }},
+        {"a hint",  // shown once the camera has eased back (a fifth of a second)
+         [this] {
+             ASSERT_TRUE(Board().Hint());
+             StepSeconds(PelkoBoardHints::kCameraResetSeconds + 0.05f);
+         },
+         [](const PelkoRecordData& r) { return r.finishedTiles.size() == 2; }},
+    };
+    for (const Case& c : cases) {
+        c.change();
+        StepSeconds(1.0f);
+        std::unique_ptr<PelkoRecordData> record = OnDisk();
+        ASSERT_NE(record, nullptr) << c.what;
+        EXPECT_TRUE(c.landed(*record)) << c.what << ": " << KavoFramWork::JsonHelper::ToJson(*record);
+    }
+    StepSeconds(1.0f);  // the hint's move ends
+    Landed();
+    const std::uint64_t commits = KavoFramWork::SaveCommitter::Instance()->CommitsStarted();
+    StepSeconds(3.0f);
+    EXPECT_EQ(KavoFramWork::SaveCommitter::Instance()->CommitsStarted(), commits) << "nothing changed, nothing written";
 }
 
 TEST_F(AutoSaveTest, GoingToTheBackgroundSavesWhatChangedAndNothingElse) {

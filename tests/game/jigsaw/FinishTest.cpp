@@ -53,10 +53,8 @@ TEST_F(FinishTest, TheLastTileRendersTheWholePictureSavesItFinishedAndExitsWithF
     EXPECT_EQ(Board().currentState(), GameState::None);
     ASSERT_FALSE(savedFinished.empty());
     EXPECT_TRUE(savedFinished.back());
-    std::unique_ptr<PelkoRecordData> record = PelkoUtil::LoadRecordData("pic_finish", PelkoMapSizeType::_36);
-    ASSERT_TRUE(record);
-    EXPECT_EQ(record->finishedTiles.size(), 36u);
-    EXPECT_TRUE(record->idleTiles.empty());
+    EXPECT_EQ(PelkoUtil::LoadRecordData("pic_finish", PelkoMapSizeType::_36), nullptr)
+        << "the finished state is saved in the player's list, and the record goes with it";
 
     // The finish view shows the render texture: the whole picture, seamless, 1500 x 1500.
     Engine::RenderTexture* finished = Board().GetJigsawFinishImageRT();

@@ -5,6 +5,7 @@
 
 #include "framework/core/persistence/FileUtil.h"
 #include "game/jigsaw/core/KGameSettings.h"
+#include "framework/core/persistence/SaveCommitter.h"
 #include "game/jigsaw/core/PelkoPathDefine.h"
 #include "game/jigsaw/core/PelkoUtil.h"
 #include "tests/support/EngineFixture.h"
@@ -45,6 +46,7 @@ protected:
 TEST_F(RecordFileTest, ARecordReadsBackAtItsSizeAndTheFileIsScrambled) {
     PelkoRecordData saved = Sample(PelkoMapSizeType::_64);
     ASSERT_TRUE(PelkoUtil::SaveRecordData(&saved, PelkoMapSizeType::_64));
+    KavoFramWork::SaveCommitter::Instance()->CommitNow();
     std::optional<KavoFramWork::Bytes> bytes = KavoFramWork::FileUtil::ReadAllBytes(PathOf("pic_a"));
     ASSERT_TRUE(bytes);
     std::string raw(bytes->begin(), bytes->end());
@@ -71,15 +73,20 @@ TEST_F(RecordFileTest, ARecordReadsBackAtItsSizeAndTheFileIsScrambled) {
     EXPECT_FALSE(PelkoUtil::LoadRecordData("pic_a", PelkoMapSizeType::_64));
 }
 
-TEST_F(RecordFileTest, AnEmptyFileIsNoRecordAndGarbageIsALoggedParseError) {
+// An empty file and garbage are damage (our writes never leave either): no record, logged, and
+// the file set aside so that the next save writes a good one.
+TEST_F(RecordFileTest, AnEmptyOrGarbageFileIsNoRecordAndIsSetAside) {
     TestSupport::LogCapture log;
     WriteRaw(PathOf("pic_empty"), "");
     EXPECT_FALSE(PelkoUtil::LoadRecordData("pic_empty", PelkoMapSizeType::_36));
-    EXPECT_TRUE(log.Entries().empty());
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "is damaged (it is empty)"));
+    EXPECT_TRUE(std::filesystem::exists(PathOf("pic_empty") + ".bad"));
 
     WriteRaw(PathOf("pic_junk"), std::string("\x13\x99\x02{not json at all", 18));
     EXPECT_FALSE(PelkoUtil::LoadRecordData("pic_junk", PelkoMapSizeType::_36));
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "Serialize <PelkoRecordData> ToObject Error"));
+    EXPECT_TRUE(std::filesystem::exists(PathOf("pic_junk") + ".bad"));
+    EXPECT_FALSE(std::filesystem::exists(PathOf("pic_junk")));
     EXPECT_FALSE(PelkoUtil::LoadRecordData("pic_never_saved", PelkoMapSizeType::_36));
 }
 

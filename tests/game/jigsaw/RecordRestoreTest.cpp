@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "framework/core/persistence/SaveCommitter.h"
 #include "game/jigsaw/board/PelkoTileLinks.h"
 #include "game/jigsaw/core/PelkoPathDefine.h"
 #include "game/jigsaw/core/PelkoUtil.h"
@@ -18,6 +19,11 @@ constexpr Vector3 kAway{2.5f, 2.5f, 0};
 
 class RecordRestoreTest : public JigsawFixture {
 protected:
+    // The save committer lands only when asked, so that the saves counted are the test's own.
+    RecordRestoreTest() {
+        Committer().SetClock([] { return 0.0; });
+    }
+    static KavoFramWork::SaveCommitter& Committer() { return *KavoFramWork::SaveCommitter::Instance(); }
     void Complete(int id) { Board().Rules().CompleteTile(Spawn(id, HomeOf(id)), 0.0f, nullptr, true); }
     std::shared_ptr<const PelkoRecordData> Saved() const {
         return PelkoUtil::LoadRecordData("pic_test", PelkoMapSizeType::_36);
@@ -124,7 +130,9 @@ TEST_F(RecordRestoreTest, SavesStoreWhereMovingTilesGoAndSkipUnchangedTables) {
     EXPECT_EQ(Events().saves, 2) << "the back button saves anyway";
 }
 
-TEST_F(RecordRestoreTest, AFailedWriteRaisesNoSaveEventAndKeepsTheChangeForTheNextSave) {
+// A record that cannot be written stays pending (it is what the next read sees) and lands once
+// the folder can be written again.
+TEST_F(RecordRestoreTest, AFailedWriteKeepsTheRecordPendingUntilItLands) {
     LayOut(PelkoMapSizeType::_36);
     std::string folder = PelkoPathDefine::RecordDataFolderPath();
     std::filesystem::path blocker = folder.substr(0, folder.size() - 1);  // without the final "/"
@@ -132,12 +140,13 @@ TEST_F(RecordRestoreTest, AFailedWriteRaisesNoSaveEventAndKeepsTheChangeForTheNe
     std::ofstream(blocker).close();  // a file where the folder should be
     Spawn(14, HomeOf(14, kAway));
     Board()._DoSaveRecordData(true, RecordReason::GameOperate);
-    EXPECT_EQ(Events().saves, 0);
-    EXPECT_TRUE(Board().IsRecordDataDirty());
+    EXPECT_FALSE(Committer().CommitNow());
+    EXPECT_EQ(Committer().LastFailure(), Engine::FileCommit::Failure::NotWritable);
+    ASSERT_TRUE(Saved()) << "still pending";
+    EXPECT_EQ(Saved()->idleTiles.size(), 1u);
     std::filesystem::remove(blocker);
-    Board()._DoSaveRecordData(true, RecordReason::GameOperate);
-    EXPECT_EQ(Events().saves, 1);
-    EXPECT_TRUE(Saved());
+    EXPECT_TRUE(Committer().CommitNow());
+    EXPECT_TRUE(std::filesystem::exists(*PelkoPathDefine::GetJigsawRecordDataPath("pic_test")));
 }
 
 }  // namespace

@@ -256,18 +256,26 @@ TEST_F(GameViewTest, TheBackgroundChoiceIsRememberedAcrossARestart) {
     EXPECT_TRUE(next->mr_paper->GetSceneObject()->GetActiveSelf());
 }
 
-TEST_F(GameViewTest, TheFinishViewGrantsTheGemsOnceAfterItsRevealAndContinueEndsTheGame) {
+// The gems are granted with the finished board (the record goes in the same commit); the finish
+// view shows them once, at the end of its reveal, and Continue ends the game.
+TEST_F(GameViewTest, TheFinishRewardLandsWithTheFinishAndTheViewShowsItOnceAfterItsReveal) {
     Open();
     PelkoAutoDel::Instance();
     std::vector<int> all(36);
     for (int id = 0; id < 36; ++id) {
         all[static_cast<std::size_t>(id)] = id;
     }
+    const int gems = Gems();
     CompleteAll(all);
     StepSeconds(2.5f);
     ASSERT_EQ(Events().preCompleted, 1);
-    ASSERT_NE(PelkoUtil::LoadRecordData("pic_test", PelkoMapSizeType::_36), nullptr);
+    EXPECT_EQ(Gems(), gems + 5) << "granted with the finish";
+    EXPECT_EQ(PelkoUtil::LoadRecordData("pic_test", PelkoMapSizeType::_36), nullptr)
+        << "the finished board's record goes with it";
     std::vector<std::string> steps;
+    int shownRewards = 0;
+    auto reward = KestinGame::UIBridge::onRequestOpenRewardWindow.Subscribe(
+        [&](const auto& request) { shownRewards += request && request->PropInfos.front()->count == 5 ? 1 : 100; });
     auto before = KestinGame::UIBridge::onBeforeSpecialJigsawFinishViewExit.Subscribe(
         [&](const auto&) { steps.push_back("before"); });
     auto exit = PelkoResponse::onJigsawExit.Subscribe([&](const std::shared_ptr<PelkoExitArgs>& args) {
@@ -276,23 +284,22 @@ TEST_F(GameViewTest, TheFinishViewGrantsTheGemsOnceAfterItsRevealAndContinueEnds
     auto after = KestinGame::UIBridge::onAfterSpecialJigsawFinishViewExit.Subscribe(
         [&](const auto&) { steps.push_back("after"); });
 
-    const int gems = Gems();
     auto* finish = Manager().ShowWindow<PanelView_GameFinish>();
     StepSeconds(3.7f);
-    EXPECT_EQ(Gems(), gems);
+    EXPECT_EQ(shownRewards, 0);
     finish->OnContinue();
     EXPECT_TRUE(finish->IsShown()) << "closing is impossible during the reveal";
     StepSeconds(0.2f);
-    EXPECT_EQ(Gems(), gems + 5);
+    EXPECT_EQ(shownRewards, 1) << "shown at the end of the reveal";
     StepSeconds(2.0f);
+    EXPECT_EQ(shownRewards, 1) << "shown once";
     EXPECT_EQ(Gems(), gems + 5) << "granted once";
 
     finish->OnContinue();
     EXPECT_EQ(steps, (std::vector<std::string>{"before", "finish"}));
     StepSeconds(1.0f);
     EXPECT_EQ(steps, (std::vector<std::string>{"before", "finish", "after"}));
-    EXPECT_EQ(PelkoUtil::LoadRecordData("pic_test", PelkoMapSizeType::_36), nullptr)
-        << "the record is deleted";
+    EXPECT_EQ(PelkoUtil::LoadRecordData("pic_test", PelkoMapSizeType::_36), nullptr);
 }
 
 TEST_F(GameViewTest, ThePreviewFollowsTheBoardFlagAndItsDragStaysOnScreen) {
