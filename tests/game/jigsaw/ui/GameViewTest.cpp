@@ -25,6 +25,7 @@
 #include "game/jigsaw/ui/PanelView_TipView.h"
 #include "game/jigsaw/ui/TipViewMgr.h"
 #include "game/jigsaw/view/PelkoBgCtrl.h"
+#include "screens/flow/PanelView_CommonTipView.h"
 #include "screens/flow/Panel_TopMaskWindow.h"
 #include "screens/flow/UIConfigHelper.h"
 #include "services/bridge/SDKManager.h"
@@ -450,6 +451,41 @@ TEST_F(GameViewTest, TheTilePickerButtonFollowsTheSwitchSetBeforeAnyGameOnPhoneA
             view.OnBackAction();
             StepSeconds(1.0f);
         }
+    }
+}
+
+TEST_F(GameViewTest, AHintPressSpendsNothingAndAsksForNoVideoWhenNoHintCanShow) {
+    PanelView_GameView& view = Open();
+    std::vector<int> others;
+    for (int id = 0; id < 35; ++id) {
+        others.push_back(id);
+    }
+    CompleteAll(others);
+    Tray().TryToRemoveItem(35);
+    PZPieceObject* last = Spawn(35, {0, 0, 0});
+    last->TweenToPos({1, 1, 0}, 2.0f, nullptr);
+    Step();
+    auto expectNothingSpent = [&] {
+        SetHints(2);
+        view.OnHintAction();
+        Step();
+        EXPECT_EQ(DataHelper::GetPropCount(KestinGame::PropType::Hint), 2);
+        SetHints(0);
+        view.OnHintAction();
+        Step();
+        auto* toast = Manager().GetWindow<PelkoParade::UI::PanelView_CommonTipView>(false, false);
+        EXPECT_TRUE(toast == nullptr || !toast->IsShown()) << "no video was asked for";
+    };
+    {
+        SCOPED_TRACE("the last tile moving");
+        expectNothingSpent();
+    }
+    StepSeconds(1.5f);  // past the gap between video requests
+    Board().Rules().CompleteTile(last, 0.0f, nullptr, true);
+    Step();
+    {
+        SCOPED_TRACE("every tile completed");
+        expectNothingSpent();
     }
 }
 
