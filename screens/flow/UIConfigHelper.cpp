@@ -9,8 +9,10 @@ namespace PelkoParade::UI {
 
 namespace {
 
+// The registry is made on first use, so the rows read and write the stored switch even before a
+// first game of the run.
 KestinGame::Pelko::PelkoGameCtrl* JigsawCtrl() {
-    auto* games = KestinGame::TotalGameCtrl::InstanceNotAutoCreate();
+    auto* games = KestinGame::TotalGameCtrl::Instance();
     return games != nullptr
                ? games->TryGetGameCtrl<KestinGame::Pelko::PelkoGameCtrl>(KestinGame::KGame::Jigsaw)
                : nullptr;

@@ -51,14 +51,6 @@ protected:
         return found;
     }
     static PicPtr PictureOf(PelkoParade::UI::GalleryMainListItem* cell) { return cell->ItemData()->picData; }
-    // The centre of an object on screen, in pixels.
-    static Engine::Vector2 ScreenPointOf(const Engine::SceneObject& object) {
-        const auto& rect = static_cast<const Engine::RectTransform&>(*object.GetTransform());
-        const auto corners = rect.GetWorldCorners();
-        const Engine::Vector3 centre = (corners[0] + corners[2]) * 0.5f;
-        const Engine::Camera* camera = Manager().uiCamera()->currentCamera();
-        return camera->WorldToScreenPoint(centre).XY();
-    }
     static bool OnScreen(const Engine::SceneObject& object) {
         const Engine::Vector2 at = ScreenPointOf(object);
         return at.x > 0 && at.x < 1080 && at.y > 150 && at.y < 1600;

@@ -90,6 +90,7 @@ public:
     PelkoBoardRules& Rules() { return m_Rules; }
     // Hints (PelkoBoardHints).
     bool Hint() { return m_Hints.Hint(); }
+    bool CanHint() const { return m_Hints.CanHint(); }
     bool HintWithId(int tileId) { return m_Hints.HintWithId(tileId); }
     int HintAniCount() const { return m_Hints.HintAniCount(); }
     const TileList& HintOrder() const { return m_Hints.Order(); }

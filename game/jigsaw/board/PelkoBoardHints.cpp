@@ -33,15 +33,26 @@ void PelkoBoardHints::PrepareHintTileOrder() {
     m_HintOrderTileList.assign(order.begin(), order.end());
 }
 
-bool PelkoBoardHints::Hint() {
+PZPieceObject* PelkoBoardHints::NextHintTile() const {
+    if (m_Board.currentState() != GameState::Ready) {
+        return nullptr;
+    }
     for (const Engine::Ref<PZPieceObject>& held : m_HintOrderTileList) {
         PZPieceObject* tile = held.Get();
         if (tile != nullptr && !tile->IsCompleted() && !tile->IsInMoveTween() && !tile->IsLock()) {
-            HintTile(tile);
-            return true;
+            return tile;
         }
     }
-    return false;
+    return nullptr;
+}
+
+bool PelkoBoardHints::Hint() {
+    PZPieceObject* tile = NextHintTile();
+    if (tile == nullptr) {
+        return false;
+    }
+    HintTile(tile);
+    return true;
 }
 
 bool PelkoBoardHints::HintWithId(int tileId) {

@@ -17,8 +17,11 @@ public:
 
     explicit PelkoBoardHints(PelkoBoardCtrl& board) : m_Board(board) {}
 
-    // Hints the next tile of the order that is not completed, moving or locked; false for none.
+    // Hints the next tile of the order that is not completed, moving or locked; false for none,
+    // and while the board is not in play.
     bool Hint();
+    // Whether a hint would show now: what the game view checks before it spends one.
+    bool CanHint() const { return NextHintTile() != nullptr; }
     // Hints that tile; false for none, a completed or a moving one.
     bool HintWithId(int tileId);
     // Builds the order of the current replay mode over the board's tiles.
@@ -28,6 +31,7 @@ public:
     const std::vector<Engine::Ref<PZPieceObject>>& Order() const { return m_HintOrderTileList; }
 
 private:
+    PZPieceObject* NextHintTile() const;
     // Returns the camera to its full view first when it needs to, then hints.
     void HintTile(PZPieceObject* tile);
     void _DoHint(PZPieceObject* tile);

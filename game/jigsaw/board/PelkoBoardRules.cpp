@@ -8,6 +8,7 @@
 #include "game/jigsaw/board/PelkoTileLinks.h"
 #include "game/jigsaw/core/KGameSettings.h"
 #include "game/jigsaw/events/PelkoResponse.h"
+#include "game/jigsaw/view/PelkoUIUtil.h"
 
 namespace KestinGame::Pelko {
 
@@ -150,9 +151,10 @@ void PelkoBoardRules::CheckIdleTileCanComplete() {
         }
         std::vector<PZPieceObject*> group = PelkoTileLinks::CollectGroup(tile);
         visited.insert(visited.end(), group.begin(), group.end());
-        // A group the finger holds is left to its drop, which completes it once.
+        // A group a finger holds, on the table or out of the tray, is left to its drop or put-down,
+        // which completes it once.
         bool fingered = std::any_of(group.begin(), group.end(), [handler](const PZPieceObject* member) {
-            return handler->IsPicked(member);
+            return handler->IsPicked(member) || UI::PelkoUIUtil::IsTileDraggedFromList(member->tileID);
         });
         if (!fingered && handler->CheckTilePosCanCompleted(tile, &group)) {
             Engine::Ref<PelkoBoardCtrl> board(&m_Board);

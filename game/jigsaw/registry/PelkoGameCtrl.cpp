@@ -5,11 +5,14 @@
 #include "framework/core/kernel/RoutineController.h"
 #include "framework/core/persistence/FileUtil.h"
 #include "framework/core/persistence/GamePrefs.h"
+#include "framework/core/tools/CanvasMetrics.h"
 #include "framework/loading/AssetbundleDataParser.h"
 #include "framework/loading/NetLoader.h"
 #include "framework/loading/NetUrlDefine.h"
 #include "framework/loading/TableMD5.h"
 #include "framework/loading/TextureHelper.h"
+#include "framework/ui/GameHelper.h"
+#include "framework/ui/UIConst.h"
 #include "game/jigsaw/board/PelkoBoardCtrl.h"
 #include "game/jigsaw/core/KGameSettings.h"
 #include "game/jigsaw/core/PelkoPathDefine.h"
@@ -47,6 +50,7 @@ PelkoGameCtrl::PelkoGameCtrl(KGame kind) : CBaseGameCtrl(kind) {
         }));
     m_Subscriptions.push_back(PelkoResponse::onJigsawCompleted.Subscribe(
         [this](const std::shared_ptr<PelkoCompletedArgs>&) { PlaySound("UI_Jigsaw_AllSuccess"); }));
+    m_Subscriptions.push_back(PelkoResponse::OnCallMultiSpawnTiles.Subscribe(&OnCallMultiSpawnTiles));
     SetMultiSelectSwitch(KavoFramWork::GamePrefs::GetBool(kMultiSelectSwitchKey, true));
 }
 
@@ -58,6 +62,22 @@ PelkoGameCtrl::~PelkoGameCtrl() {
 
 void PelkoGameCtrl::PlaySound(const char* name) const {
     PelkoDataHelper::PlaySound2D(name);
+}
+
+Engine::Vector2 PelkoGameCtrl::MultiSpawnScreenPoint() {
+    const Engine::Vector2 screen = KavoFramWork::CanvasMetrics::GetScreenSize();
+    const float canvasHeight = KavoFramWork::GameHelper::GetCanvasSize().y;
+    const float bars = KavoFramWork::UIConst::gameview_topPanelHeight -
+                       KavoFramWork::UIConst::gameview_bottomPanelHeight - PelkoDataHelper::GetBannerHeight();
+    const float shift = canvasHeight > 0.0f ? bars * 0.5f / canvasHeight * screen.y : 0.0f;
+    return {screen.x * 0.5f, screen.y * 0.5f - shift};
+}
+
+void PelkoGameCtrl::OnCallMultiSpawnTiles(const std::shared_ptr<CallMultiSpawnTilesArgs>& args) {
+    PelkoBoardCtrl* board = PelkoBoardCtrl::InstanceNotAutoCreate();
+    if (args && !args->tileIDs.empty() && board != nullptr) {
+        board->SpawnTiles(args->tileIDs, MultiSpawnScreenPoint());
+    }
 }
 
 void PelkoGameCtrl::SetMultiSelectSwitch(bool value) {

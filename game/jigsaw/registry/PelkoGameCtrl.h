@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/Vector2.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineHandle.h"
 #include "framework/core/crypto/Bytes.h"
@@ -15,6 +16,7 @@
 #include "framework/loading/NetLoadRequest.h"
 #include "framework/loading/NetUrl.h"
 #include "game/jigsaw/core/JpicInfo_Read.h"
+#include "game/jigsaw/events/CallMultiSpawnTilesArgs.h"
 #include "game/jigsaw/registry/CBaseGameCtrl.h"
 
 namespace KestinGame::Pelko {
@@ -23,7 +25,8 @@ namespace KestinGame::Pelko {
 // the CDN after asking for the picture's configuration when needed), reads it, writes the two
 // derived images the first time, loads the saved record, hands everything to the board and
 // reports progress and the outcome through the jigsaw events. It also leaves a game, plays the
-// jigsaw sounds and accepts an abort while the picture file downloads.
+// jigsaw sounds, lays out the tiles sent from the multi-select panel and accepts an abort while
+// the picture file downloads.
 class PelkoGameCtrl final : public CBaseGameCtrl, public std::enable_shared_from_this<PelkoGameCtrl> {
 public:
     static constexpr const char* kMultiSelectSwitchKey = "multiSelectSwitchSaveKey";
@@ -49,6 +52,10 @@ public:
     bool ExitJigsaw(ExitGameReason reason);
     // Reads a picture-file payload.
     static bool TryReadJpic(const KavoFramWork::Bytes& bytes, JpicInfo_Read& binReadInfo);
+
+    // The screen point the tiles sent from the multi-select panel are laid out around: the middle
+    // of the table between the top bar and the tray.
+    static Engine::Vector2 MultiSpawnScreenPoint();
 
     // The stored multi-select switch (on when nothing is stored).
     bool MultiSelectSwitch() const { return multiSelectSwitch; }
@@ -76,6 +83,7 @@ private:
     void SetCameraOnJigsawStart();
     void SetCameraToJigsawExit();
     void PlaySound(const char* name) const;
+    static void OnCallMultiSpawnTiles(const std::shared_ptr<CallMultiSpawnTilesArgs>& args);
 
     Engine::RoutineHandle cor_loading;
     bool m_Loading = false;

@@ -20,10 +20,21 @@ void BgSelectItem::OnInit(int bgIndex, std::function<void(int)> onSelected) {
     }
 }
 
+void BgSelectItem::SetSelected(bool on) {
+    if (toggle) {
+        toggle->SetIsOnWithoutNotify(on);
+        RefreshMark();
+    }
+}
+
 void BgSelectItem::OnValueChanged(bool on) {
     if (on && onToggleSelected) {
         onToggleSelected(index);
     }
+    RefreshMark();
+}
+
+void BgSelectItem::RefreshMark() {
     if (selectObj) {
         selectObj->SetActive(toggle->GetIsOn());
     }

@@ -15,10 +15,13 @@ class BgSelectItem final : public Engine::Behaviour {
 public:
     void OnInit(int bgIndex, std::function<void(int)> onToggleSelected);
     Engine::Toggle* GetToggle() const { return toggle.Get(); }
+    // Sets the toggle without calling back; the mark follows.
+    void SetSelected(bool on);
     int Index() const { return index; }
 
 private:
     void OnValueChanged(bool on);
+    void RefreshMark();
 
     Engine::Ref<Engine::SceneObject> selectObj;
     int index = 0;

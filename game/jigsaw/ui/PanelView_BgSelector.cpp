@@ -35,7 +35,7 @@ void PanelView_BgSelector::OnInitProperty(KavoFramWork::UIWindowProperty& proper
 void PanelView_BgSelector::OnInit() {
     btn_bg = BindField<Engine::Button>("Bg");
     rect_matchRoot = BindField<Engine::RectTransform>("MatchRoot");
-    Engine::SceneObject* items = BindObject("MatchRoot/Items");
+    Engine::SceneObject* items = BindObject("MatchRoot/Panel/Items");
     if (items == nullptr) {
         return;
     }
@@ -86,9 +86,7 @@ void PanelView_BgSelector::OnBeforeShow(const KavoFramWork::UIWindowContextPtr& 
     const PelkoBgCtrl* background = PelkoBgCtrl::InstanceNotAutoCreate();
     const int current = background != nullptr ? background->GetCurBgIndex() : 0;
     for (std::size_t i = 0; i < list_bgSelectItem.size(); ++i) {
-        if (Engine::Toggle* toggle = list_bgSelectItem[i]->GetToggle()) {
-            toggle->SetIsOnWithoutNotify(static_cast<int>(i) == current);
-        }
+        list_bgSelectItem[i]->SetSelected(static_cast<int>(i) == current);
     }
 }
 

@@ -401,7 +401,8 @@ void PanelView_GameView::OnCleanAction() {
 
 void PanelView_GameView::OnHintAction() {
     PelkoBoardCtrl* board = Board();
-    if (Blocked() || IsLock() || board == nullptr) {
+    // Nothing is spent and no video plays for a hint that would not show.
+    if (Blocked() || IsLock() || board == nullptr || !board->CanHint()) {
         return;
     }
     if (DataHelper::GetPropCount(PropType::Hint) >= 1) {

@@ -131,6 +131,9 @@ void ScrollDragOutCtrl::TryToRemoveItem(int id) {
         return;
     }
     DragListItem* item = found->Get();
+    if (item == m_dragItemTemp.Get()) {
+        ReleaseDraggedItem();
+    }
     gridList.erase(found);
     Recycle(item);
     is_dirty = true;
@@ -278,6 +281,12 @@ bool ScrollDragOutCtrl::TryToPutDownTileToList(Vector2 screenPos, int tileId) {
     return true;
 }
 
+bool ScrollDragOutCtrl::IsDraggingTile(int tileId) {
+    const DragListItem* item = m_dragItemTemp.Get();
+    return item != nullptr && currentTile != nullptr && m_currentTileLife && item->ItemData() &&
+           item->ItemData()->id == tileId;
+}
+
 std::optional<std::vector<int>> ScrollDragOutCtrl::GetUIRemainList() {
     if (!GetSceneObject()->GetActiveInHierarchy()) {
         return std::nullopt;
@@ -404,6 +413,12 @@ void ScrollDragOutCtrl::RemoveFromGrid(const DragListItem& item) {
     if (found != gridList.end()) {
         gridList.erase(found);
     }
+}
+
+void ScrollDragOutCtrl::ReleaseDraggedItem() {
+    m_dragItemTemp = nullptr;
+    ForgetTile(false);
+    canDragScrollView = false;
 }
 
 void ScrollDragOutCtrl::ForgetTile(bool discard) {

@@ -51,6 +51,7 @@ public:
     bool TryToPutDownTileToList(Engine::Vector2 screenPos, int tileId) override;
     // The tray's ids (without filter) while the tray is shown.
     std::optional<std::vector<int>> GetUIRemainList() override;
+    bool IsDraggingTile(int tileId) override;
 
     void OnBeginDrag(Engine::PointerEventData& eventData) override;
     void OnDrag(Engine::PointerEventData& eventData) override;
@@ -83,6 +84,8 @@ private:
     void EndStep(DragListItem& item, Engine::PointerEventData& eventData);
     void RemoveFromGrid(const DragListItem& item);
     void ForgetTile(bool discard);
+    // Lets go of the dragged item without dropping its tile (the tile went elsewhere).
+    void ReleaseDraggedItem();
 
     std::vector<Engine::Ref<DragListItem>> gridList;
     std::vector<Engine::Vector2> gridCenterList;

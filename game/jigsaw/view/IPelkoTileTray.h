@@ -18,6 +18,8 @@ public:
     // Every tile id in the tray, in tray order (hidden ones included); none while the game view
     // is not shown.
     virtual std::optional<std::vector<int>> GetUIRemainList() = 0;
+    // Whether a finger is dragging this tile out of the tray (it lies on the table under it).
+    virtual bool IsDraggingTile(int tileId) = 0;
 };
 
 }  // namespace KestinGame::Pelko::UI

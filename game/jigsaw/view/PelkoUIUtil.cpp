@@ -114,4 +114,9 @@ bool PelkoUIUtil::TryToPutDownTileToList(Engine::Vector2 screenPos, int tileId) 
     return tray != nullptr && tray->TryToPutDownTileToList(screenPos, tileId);
 }
 
+bool PelkoUIUtil::IsTileDraggedFromList(int tileId) {
+    IPelkoTileTray* tray = GetTray();
+    return tray != nullptr && tray->IsDraggingTile(tileId);
+}
+
 }  // namespace KestinGame::Pelko::UI

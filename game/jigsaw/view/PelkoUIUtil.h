@@ -34,6 +34,8 @@ public:
     static bool CheckScreenPosInListUI(Engine::Vector2 screenPos);
     // Whether the tray takes the tile back at the point; false without one.
     static bool TryToPutDownTileToList(Engine::Vector2 screenPos, int tileId);
+    // Whether a finger drags the tile out of the tray; false without one.
+    static bool IsTileDraggedFromList(int tileId);
 
     // The tray's first order of the waiting tiles: shuffled, then the first array's ids moved to
     // its positions; without a first array a new player's first pictures start with the edges.

@@ -24,6 +24,7 @@ public:
     std::optional<std::vector<int>> GetUIRemainList() override {
         return shown ? std::optional<std::vector<int>>(items) : std::nullopt;
     }
+    bool IsDraggingTile(int) override { return false; }
 };
 
 }  // namespace JigsawTests

@@ -34,6 +34,15 @@ protected:
         KavoFramWork::SingletonTestAccess::Reset<KestinGame::TotalGameCtrl>();
         KavoFramWork::SingletonTestAccess::Reset<KestinGame::Pelko::PelkoAutoSaver>();
     }
+    // Ends the run with a save point, as a quit does, and starts the next one on the same data.
+    void RestartApp() {
+        KavoFramWork::GamePrefs::RealSave();
+        KavoFramWork::SingletonTestAccess::Reset<KestinGame::TotalGameCtrl>();
+        Restart();
+        GetRuntime().GetService<Engine::ResourceStore>().SetRoot(PELKO_RESOURCES_DIR);
+        SetScreen(1080, 1920);
+        Engine::EventSystem::Get();
+    }
     Panel_GameSetting& Open() {
         Panel_GameSetting* window = Manager().ShowWindow<Panel_GameSetting>();
         StepSeconds(0.7f);
@@ -54,7 +63,7 @@ protected:
 TEST_F(SettingsWindowTest, WithNothingStoredSoundAndVibrationAreOnAndATabletNeverVibrates) {
     EXPECT_TRUE(UIConfigHelper::GetSoundSwitch());
     EXPECT_TRUE(UIConfigHelper::GetShakeSwitch());
-    EXPECT_FALSE(UIConfigHelper::GetMultiSwitch()) << "no jigsaw controller yet";
+    EXPECT_TRUE(UIConfigHelper::GetMultiSwitch()) << "multi-select too, before any game";
     SetScreen(1536, 1920);
     EXPECT_FALSE(UIConfigHelper::GetShakeSwitch());
     UIConfigHelper::SetShakeSwitch(true);
@@ -101,6 +110,23 @@ TEST_F(SettingsWindowTest, TheMultiSelectRowShowsTheStoredSwitchAndATapFlipsIt) 
     EXPECT_TRUE(changes[0].switchStatus);
     StepSeconds(0.4f);
     EXPECT_FLOAT_EQ(KnobX(*window.item_MultiSelect()), 60.0f);
+}
+
+TEST_F(SettingsWindowTest, TheMultiSelectRowIsKeptAcrossRestartsBeforeAnyGame) {
+    ASSERT_EQ(KestinGame::TotalGameCtrl::InstanceNotAutoCreate(), nullptr) << "no game played in this run";
+    Panel_GameSetting* window = &Open();
+    EXPECT_FLOAT_EQ(KnobX(*window->item_MultiSelect()), 60.0f) << "on when nothing is stored";
+    for (const bool expected : {false, true}) {
+        SCOPED_TRACE(expected);
+        window->item_MultiSelect()->OnClick();
+        EXPECT_EQ(KavoFramWork::GamePrefs::GetBool(KestinGame::Pelko::PelkoGameCtrl::kMultiSelectSwitchKey,
+                                                   !expected),
+                  expected);
+        Close();
+        RestartApp();
+        window = &Open();
+        EXPECT_FLOAT_EQ(KnobX(*window->item_MultiSelect()), expected ? 60.0f : -60.0f);
+    }
 }
 
 TEST_F(SettingsWindowTest, TapsDuringTheSlideAreIgnored) {

@@ -11,6 +11,7 @@
 #include "engine/render/RenderModule.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UIModule.h"
 #include "engine/ui/UISystem.h"
 #include "framework/core/startup/Splash.h"
@@ -51,6 +52,14 @@ protected:
     static void SetScreen(int width, int height) { Engine::UISystem::Get().SetScreenSize({width, height}); }
     static KavoFramWork::UIManager& Manager() { return *KavoFramWork::UIManager::Instance(); }
 
+    // The centre of a UI object on screen, in pixels.
+    static Engine::Vector2 ScreenPointOf(const Engine::SceneObject& object) {
+        const auto& rect = static_cast<const Engine::RectTransform&>(*object.GetTransform());
+        const auto corners = rect.GetWorldCorners();
+        const Engine::Vector3 centre = (corners[0] + corners[2]) * 0.5f;
+        const Engine::Camera* camera = Manager().uiCamera()->currentCamera();
+        return camera->WorldToScreenPoint(centre).XY();
+    }
     // Steps whole frames for the seconds of game time.
     void StepSeconds(float seconds) { this->Step(static_cast<int>(std::lround(seconds * 60.0f))); }
     // A one-finger tap at a screen point (pixels, origin bottom-left).

@@ -17,15 +17,19 @@
 #include "game/jigsaw/events/PelkoResponse.h"
 #include "game/jigsaw/events/PelkoUIBridge.h"
 #include "game/jigsaw/registry/PelkoAutoDel.h"
+#include "game/jigsaw/registry/PelkoGameCtrl.h"
+#include "game/jigsaw/registry/TotalGameCtrl.h"
 #include "game/jigsaw/ui/EdgeBtn.h"
 #include "game/jigsaw/ui/PanelView_GameFinish.h"
 #include "game/jigsaw/ui/PanelView_MultiSelect.h"
 #include "game/jigsaw/ui/PanelView_TipView.h"
 #include "game/jigsaw/ui/TipViewMgr.h"
 #include "game/jigsaw/view/PelkoBgCtrl.h"
+#include "screens/flow/PanelView_CommonTipView.h"
 #include "screens/flow/Panel_TopMaskWindow.h"
 #include "screens/flow/UIConfigHelper.h"
 #include "services/bridge/SDKManager.h"
+#include "tests/framework/core/SingletonTestAccess.h"
 #include "tests/game/jigsaw/ui/GameViewFixture.h"
 #include "tests/support/LogCapture.h"
 
@@ -371,6 +375,125 @@ TEST_F(GameViewTest, MultiSelectSendsTheTickedTilesInTickOrder) {
     EXPECT_EQ(std::count(left.begin(), left.end(), ids[9]), 0);
     StepSeconds(1.0f);
     EXPECT_FALSE(panel->IsShown());
+}
+
+TEST_F(GameViewTest, SentTilesLandAsABlockMidTableAndCanBeDraggedHome) {
+    KestinGame::TotalGameCtrl::Instance();
+    Open();
+    const std::vector<int> ids = Tray().GetTileIDArray(false);
+    std::vector<std::size_t> slots;
+    for (std::size_t slot = 0; slot < ids.size() && slots.size() < 4; ++slot) {
+        if (Board().CheckTileIsEdge(ids[slot])) {
+            slots.push_back(slot);
+        }
+    }
+    ASSERT_EQ(slots.size(), 4U);
+    PanelView_MultiSelect::ShowView(390.0f, ids);
+    StepSeconds(0.6f);
+    auto* panel = Manager().GetWindow<PanelView_MultiSelect>(false, false);
+    ASSERT_NE(panel, nullptr);
+    for (std::size_t slot : slots) {
+        panel->ShownItems()[slot]->GetToggle()->SetIsOn(true);
+    }
+    const std::vector<int> sent = panel->SelectedIds();
+    panel->Send();
+    StepSeconds(1.0f);
+
+    // The middle of the table between the top bar (180) and the tray with the banner (390).
+    const Engine::Vector2 middle = PelkoGameCtrl::MultiSpawnScreenPoint();
+    EXPECT_FLOAT_EQ(middle.x, 540.0f);
+    EXPECT_FLOAT_EQ(middle.y, (390.0f + 1920.0f - 180.0f) / 2);
+    const Engine::Vector3 centre = Board().ScreenPosToWorldPos(middle);
+    Engine::Vector3 sum;
+    for (int id : sent) {
+        ASSERT_TRUE(Board().IsIdle(Tile(id))) << id;
+        EXPECT_TRUE(Tile(id)->IsShown());
+        sum = sum + Tile(id)->GetPosition();
+    }
+    const Engine::Vector3 mean = sum * 0.25f;
+    EXPECT_NEAR(mean.x, centre.x, 1e-3f);
+    EXPECT_NEAR(mean.y, centre.y, 1e-3f);
+    const Engine::Vector3 a = Tile(sent[0])->GetPosition();
+    const Engine::Vector3 b = Tile(sent[1])->GetPosition();
+    const Engine::Vector3 c = Tile(sent[2])->GetPosition();
+    EXPECT_NEAR(a.y, b.y, 1e-4f) << "two columns";
+    EXPECT_GT(b.x - a.x, Board().TileSize());
+    EXPECT_NEAR(a.x, c.x, 1e-4f);
+    EXPECT_GT(a.y - c.y, Board().TileSize());
+
+    const int completed = Events().completed;
+    for (int id : sent) {
+        DragTileTo(id, HomeOf(id));
+        StepSeconds(0.3f);
+        EXPECT_TRUE(Tile(id)->IsCompleted()) << id;
+    }
+    EXPECT_EQ(Events().completed, completed + 4);
+    const std::vector<int> left = Tray().GetTileIDArray(false);
+    EXPECT_EQ(left.size(), 32U);
+}
+
+TEST_F(GameViewTest, TheTilePickerButtonFollowsTheSwitchSetBeforeAnyGameOnPhoneAndTablet) {
+    for (const Engine::Vector2Int window : {Engine::Vector2Int{648, 1152}, Engine::Vector2Int{768, 960}}) {
+        GetPlatform().SetWindowSize(window.x, window.y);
+        for (const bool on : {false, true}) {
+            SCOPED_TRACE(std::to_string(window.x) + (on ? " on" : " off"));
+            // A new run: the settings row is used before the first game makes the registry.
+            KavoFramWork::SingletonTestAccess::Reset<KestinGame::TotalGameCtrl>();
+            PelkoParade::UI::UIConfigHelper::SetMultiSwitch(on);
+            PanelView_GameView& view = Open();
+            Engine::SceneObject* button = view.GetSceneObject()->FindChild("MoveRoot/TopPanel/Tools/Multi");
+            EXPECT_EQ(button->GetActiveInHierarchy(), on);
+            if (on) {
+                const Engine::Vector2 at = ScreenPointOf(*button);
+                EXPECT_GT(at.x, 0.0f);
+                EXPECT_LT(at.x, static_cast<float>(window.x));
+                Tap(at);
+                StepSeconds(0.6f);
+                auto* panel = Manager().GetWindow<PanelView_MultiSelect>(false, false);
+                ASSERT_NE(panel, nullptr);
+                EXPECT_TRUE(panel->IsShown());
+                Manager().HideWindow<PanelView_MultiSelect>(false);
+                Step();
+            }
+            view.OnBackAction();
+            StepSeconds(1.0f);
+        }
+    }
+}
+
+TEST_F(GameViewTest, AHintPressSpendsNothingAndAsksForNoVideoWhenNoHintCanShow) {
+    PanelView_GameView& view = Open();
+    std::vector<int> others;
+    for (int id = 0; id < 35; ++id) {
+        others.push_back(id);
+    }
+    CompleteAll(others);
+    Tray().TryToRemoveItem(35);
+    PZPieceObject* last = Spawn(35, {0, 0, 0});
+    last->TweenToPos({1, 1, 0}, 2.0f, nullptr);
+    Step();
+    auto expectNothingSpent = [&] {
+        SetHints(2);
+        view.OnHintAction();
+        Step();
+        EXPECT_EQ(DataHelper::GetPropCount(KestinGame::PropType::Hint), 2);
+        SetHints(0);
+        view.OnHintAction();
+        Step();
+        auto* toast = Manager().GetWindow<PelkoParade::UI::PanelView_CommonTipView>(false, false);
+        EXPECT_TRUE(toast == nullptr || !toast->IsShown()) << "no video was asked for";
+    };
+    {
+        SCOPED_TRACE("the last tile moving");
+        expectNothingSpent();
+    }
+    StepSeconds(1.5f);  // past the gap between video requests
+    Board().Rules().CompleteTile(last, 0.0f, nullptr, true);
+    Step();
+    {
+        SCOPED_TRACE("every tile completed");
+        expectNothingSpent();
+    }
 }
 
 TEST_F(GameViewTest, TheMultiSelectGridHasFiveColumnsOnThePhone) {

@@ -45,6 +45,14 @@ protected:
         Engine::Input::System().OnTouch(0, kind, at);
         Step();
     }
+    // Pulls the first icon up out of the strip, a frame a step, and on to the point (held there).
+    void PullOut(Vector2 to) {
+        Touch(Engine::TouchEventKind::Down, SlotPoint(0));
+        for (float y = 290; y <= 690; y += 40) {
+            Touch(Engine::TouchEventKind::Move, {120, y});
+        }
+        Touch(Engine::TouchEventKind::Move, to);
+    }
 };
 
 TEST_F(TrayTest, InitialOrderFollowsTheFirstArrayOrTheNewPlayerRules) {
@@ -145,6 +153,74 @@ TEST_F(TrayTest, ReleasingAPulledIconOnTheTablePutsItsTileDownAndRemovesTheIcon)
     EXPECT_EQ(ids.size(), 35U);
     EXPECT_TRUE(Board().IsIdle(Tile(id)) || Tile(id)->IsCompleted());
     EXPECT_FALSE(Tray().IsItemDragPending());
+}
+
+TEST_F(TrayTest, ATileHeldOutOfTheTrayIsLeftToItsPutDownAndACompletionUnderTheFingerEndsTheHold) {
+    Open();
+    const int held = Tray().GetTileIDArray(false)[0];
+    SCOPED_TRACE(held);
+    // The held tile completes wherever it is let go at home: it is an edge tile, or its left
+    // neighbour is completed first.
+    if (!IsEdge(held)) {
+        Tray().TryToRemoveItem(held - 1);
+        Board().Rules().CompleteTile(Spawn(held - 1, HomeOf(held - 1)), 0.0f, nullptr, true);
+    }
+    // A corner dropped next to its home completes and starts the re-check of the loose tiles, which
+    // then completes four border tiles lying near their homes, one every tenth of a second.
+    const int corner = held == 0 ? 5 : 0;
+    std::vector<int> border;
+    for (int id = 1; id < 36 && border.size() < 4; ++id) {
+        if (IsEdge(id) && id != held && id != held - 1 && id != corner) {
+            border.push_back(id);
+        }
+    }
+    for (int id : std::vector<int>{corner, border[0], border[1], border[2], border[3]}) {
+        Tray().TryToRemoveItem(id);
+        Spawn(id, HomeOf(id, {0.3f, 0, 0}));
+    }
+    Step(2);
+    const Vector2 cornerAt = ScreenOf(Tile(corner)->GetPosition());
+    Touch(Engine::TouchEventKind::Down, cornerAt);
+    Touch(Engine::TouchEventKind::Up, cornerAt);
+    const Vector2 home = ScreenOf(HomeOf(held));
+    PullOut(home);
+    ASSERT_TRUE(Tray().IsDraggingTile(held));
+    ASSERT_FALSE(Tile(border[3])->IsCompleted()) << "the re-check is still running";
+    StepSeconds(0.5f);
+    ASSERT_TRUE(Tile(border[3])->IsCompleted());
+    EXPECT_FALSE(Tile(held)->IsCompleted()) << "the re-check leaves the tile under the finger alone";
+    EXPECT_TRUE(Tray().IsDraggingTile(held));
+
+    // Back into the strip and out again, then let go at home: the put-down completes it once.
+    Touch(Engine::TouchEventKind::Move, {300, 260});
+    Touch(Engine::TouchEventKind::Move, {300, 700});
+    Touch(Engine::TouchEventKind::Move, home);
+    Touch(Engine::TouchEventKind::Up, home);
+    StepSeconds(0.4f);
+    EXPECT_TRUE(Tile(held)->IsCompleted());
+    int completions = 0;
+    for (const std::vector<int>& ids : Events().completedIds) {
+        completions += static_cast<int>(std::count(ids.begin(), ids.end(), held));
+    }
+    EXPECT_EQ(completions, 1);
+    std::vector<int> left = Tray().GetTileIDArray(false);
+    EXPECT_EQ(std::count(left.begin(), left.end(), held), 0);
+
+    // A tile completed for free while a finger holds it out of the tray ends the hold: coming back
+    // into the strip and out again takes nothing out.
+    const int next = left[0];
+    PullOut({120, 900});
+    ASSERT_TRUE(Tray().IsDraggingTile(next));
+    PelkoResponse::CallFinishTileWithId_Free.Invoke(next);
+    EXPECT_FALSE(Tray().IsItemDragPending());
+    left = Tray().GetTileIDArray(false);
+    Touch(Engine::TouchEventKind::Move, {300, 260});
+    Touch(Engine::TouchEventKind::Move, {300, 900});
+    Touch(Engine::TouchEventKind::Up, {300, 900});
+    StepSeconds(0.5f);
+    EXPECT_TRUE(Tile(next)->IsCompleted());
+    EXPECT_EQ(Tray().GetTileIDArray(false), left);
+    EXPECT_TRUE(Board().IdleTiles().empty());
 }
 
 TEST_F(TrayTest, ASidewaysSwipeScrollsTheStripAndLeavesTheIconInPlace) {
