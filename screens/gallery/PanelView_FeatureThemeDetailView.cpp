@@ -11,6 +11,7 @@
 #include "framework/ui/UITweenHelper.h"
 #include "screens/flow/PanelView_CommonTipView.h"
 #include "screens/flow/PanelView_UnlockFeatureView.h"
+#include "screens/flow/Panel_AdGetGemView.h"
 #include "screens/flow/TopBarAdapt.h"
 #include "screens/flow/UIChild.h"
 #include "screens/gallery/FeaturePicListItem.h"
@@ -275,9 +276,7 @@ void PanelView_FeatureThemeDetailView::OnUnlockBtnClick() {
 }
 
 void PanelView_FeatureThemeDetailView::OnGemPropClick() {
-    if (DataHelper::GetAdGetGemRemainCount() <= 0) {
-        PanelView_CommonTipView::ShowView(kDailyLimitKey, {}, PanelView_CommonTipView::kDefaultShowTime);
-    }
+    Panel_AdGetGemView::ShowViewWithinDailyLimit();
 }
 
 void PanelView_FeatureThemeDetailView::OnLikeClick(bool liked) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "screens/flow/PanelView_UnlockFeatureView.h"
+#include "screens/flow/Panel_AdGetGemView.h"
 #include "screens/flow/Panel_LevelSelectView.h"
 #include "screens/flow/Panel_UnlockPicView.h"
 #include "screens/flow/PropsReduceWindow.h"
@@ -14,6 +15,7 @@ namespace {
 
 using KestinGame::PropType;
 using PelkoParade::UI::FeaturePicListItem;
+using PelkoParade::UI::Panel_AdGetGemView;
 using PelkoParade::UI::Panel_LevelSelectView;
 using PelkoParade::UI::Panel_UnlockPicView;
 using PelkoParade::UI::PanelView_FeatureThemeDetailView;
@@ -79,6 +81,24 @@ TEST_F(ThemeRoadTest, BuyingTheThemeLiftsTheVideoLockOfEachPictureAndEachOpensTh
         Manager().HideWindow<Panel_LevelSelectView>(false);
         StepSeconds(0.7f);
     }
+}
+
+TEST_F(ThemeRoadTest, TheGemCounterOffersGemsForAVideoUntilTodaysAreUsedUp) {
+    OpenTheme(5);
+    TapPart<PanelView_FeatureThemeDetailView>("Content/Top/Gems/Button");
+    StepSeconds(0.7f);
+    EXPECT_EQ(ToastText(), "");
+    ASSERT_TRUE(Shown<Panel_AdGetGemView>());
+    Manager().HideWindow<Panel_AdGetGemView>(false);
+    StepSeconds(0.7f);
+
+    while (DataHelper::GetAdGetGemRemainCount() > 0) {
+        ASSERT_TRUE(DataHelper::ReduceWatchAdToGetGemCount());
+    }
+    TapPart<PanelView_FeatureThemeDetailView>("Content/Top/Gems/Button");
+    EXPECT_EQ(ToastText(), "Daily limit exceeded");
+    StepSeconds(0.7f);
+    EXPECT_FALSE(Shown<Panel_AdGetGemView>());
 }
 
 }  // namespace
