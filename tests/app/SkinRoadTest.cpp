@@ -6,18 +6,14 @@
 #include "framework/core/events/UIBridge.h"
 #include "framework/core/kernel/GameSystem.h"
 #include "framework/ui/UISkinManager.h"
-#include "game/jigsaw/ui/PanelView_GameView.h"
 #include "game/jigsaw/view/PelkoBgCtrl.h"
-#include "screens/flow/Panel_LevelSelectView.h"
 #include "tests/app/RoadFixture.h"
 
 namespace {
 
-using KestinGame::Pelko::UI::PanelView_GameView;
 using KestinGame::Pelko::UI::PelkoBgCtrl;
 using PelkoParade::UISkinManager;
 using PelkoParade::UISkinType;
-using PelkoParade::UI::Panel_LevelSelectView;
 
 // The UI skin on the booted game, which follows the table background the player chose.
 class SkinRoadTest : public RoadTests::RoadFixture {
@@ -33,11 +29,7 @@ protected:
         ASSERT_NE(cell, nullptr);
         TapObject(cell->GetSceneObject());
         StepSeconds(1.0f);
-        ASSERT_TRUE(Shown<Panel_LevelSelectView>());
-        TapPart<Panel_LevelSelectView>("Content/Bottom/StartGroup/StartButton");
-        ASSERT_TRUE(StepUntil([] { return Shown<PanelView_GameView>() && !Shown<Panel_LevelSelectView>(); },
-                              std::chrono::seconds(30), true));
-        StepSeconds(1.5f);
+        StartGame();
         background = PelkoBgCtrl::InstanceNotAutoCreate();
         ASSERT_NE(background, nullptr);
         m_Changes = KestinGame::UIBridge::OnUISkinChanged.Subscribe(

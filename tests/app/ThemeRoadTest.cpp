@@ -36,17 +36,7 @@ protected:
         ASSERT_TRUE(StepUntil([this] { return ReadyCell(0) != nullptr; }, std::chrono::seconds(20), true));
         StepSeconds(0.7f);
     }
-    // The shown cell of the entry once its thumbnail is in, or null.
-    FeaturePicListItem* ReadyCell(int index) const {
-        FeaturePicListItem* found = nullptr;
-        detail->grid()->ForeachItem([&found, index](KavoFramWork::ScrollViewItem& item) {
-            auto* cell = dynamic_cast<FeaturePicListItem*>(&item);
-            if (cell != nullptr && item.dataIndex() == index && cell->PictureComp()->TextureIsReady()) {
-                found = cell;
-            }
-        });
-        return found;
-    }
+    FeaturePicListItem* ReadyCell(int index) const { return ReadyThemeCell(*detail, index); }
     static bool VideoBadgeShown(const FeaturePicListItem& cell) {
         return cell.GetSceneObject()->FindChild("Root/Tags/Video")->GetActiveSelf();
     }
