@@ -37,10 +37,12 @@
 #include "framework/ui/LocalizationAgent.h"
 #include "framework/ui/SoundManager.h"
 #include "framework/ui/UIManager.h"
+#include "framework/ui/UISkinManager.h"
 #include "game/jigsaw/events/PelkoResponse.h"
 #include "game/jigsaw/registry/PelkoJigsawLink.h"
 #include "game/jigsaw/ui/PanelView_GameFinish.h"
 #include "game/jigsaw/ui/PanelView_GameView.h"
+#include "game/jigsaw/view/PelkoBgCtrl.h"
 #include "screens/flow/GameLoadingCtrl.h"
 #include "screens/flow/PopWindowShowCtrl.h"
 #include "screens/flow/UILogicController.h"
@@ -129,6 +131,10 @@ void GameManager::ConnectLayers() {
     KestinGame::ServiceTips::SetPresenter(m_Tips);
     LocalizationAgent::SetTextSource(
         [](const std::string& key) { return DataHelper::GetLocalizationText(key); });
+    PelkoParade::UISkinManager::SetSkinIdSource([] {
+        const auto* background = KestinGame::Pelko::UI::PelkoBgCtrl::InstanceNotAutoCreate();
+        return background != nullptr ? background->GetSkinId() : 0;
+    });
     GameHelper::SetPlatformLinks({[](const std::string& link, const std::string& title) {
                                       SDK::SDKManager::Instance()->OpenWebView(link, title);
                                   },

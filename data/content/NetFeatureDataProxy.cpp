@@ -166,6 +166,18 @@ std::vector<std::shared_ptr<const NetFeatureConfig>> NetFeatureDataProxy::GetFea
     return list;
 }
 
+std::vector<std::shared_ptr<const NetFeatureConfig>> NetFeatureDataProxy::GetFeaturesOfPicture(
+    const std::string& picName) const {
+    std::vector<std::shared_ptr<const NetFeatureConfig>> themes;
+    for (const auto& [featureId, config] : m_featureConfigDic) {
+        if (config &&
+            std::find(config->picList.begin(), config->picList.end(), picName) != config->picList.end()) {
+            themes.push_back(config);
+        }
+    }
+    return themes;
+}
+
 std::shared_ptr<const NetFeatureConfig> NetFeatureDataProxy::GetFeatureConfig(
     const std::string& featureId) const {
     auto found = m_featureConfigDic.find(featureId);

@@ -46,6 +46,8 @@ public:
         const TempData_FeatureConfig& config) override;
     std::shared_ptr<const IPicData> GetPicture(const std::string& picName) const override;
     std::vector<std::shared_ptr<const NetFeatureConfig>> GetFeatureConfigList() const override;
+    std::vector<std::shared_ptr<const NetFeatureConfig>> GetFeaturesOfPicture(
+        const std::string& picName) const override;
     std::shared_ptr<const NetFeatureConfig> GetFeatureConfig(const std::string& featureId) const override;
     bool IsFeatureAllFinished(const std::string& featureId, bool check) const override;
     bool IsFeatureAllFinished(const NetFeatureConfig* config, bool check) const override;

@@ -188,7 +188,17 @@ bool DataHelper::GetPicUnlokData(const IPicData* picture, bool) {
         return true;
     }
     std::string name = picture->GetPicNameID();
-    return GetMyPic(name) || IsPicUnlock(name) || picture->GetPicUnlockType() != PicUnlockType::Video;
+    return GetMyPic(name) || IsPicUnlock(name) || picture->GetPicUnlockType() != PicUnlockType::Video ||
+           IsPicOfBoughtFeature(name);
+}
+
+bool DataHelper::IsPicOfBoughtFeature(const std::string& picName) {
+    const auto themes = With(Content<INetFeatureDataProxy>(),
+                             [&](INetFeatureDataProxy& p) { return p.GetFeaturesOfPicture(picName); });
+    return std::any_of(
+        themes.begin(), themes.end(), [](const std::shared_ptr<const NetFeatureConfig>& theme) {
+            return theme->unlockType == FeatureUnlockType::Gem && IsFeatureUnlock(theme->featureId);
+        });
 }
 
 PicUnlockType DataHelper::StringToPicUnlockType(const std::string& text) {

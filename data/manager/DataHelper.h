@@ -88,8 +88,8 @@ public:
     static std::shared_ptr<const IPicData> GetBuiltinPicData(const std::string&) { return nullptr; }
     static std::vector<std::string> GetBuiltinPicList() { return {}; }
     static bool IsBuiltinPicData(const std::string&) { return false; }
-    // Whether the picture is unlocked: false only for a Video-locked picture never started and
-    // not unlocked.
+    // Whether the picture is unlocked: false only for a Video-locked picture never started, not
+    // unlocked and in no gem theme the player bought.
     static bool GetPicUnlokData(const IPicData* picture, bool ignoreVip);
     // None for an empty text, Video for exactly "1", Unknown otherwise.
     static PicUnlockType StringToPicUnlockType(const std::string& text);
@@ -215,6 +215,8 @@ public:
 
 private:
     static DataManager* Manager() { return DataManager::InstanceNotAutoCreate(); }
+    // Whether a gem theme the player bought holds the picture.
+    static bool IsPicOfBoughtFeature(const std::string& picName);
     template <class T>
     static T* Proxy() {
         DataManager* manager = Manager();

@@ -19,6 +19,9 @@ public:
     virtual std::shared_ptr<const IPicData> GetPicture(const std::string& picName) const = 0;
     // The themes in list order; empty when there are none.
     virtual std::vector<std::shared_ptr<const NetFeatureConfig>> GetFeatureConfigList() const = 0;
+    // Every known theme that holds the picture, in no particular order.
+    virtual std::vector<std::shared_ptr<const NetFeatureConfig>> GetFeaturesOfPicture(
+        const std::string& picName) const = 0;
     // The theme of the id; null for an empty or unknown id.
     virtual std::shared_ptr<const NetFeatureConfig> GetFeatureConfig(const std::string& featureId) const = 0;
     // Whether every picture of the theme is finished; false for an unknown theme.

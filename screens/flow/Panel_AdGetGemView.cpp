@@ -8,6 +8,7 @@
 #include "framework/ui/UIManager.h"
 #include "framework/ui/UIResPathAttribute.h"
 #include "framework/ui/UITweenHelper.h"
+#include "screens/flow/PanelView_CommonTipView.h"
 #include "screens/flow/UIChild.h"
 #include "services/ads/GameADManager.h"
 
@@ -23,6 +24,14 @@ using QD::DataHelper;
 void Panel_AdGetGemView::ShowView() {
     KavoFramWork::UIManager::Instance()->ShowWindow<Panel_AdGetGemView>(
         std::make_shared<KavoFramWork::UIWindowContextData>());
+}
+
+void Panel_AdGetGemView::ShowViewWithinDailyLimit() {
+    if (DataHelper::GetAdGetGemRemainCount() <= 0) {
+        PanelView_CommonTipView::ShowView(kDailyLimitKey, {}, PanelView_CommonTipView::kDefaultShowTime);
+        return;
+    }
+    ShowView();
 }
 
 void Panel_AdGetGemView::HideView(bool ani) {

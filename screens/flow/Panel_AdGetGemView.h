@@ -19,9 +19,12 @@ namespace PelkoParade::UI {
 class Panel_AdGetGemView final : public KavoFramWork::BaseWindow, public KavoFramWork::IWindowAnimation {
 public:
     static constexpr int kRewardGems = 10;
+    static constexpr const char* kDailyLimitKey = "Daily limit exceeded";
 
     // Shows the window animated; the caller makes any daily-limit test.
     static void ShowView();
+    // Shows the window while rewards are left today; otherwise the toast "Daily limit exceeded".
+    static void ShowViewWithinDailyLimit();
     void HideView(bool ani);
 
     void EnterAnimation(const KavoFramWork::UIWindowContextPtr&, std::function<void()> onComplete) override;

@@ -22,7 +22,8 @@ namespace PelkoParade::UI {
 // the grid scrolls, cross-fading the expanded title ("Content/Title2") and the like button
 // ("Content/Like") into the collapsed title ("Content/Title1") and shrinking the background
 // ("Bg", with the cover "Bg/Cover" and the loading picture "Bg/LoadingBg") from 1.1 to 1.0. It
-// also shows the "finished/total" count ("Content/Progress").
+// also shows the "finished/total" count ("Content/Progress"). "Content" keeps the expanded height
+// at the top, so the header's mask cuts off what only the expanded header shows.
 class FeatureTopPanel final : public Game::UI::BaseUIComponent {
 public:
     static constexpr float kCollapsedHeight = 240.0f;

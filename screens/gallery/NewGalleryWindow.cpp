@@ -3,7 +3,6 @@
 #include "data/manager/DataHelper.h"
 #include "framework/core/events/GameResponse.h"
 #include "framework/core/tools/GameUtil.h"
-#include "screens/flow/PanelView_CommonTipView.h"
 #include "screens/flow/Panel_AdGetGemView.h"
 #include "screens/flow/UIChild.h"
 #include "screens/gallery/GameMainWindow.h"
@@ -141,11 +140,7 @@ void NewGalleryWindow::RerfreshAllUI() {
 }
 
 void NewGalleryWindow::OnGemPropClick() {
-    if (DataHelper::GetAdGetGemRemainCount() <= 0) {
-        PanelView_CommonTipView::ShowView(kDailyLimitKey, {}, PanelView_CommonTipView::kDefaultShowTime);
-        return;
-    }
-    Panel_AdGetGemView::ShowView();
+    Panel_AdGetGemView::ShowViewWithinDailyLimit();
 }
 
 }  // namespace PelkoParade::UI

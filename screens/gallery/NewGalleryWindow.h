@@ -24,7 +24,6 @@ namespace PelkoParade::UI {
 class NewGalleryWindow final : public Engine::Behaviour, public IGameMainPanel, public IPictureWindowAgent {
 public:
     static constexpr float kNotchHeaderGrowth = 88.0f;
-    static constexpr const char* kDailyLimitKey = "Daily limit exceeded";
 
     // The page of the run; the gallery list hands it on as the window of a picture tap.
     static NewGalleryWindow* m_instance() { return s_instance.Get(); }

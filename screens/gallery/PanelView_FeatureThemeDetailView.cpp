@@ -11,6 +11,7 @@
 #include "framework/ui/UITweenHelper.h"
 #include "screens/flow/PanelView_CommonTipView.h"
 #include "screens/flow/PanelView_UnlockFeatureView.h"
+#include "screens/flow/Panel_AdGetGemView.h"
 #include "screens/flow/TopBarAdapt.h"
 #include "screens/flow/UIChild.h"
 #include "screens/gallery/FeaturePicListItem.h"
@@ -72,9 +73,6 @@ void PanelView_FeatureThemeDetailView::OnInit() {
     mGridView = BindField<GridView>("Content/List");
     m_loadingPanel = BindObject("Content/Loading");
     unlockFeatureComp = BindField<FeatureUnlockComp>("Content/Unlock");
-    if (featureTopPanelComp) {
-        featureTopPanelComp->Init();
-    }
     Engine::Ref<PanelView_FeatureThemeDetailView> self(this);
     if (m_gemProp) {
         m_gemProp->Init();
@@ -102,11 +100,16 @@ void PanelView_FeatureThemeDetailView::OnInit() {
     }
     UIChild::OnClick(BindField<Engine::Button>("Content/Top/Back"), this,
                      &PanelView_FeatureThemeDetailView::OnBackClick);
-    InitGrid();
 }
 
+// Only under its layer does the window have the canvas's size, which the header's cover and the
+// grid's viewport take once.
 void PanelView_FeatureThemeDetailView::OnInitEnd() {
     TopBarAdapt::Grow(topPanel.Get(), *this);
+    if (featureTopPanelComp) {
+        featureTopPanelComp->Init();
+    }
+    InitGrid();
 }
 
 void PanelView_FeatureThemeDetailView::InitGrid() {
@@ -275,9 +278,7 @@ void PanelView_FeatureThemeDetailView::OnUnlockBtnClick() {
 }
 
 void PanelView_FeatureThemeDetailView::OnGemPropClick() {
-    if (DataHelper::GetAdGetGemRemainCount() <= 0) {
-        PanelView_CommonTipView::ShowView(kDailyLimitKey, {}, PanelView_CommonTipView::kDefaultShowTime);
-    }
+    Panel_AdGetGemView::ShowViewWithinDailyLimit();
 }
 
 void PanelView_FeatureThemeDetailView::OnLikeClick(bool liked) {

@@ -34,7 +34,6 @@ class PanelView_FeatureThemeDetailView final : public KavoFramWork::BaseWindow,
 public:
     static constexpr const char* kLocationPicKey = "locationPic";
     static constexpr const char* kNeedMoreGemsKey = "Need more gems";
-    static constexpr const char* kDailyLimitKey = "Daily limit exceeded";
     static constexpr int kUnlockedBottomPadding = 50;
     static constexpr int kLockedBottomPadding = 360;
 

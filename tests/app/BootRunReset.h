@@ -13,6 +13,7 @@
 #include "data/player/ShowProxy.h"
 #include "framework/core/persistence/GamePrefs.h"
 #include "framework/ui/LocalizationAgent.h"
+#include "framework/ui/UISkinManager.h"
 #include "game/jigsaw/registry/TotalGameCtrl.h"
 #include "screens/flow/GameLoadingCtrl.h"
 #include "screens/flow/PopWindowShowCtrl.h"
@@ -44,6 +45,7 @@ inline void ResetBootRun() {
     DataManager::SetContentProxyMakers({});
     GlobalData::ResetRunState();
     KavoFramWork::LocalizationAgent::SetTextSource([](const std::string& key) { return key; });
+    PelkoParade::UISkinManager::SetSkinIdSource(nullptr);
 }
 
 }  // namespace BootTests

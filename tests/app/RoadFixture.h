@@ -10,9 +10,13 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/UIManager.h"
+#include "game/jigsaw/ui/PanelView_GameView.h"
 #include "screens/flow/PanelView_CommonTipView.h"
+#include "screens/flow/Panel_LevelSelectView.h"
+#include "screens/gallery/FeaturePicListItem.h"
 #include "screens/gallery/GalleryMainListItem.h"
 #include "screens/gallery/NewGalleryWindow.h"
+#include "screens/gallery/PanelView_FeatureThemeDetailView.h"
 #include "services/ads/sdk/AdsBackend.h"
 #include "services/ads/sdk/FullScreenAd.h"
 #include "tests/app/BootFixture.h"
@@ -51,6 +55,18 @@ protected:
         return found;
     }
     static PicPtr PictureOf(PelkoParade::UI::GalleryMainListItem* cell) { return cell->ItemData()->picData; }
+    // The theme's shown grid cell of the entry once its thumbnail is in, or null.
+    static PelkoParade::UI::FeaturePicListItem* ReadyThemeCell(
+        PelkoParade::UI::PanelView_FeatureThemeDetailView& detail, int index) {
+        PelkoParade::UI::FeaturePicListItem* found = nullptr;
+        detail.grid()->ForeachItem([&found, index](KavoFramWork::ScrollViewItem& item) {
+            auto* cell = dynamic_cast<PelkoParade::UI::FeaturePicListItem*>(&item);
+            if (cell != nullptr && item.dataIndex() == index && cell->PictureComp()->TextureIsReady()) {
+                found = cell;
+            }
+        });
+        return found;
+    }
     static bool OnScreen(const Engine::SceneObject& object) {
         const Engine::Vector2 at = ScreenPointOf(object);
         return at.x > 0 && at.x < 1080 && at.y > 150 && at.y < 1600;
@@ -71,6 +87,16 @@ protected:
     template <class W>
     static bool Shown() {
         return Manager().IsWindowShown<W>();
+    }
+    // Starts the shown difficulty window's game and waits for the board.
+    void StartGame() {
+        using KestinGame::Pelko::UI::PanelView_GameView;
+        using PelkoParade::UI::Panel_LevelSelectView;
+        ASSERT_TRUE(Shown<Panel_LevelSelectView>());
+        TapPart<Panel_LevelSelectView>("Content/Bottom/StartGroup/StartButton");
+        ASSERT_TRUE(StepUntil([] { return Shown<PanelView_GameView>() && !Shown<Panel_LevelSelectView>(); },
+                              std::chrono::seconds(30), true));
+        StepSeconds(1.5f);
     }
     std::string ToastText() {
         auto* toast = Manager().GetWindow<PelkoParade::UI::PanelView_CommonTipView>(false, false);

@@ -7,7 +7,6 @@
 #include "game/jigsaw/ui/PanelView_GameView.h"
 #include "screens/flow/Panel_LevelSelectView.h"
 #include "screens/flow/Panel_UnlockPicView.h"
-#include "screens/gallery/FeaturePicListItem.h"
 #include "screens/gallery/GameMainWindow.h"
 #include "screens/gallery/PanelView_FeatureListView.h"
 #include "screens/gallery/PanelView_FeatureThemeDetailView.h"
@@ -19,7 +18,6 @@ using KestinGame::PropType;
 using KestinGame::Pelko::PelkoResponse;
 using KestinGame::Pelko::UI::PanelView_GameFinish;
 using KestinGame::Pelko::UI::PanelView_GameView;
-using PelkoParade::UI::FeaturePicListItem;
 using PelkoParade::UI::GameMainWindow;
 using PelkoParade::UI::Panel_LevelSelectView;
 using PelkoParade::UI::Panel_UnlockPicView;
@@ -30,14 +28,6 @@ using PelkoParade::UI::PanelView_FeatureThemeDetailView;
 // tile, rewarded in the finish view, back to the gallery, and the same after a restart.
 class WholeRoadTest : public RoadTests::RoadFixture {
 protected:
-    // Starts the shown difficulty window's game and waits for the board.
-    void StartGame() {
-        ASSERT_TRUE(Shown<Panel_LevelSelectView>());
-        TapPart<Panel_LevelSelectView>("Content/Bottom/StartGroup/StartButton");
-        ASSERT_TRUE(StepUntil([] { return Shown<PanelView_GameView>() && !Shown<Panel_LevelSelectView>(); },
-                              std::chrono::seconds(30), true));
-        StepSeconds(1.5f);
-    }
     // Completes every tile of a 36-piece board and waits for the finish view's reward.
     void FinishBoard() {
         for (int tile = 0; tile < 36; ++tile) {
@@ -46,17 +36,6 @@ protected:
         }
         ASSERT_TRUE(StepUntil([] { return Shown<PanelView_GameFinish>(); }, std::chrono::seconds(30), true));
         StepSeconds(6.0f);
-    }
-    // The theme's shown grid cell of the entry once its thumbnail is in, or null.
-    static FeaturePicListItem* CellAt(PanelView_FeatureThemeDetailView& detail, int index) {
-        FeaturePicListItem* found = nullptr;
-        detail.grid()->ForeachItem([&found, index](KavoFramWork::ScrollViewItem& item) {
-            auto* cell = dynamic_cast<FeaturePicListItem*>(&item);
-            if (cell != nullptr && item.dataIndex() == index && cell->PictureComp()->TextureIsReady()) {
-                found = cell;
-            }
-        });
-        return found;
     }
 };
 
@@ -100,11 +79,11 @@ TEST_F(WholeRoadTest, AThemePictureHidesTheThemeWhileItIsPlayedAndTheThemeComesB
     const std::string theme = "theme_blooms";
     ASSERT_NE(DataHelper::GetNetFeatureConfig(theme), nullptr) << "the gallery's theme card brought it";
     PanelView_FeatureThemeDetailView* detail = PanelView_FeatureThemeDetailView::ShowView(true, theme, {});
-    ASSERT_TRUE(
-        StepUntil([detail] { return CellAt(*detail, 0) != nullptr; }, std::chrono::seconds(20), true));
+    ASSERT_TRUE(StepUntil([detail] { return ReadyThemeCell(*detail, 0) != nullptr; },
+                          std::chrono::seconds(20), true));
     const std::string picture = detail->Config()->picList.front();
     StepSeconds(0.6f);
-    CellAt(*detail, 0)->OnClick();
+    ReadyThemeCell(*detail, 0)->OnClick();
     StepSeconds(1.0f);
     StartGame();
     EXPECT_FALSE(Shown<PanelView_FeatureThemeDetailView>()) << "the board is not covered";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -79,6 +80,16 @@ public:
     }
     std::vector<std::shared_ptr<const NetFeatureConfig>> GetFeatureConfigList() const override {
         return themes;
+    }
+    std::vector<std::shared_ptr<const NetFeatureConfig>> GetFeaturesOfPicture(
+        const std::string& name) const override {
+        std::vector<std::shared_ptr<const NetFeatureConfig>> holding;
+        for (const auto& theme : themes) {
+            if (std::find(theme->picList.begin(), theme->picList.end(), name) != theme->picList.end()) {
+                holding.push_back(theme);
+            }
+        }
+        return holding;
     }
     std::shared_ptr<const NetFeatureConfig> GetFeatureConfig(const std::string& id) const override {
         for (const auto& theme : themes) {

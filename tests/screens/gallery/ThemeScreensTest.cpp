@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/core/events/GameResponse.h"
 #include "framework/core/events/UIBridge.h"
@@ -365,6 +370,95 @@ TEST_F(ThemeScreensTest, TheHeaderCollapsesToTwoHundredFortyAndCrossFadesItsTitl
         }
     }
 }
+
+// The detail window at the window sizes of a phone and a tablet, whose pixels are not canvas units.
+class ThemeDetailLayoutTest : public ThemeScreensTest,
+                              public testing::WithParamInterface<Engine::Vector2Int> {
+protected:
+    void SetUp() override {
+        SetScreen(GetParam().x, GetParam().y);
+        ThemeScreensTest::SetUp();
+    }
+    PanelView_FeatureThemeDetailView* OpenTheme(const std::string& id, int pictures) {
+        AddTheme(id, PelkoParade::QD::FeatureUnlockType::None, 0, pictures);
+        PanelView_FeatureThemeDetailView* detail = PanelView_FeatureThemeDetailView::ShowView(true, id, {});
+        Settle();
+        return detail;
+    }
+    static int ShownCells(PanelView_FeatureThemeDetailView& detail) {
+        int shown = 0;
+        detail.grid()->ForeachItem([&shown](KavoFramWork::ScrollViewItem& item) {
+            shown += dynamic_cast<FeaturePicListItem*>(&item) != nullptr ? 1 : 0;
+        });
+        return shown;
+    }
+    void ScrollToEnd(PanelView_FeatureThemeDetailView& detail) {
+        detail.grid()->SetContentPosition({0.0f, 100000.0f}, true);
+        Step();
+    }
+    static Engine::Rect WorldRect(const Engine::SceneObject& object) {
+        const auto corners =
+            static_cast<const Engine::RectTransform*>(object.GetTransform())->GetWorldCorners();
+        return Engine::Rect::MinMax(corners[0].x, corners[0].y, corners[2].x, corners[2].y);
+    }
+    // The part of the header's object that the header's mask lets through, when it is not
+    // transparent; empty otherwise.
+    static Engine::Rect ShownPart(PanelView_FeatureThemeDetailView& detail, const char* path) {
+        Engine::SceneObject* header = detail.header()->GetSceneObject();
+        Engine::SceneObject* part = header->FindChild(path);
+        const auto* graphic = part->GetComponent<Engine::Graphic>();
+        const float alpha =
+            Engine::CanvasGroup::GetGroupAlpha(*part) * (graphic ? graphic->GetColor().a : 1.0f);
+        const Engine::Rect mask = WorldRect(*header);
+        const Engine::Rect rect = WorldRect(*part);
+        if (!part->GetActiveInHierarchy() || alpha < 0.01f || !mask.Overlaps(rect)) {
+            return {};
+        }
+        return Engine::Rect::MinMax(std::max(mask.XMin(), rect.XMin()), std::max(mask.YMin(), rect.YMin()),
+                                    std::min(mask.XMax(), rect.XMax()), std::min(mask.YMax(), rect.YMax()));
+    }
+    // The header's parts that the collapsed header does not keep.
+    static constexpr const char* kExpandedOnly[] = {"Content/Title2", "Content/Progress", "Content/Like"};
+};
+
+TEST_P(ThemeDetailLayoutTest, EveryCellOfAShortThemeShowsAtOnce) {
+    PanelView_FeatureThemeDetailView* detail = OpenTheme("theme_six", 6);
+    EXPECT_EQ(ShownCells(*detail), 6);
+}
+
+TEST_P(ThemeDetailLayoutTest, TheCollapsingHeaderKeepsItsExpandedPartsClearOfTheTopBar) {
+    struct Case {
+        int pictures;
+        bool collapses;
+    };
+    for (const Case c : {Case{6, false}, Case{16, true}}) {
+        PanelView_FeatureThemeDetailView* detail =
+            OpenTheme("theme_" + std::to_string(c.pictures), c.pictures);
+        ScrollToEnd(*detail);
+        const Engine::Rect topBar = WorldRect(*detail->GetSceneObject()->FindChild("Content/Top"));
+        for (const char* path : kExpandedOnly) {
+            const Engine::Rect shown = ShownPart(*detail, path);
+            EXPECT_FALSE(shown.width > 0.0f && shown.Overlaps(topBar)) << c.pictures << " pictures, " << path;
+            if (c.collapses) {
+                EXPECT_EQ(shown.width * shown.height, 0.0f) << path << " shows in the collapsed header";
+            }
+        }
+        if (c.collapses) {
+            EXPECT_FLOAT_EQ(
+                static_cast<Engine::RectTransform*>(detail->header()->GetTransform())->GetRect().height,
+                FeatureTopPanel::kCollapsedHeight);
+            EXPECT_GT(ShownPart(*detail, "Content/Title1").width, 0.0f);
+        }
+        Manager().HideWindow<PanelView_FeatureThemeDetailView>(false);
+        Step();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(PhoneAndTablet, ThemeDetailLayoutTest,
+                         testing::Values(Engine::Vector2Int{648, 1152}, Engine::Vector2Int{768, 960}),
+                         [](const testing::TestParamInfo<Engine::Vector2Int>& info) {
+                             return info.param.x == 648 ? "Phone" : "Tablet";
+                         });
 
 // The like button alone, with an effect player in place of the template's missing skeleton.
 class LikeButtonTest : public ScreenTests::ScreenFixture<TestSupport::EngineFixture> {};
