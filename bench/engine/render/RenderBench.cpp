@@ -1,9 +1,10 @@
 // Decode of a 2048 x 2048 JPEG beside libjpeg-turbo's own djpeg; frames of a 400-tile board at
-// 1080 x 1920 beside a bare GLES draw of the same tiles; a board opening; a drag frame of 400
-// loose tiles; 1,000 sprites of 10 textures. Frames end with a one-pixel read-back, so that the
-// GPU's work (Mesa's software rasteriser here) is inside the figure.
+// 1080 x 1920 beside a bare GLES draw of the same tiles in the same iterations; a board opening; a drag frame
+// of 400 loose tiles; 1,000 sprites of 10 textures. Frames end with a one-pixel read-back, so that the GPU's
+// work (Mesa's software rasteriser here) is inside the figure.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -198,19 +199,41 @@ private:
     std::vector<MeshRenderer*> m_Tiles;
 };
 
+double MillisecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Each iteration draws the board through the engine and then, as the reference, with bare GLES.
 void Frame400MaskedTiles(benchmark::State& state) {
     TileBoard board;
     RenderPipeline& pipeline = RenderPipeline::Get();
     pipeline.RenderFrame();
+    BareTileDraw bare(board.GetPicture(), board.GetMasks(), TileBoard::kSide, {1080, 1920});
+    if (!bare.IsReady()) {
+        state.SkipWithError("the bare program does not build");
+        return;
+    }
     std::uint64_t draws = pipeline.GetBackend()->GetDrawCallCount();
+    double engineMs = 0;
+    double bareMs = 0;
     for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
         pipeline.RenderFrame();
         SyncGpu();
+        double frame = MillisecondsSince(start);
+        engineMs += frame;
+        state.SetIterationTime(frame / 1000.0);
+        start = std::chrono::steady_clock::now();
+        bare.DrawFrame();
+        bareMs += MillisecondsSince(start);
     }
-    state.counters["draws"] = static_cast<double>(pipeline.GetBackend()->GetDrawCallCount() - draws) /
-                              static_cast<double>(state.iterations());
+    double iterations = static_cast<double>(state.iterations());
+    state.counters["draws"] =
+        static_cast<double>(pipeline.GetBackend()->GetDrawCallCount() - draws) / iterations;
+    state.counters["bare_ms"] = bareMs / iterations;
+    state.counters["x_bare"] = engineMs / bareMs;
 }
-BENCHMARK(Frame400MaskedTiles)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(Frame400MaskedTiles)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 // The same 400 tiles with plain GLES calls on the same context and textures: one buffer of
 // quads and one draw a frame, the reference for the engine's figure.
