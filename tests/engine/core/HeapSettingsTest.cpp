@@ -12,9 +12,9 @@ using Engine::HeapSettings;
 using Clock = std::chrono::steady_clock;
 
 // The size of a decoded 1024 x 1024 picture.
-constexpr std::size_t kPictureBytes = std::size_t{4} << 20;
+[[maybe_unused]] constexpr std::size_t kPictureBytes = std::size_t{4} << 20;
 
-void* Touched(std::size_t bytes) {
+[[maybe_unused]] void* Touched(std::size_t bytes) {
     auto* block = static_cast<volatile char*>(std::malloc(bytes));
     for (std::size_t i = 0; i < bytes; i += 4096) {
         block[i] = 1;
