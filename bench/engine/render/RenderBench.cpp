@@ -4,7 +4,6 @@
 // work (Mesa's software rasteriser here) is inside the figure.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -13,6 +12,7 @@
 #include <string>
 
 #include "bench/engine/render/BareTileDraw.h"
+#include "bench/support/BesideBare.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Random.h"
@@ -199,10 +199,6 @@ private:
     std::vector<MeshRenderer*> m_Tiles;
 };
 
-double MillisecondsSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
 // Each iteration draws the board through the engine and then, as the reference, with bare GLES.
 void Frame400MaskedTiles(benchmark::State& state) {
     TileBoard board;
@@ -214,24 +210,15 @@ void Frame400MaskedTiles(benchmark::State& state) {
         return;
     }
     std::uint64_t draws = pipeline.GetBackend()->GetDrawCallCount();
-    double engineMs = 0;
-    double bareMs = 0;
-    for (auto _ : state) {
-        auto start = std::chrono::steady_clock::now();
-        pipeline.RenderFrame();
-        SyncGpu();
-        double frame = MillisecondsSince(start);
-        engineMs += frame;
-        state.SetIterationTime(frame / 1000.0);
-        start = std::chrono::steady_clock::now();
-        bare.DrawFrame();
-        bareMs += MillisecondsSince(start);
-    }
-    double iterations = static_cast<double>(state.iterations());
-    state.counters["draws"] =
-        static_cast<double>(pipeline.GetBackend()->GetDrawCallCount() - draws) / iterations;
-    state.counters["bare_ms"] = bareMs / iterations;
-    state.counters["x_bare"] = engineMs / bareMs;
+    BenchSupport::RunBesideBare(
+        state,
+        [&] {
+            pipeline.RenderFrame();
+            SyncGpu();
+        },
+        [&] { bare.DrawFrame(); });
+    state.counters["draws"] = static_cast<double>(pipeline.GetBackend()->GetDrawCallCount() - draws) /
+                              static_cast<double>(state.iterations());
 }
 BENCHMARK(Frame400MaskedTiles)->Unit(benchmark::kMillisecond)->UseManualTime();
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "bench/support/BareGles.h"
 #include "engine/render/Texture2D.h"
 
 namespace {
@@ -32,13 +33,6 @@ void main() {
     fragColor = vUV.z < 0.0 ? vColor : texture(uTexture, vUV.xy) * vColor;
 }
 )";
-
-GLuint Stage(GLenum type, const char* source) {
-    GLuint shader = glCreateShader(type);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    return shader;
-}
 
 bool IsWhite(const Engine::Texture2D& texture) {
     std::span<const Engine::Color32> pixels = texture.GetRawPixels();
@@ -76,12 +70,7 @@ BareQuadDraw::BareQuadDraw(const std::vector<RecordingBackend::RecordedDraw>& dr
         }
         last->count = m_Indices.size() - last->firstIndex;
     }
-    glGenTextures(1, &m_Color);
-    glBindTexture(GL_TEXTURE_2D, m_Color);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, screen.x, screen.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glGenFramebuffers(1, &m_Framebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, m_Framebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_Color, 0);
+    BenchSupport::BareGles::MakeScreen(screen, m_Framebuffer, m_Color);
     glGenVertexArrays(1, &m_Array);
     glBindVertexArray(m_Array);
     glGenBuffers(2, m_Buffers);
@@ -120,29 +109,13 @@ GLuint BareQuadDraw::TextureOf(const Engine::Texture* texture) {
     if (pixels == nullptr || pixels->GetRawPixels().empty() || IsWhite(*pixels)) {
         return name;
     }
-    glGenTextures(1, &name);
-    glBindTexture(GL_TEXTURE_2D, name);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels->GetWidth(), pixels->GetHeight(), 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, pixels->GetRawPixels().data());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    name = BenchSupport::BareGles::Upload(*pixels);
     return name;
 }
 
 void BareQuadDraw::BuildProgram() {
-    GLuint vertex = Stage(GL_VERTEX_SHADER, kVertex);
-    GLuint fragment = Stage(GL_FRAGMENT_SHADER, kFragment);
-    m_Program = glCreateProgram();
-    glAttachShader(m_Program, vertex);
-    glAttachShader(m_Program, fragment);
-    glLinkProgram(m_Program);
-    glDeleteShader(vertex);
-    glDeleteShader(fragment);
-    GLint linked = GL_FALSE;
-    glGetProgramiv(m_Program, GL_LINK_STATUS, &linked);
-    if (linked != GL_TRUE) {
-        glDeleteProgram(m_Program);
-        m_Program = 0;
+    m_Program = BenchSupport::BareGles::Link(kVertex, kFragment);
+    if (m_Program == 0) {
         return;
     }
     glUseProgram(m_Program);
@@ -152,16 +125,8 @@ void BareQuadDraw::BuildProgram() {
 }
 
 void BareQuadDraw::DrawFrame() {
-    glBindFramebuffer(GL_FRAMEBUFFER, m_Framebuffer);
-    glViewport(0, 0, m_Screen.x, m_Screen.y);
-    glDisable(GL_STENCIL_TEST);
-    glDisable(GL_SCISSOR_TEST);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    glUseProgram(m_Program);
+    BenchSupport::BareGles::BeginFrame(m_Screen, m_Framebuffer, m_Program);
     glActiveTexture(GL_TEXTURE0);
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glBindVertexArray(m_Array);
     glBindBuffer(GL_ARRAY_BUFFER, m_Buffers[0]);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_Vertices.size() * sizeof(float)),
@@ -180,6 +145,5 @@ void BareQuadDraw::DrawFrame() {
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.count), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(run.firstIndex * sizeof(GLuint)));
     }
-    GLubyte pixel[4];
-    glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+    BenchSupport::BareGles::Sync();
 }

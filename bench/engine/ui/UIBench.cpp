@@ -1,10 +1,10 @@
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <memory>
 
 #include "bench/engine/ui/BareQuadDraw.h"
 #include "bench/engine/ui/RecordingBackend.h"
+#include "bench/support/BesideBare.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/HeadlessPlatform.h"
@@ -90,10 +90,6 @@ private:
     SceneObject* m_Canvas = nullptr;
 };
 
-double MillisecondsSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
 // A screen of 300 elements: 100 rows, each a panel with a picture and a label; every iteration
 // resizes one row (a full layout pass) and draws the frame, the GPU's work included. Beside it in
 // each iteration, the reference: the triangles of one such frame drawn with bare GLES calls.
@@ -138,31 +134,22 @@ void BM_LayoutAndDraw300(benchmark::State& state) {
         return;
     }
     std::uint64_t draws = pipeline.GetBackend()->GetDrawCallCount();
-    double engineMs = 0;
-    double bareMs = 0;
     int n = 0;
-    for (auto _ : state) {
-        ++n;
-        auto start = std::chrono::steady_clock::now();
-        rows[static_cast<std::size_t>(n % 100)]->SetPreferredHeight(static_cast<float>(110 + n % 20));
-        UISystem::Get().Prepare();
-        pipeline.RenderFrame();
-        std::vector<Color32> pixel;  // waits until the GPU has drawn the frame
-        pipeline.GetBackend()->ReadPixels(0, 0, 1, 1, pixel);
-        double frame = MillisecondsSince(start);
-        engineMs += frame;
-        state.SetIterationTime(frame / 1000.0);
-        start = std::chrono::steady_clock::now();
-        bare.DrawFrame();
-        bareMs += MillisecondsSince(start);
-    }
-    double iterations = static_cast<double>(state.iterations());
+    BenchSupport::RunBesideBare(
+        state,
+        [&] {
+            ++n;
+            rows[static_cast<std::size_t>(n % 100)]->SetPreferredHeight(static_cast<float>(110 + n % 20));
+            UISystem::Get().Prepare();
+            pipeline.RenderFrame();
+            std::vector<Color32> pixel;  // waits until the GPU has drawn the frame
+            pipeline.GetBackend()->ReadPixels(0, 0, 1, 1, pixel);
+        },
+        [&] { bare.DrawFrame(); });
     state.SetItemsProcessed(state.iterations() * 300);
-    state.counters["draws"] =
-        static_cast<double>(pipeline.GetBackend()->GetDrawCallCount() - draws) / iterations;
+    state.counters["draws"] = static_cast<double>(pipeline.GetBackend()->GetDrawCallCount() - draws) /
+                              static_cast<double>(state.iterations());
     state.counters["bare_draws"] = static_cast<double>(bare.DrawCount());
-    state.counters["bare_ms"] = bareMs / iterations;
-    state.counters["x_bare"] = engineMs / bareMs;
 }
 BENCHMARK(BM_LayoutAndDraw300)->Unit(benchmark::kMillisecond)->UseManualTime();
 
