@@ -14,8 +14,8 @@ class HeapSettings {
 public:
     static constexpr int kLargeBlock = 32 << 20;  // glibc's largest threshold: a 2048^2 picture fits
     static constexpr int kKeptFree = 64 << 20;
-    static constexpr std::chrono::seconds kTrimDelay{5};
-    static constexpr std::size_t kTrimWorthy = std::size_t{1} << 20;
+    static constexpr std::chrono::seconds kTrimDelay{1};
+    static constexpr std::size_t kTrimWorthy = std::size_t{512} << 10;  // a thumbnail
 
     // Idempotent; safe to call from any thread.
     static void Apply();

@@ -98,26 +98,37 @@ void SyncGpu() {
     Engine::RenderPipeline::Get().GetBackend()->ReadPixels(0, 0, 1, 1, pixel);
 }
 
-// A fresh 2048 x 2048 texture handed to the GPU, the best of five; needs a run with a backend.
+// A fresh 2048 x 2048 texture handed to the GPU; needs a run with a backend.
+double OneUploadMs() {
+    Engine::Texture2D* texture = Engine::Texture2D::Create(kSide, kSide, "upload floor");
+    std::fill(texture->GetRawPixels().begin(), texture->GetRawPixels().end(), Color32{90, 120, 150, 255});
+    SyncGpu();
+    auto start = std::chrono::steady_clock::now();
+    texture->MakeNoLongerReadable();
+    SyncGpu();
+    double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    Engine::Object::DestroyImmediate(texture);
+    return ms;
+}
+
+// The best of five uploads.
 double UploadFloorMs() {
     static const double floor = [] {
         double best = 1e9;
         for (int i = 0; i < 5; ++i) {
-            Engine::Texture2D* texture = Engine::Texture2D::Create(kSide, kSide, "upload floor");
-            std::fill(texture->GetRawPixels().begin(), texture->GetRawPixels().end(),
-                      Color32{90, 120, 150, 255});
-            SyncGpu();
-            auto start = std::chrono::steady_clock::now();
-            texture->MakeNoLongerReadable();
-            SyncGpu();
-            best = std::min(
-                best,
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-            Engine::Object::DestroyImmediate(texture);
+            best = std::min(best, OneUploadMs());
         }
         return best;
     }();
     return floor;
+}
+
+// The floor timed now, beside an iteration under the same load: the decode and two uploads.
+double FloorNowMs() {
+    auto start = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(Engine::ImageCodec::Decode(PictureJpeg()));
+    double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    return ms + OneUploadMs() + OneUploadMs();
 }
 
 // Worlds made in this process: a figure of the whole process needs a process of its own.
@@ -237,10 +248,12 @@ private:
     }
 };
 
-// The figure beside its floor: the decode alone, two uploads (measured once a run has a backend).
-void ReportRatio(benchmark::State& state, double totalMs) {
+// The figure beside its floor: the decode alone and two uploads, each the best of five in the run,
+// or the mean of floors timed beside the iterations when given.
+void ReportRatio(benchmark::State& state, double totalMs, double floorTotalMs = 0) {
     double perRun = totalMs / static_cast<double>(state.iterations());
-    double floor = DecodeFloorMs() + 2 * UploadFloorMs();
+    double floor = floorTotalMs > 0 ? floorTotalMs / static_cast<double>(state.iterations())
+                                    : DecodeFloorMs() + 2 * UploadFloorMs();
     state.counters["decode_floor_ms"] = DecodeFloorMs();
     state.counters["upload_floor_ms"] = UploadFloorMs();
     state.counters["floor_ms"] = floor;
@@ -261,8 +274,8 @@ double TimedEnterMs(World& world) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-// From the CDN each iteration enters twice: the picture served (its file and derived images
-// written), then cached, so that the two are compared under the same load.
+// Each iteration times the floor beside it. From the CDN each iteration enters twice: the picture served (its
+// file and derived images written), then cached, so that the two are compared under the same load.
 void ReadyToPlay400(benchmark::State& state, bool fromCdn) {
     World world;
     world.CachePicture();
@@ -271,6 +284,7 @@ void ReadyToPlay400(benchmark::State& state, bool fromCdn) {
     UploadFloorMs();
     double total = 0;
     double cached = 0;
+    double floors = 0;
     for (auto _ : state) {
         state.PauseTiming();
         if (fromCdn) {
@@ -287,9 +301,10 @@ void ReadyToPlay400(benchmark::State& state, bool fromCdn) {
             cached += TimedEnterMs(world);
             world.Leave();
         }
+        floors += FloorNowMs();
         state.ResumeTiming();
     }
-    ReportRatio(state, total);
+    ReportRatio(state, total, floors);
     if (fromCdn) {
         state.counters["cached_ms"] = cached / static_cast<double>(state.iterations());
         state.counters["x_cached"] = total / cached;
