@@ -11,6 +11,7 @@ ms, s), "<= N" (or "<= N MiB") for a counter, or "<= N x NAME" for N times the s
 the same results file, so that a ratio is taken within one run.
 """
 import json
+import re
 import sys
 
 TIME_UNITS = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
@@ -38,6 +39,14 @@ class Goal:
         self.limit = limit
 
 
+RUN_SETTINGS = re.compile(r"/(iterations:\d+|real_time|manual_time|process_time|min_time:[^/]+|repeats:\d+)")
+
+
+def plain_name(name):
+    """A benchmark's name without the run settings Google Benchmark appends (/real_time, ...)."""
+    return RUN_SETTINGS.sub("", name)
+
+
 def read_goals(path):
     goals = []
     with open(path, encoding="utf-8") as lines:
@@ -56,7 +65,7 @@ def annotate(goals):
         line = line.rstrip("\n")
         words = line.split()
         if len(words) >= 3 and words[2] in TIME_UNITS:
-            found = by_name.get(words[0])
+            found = by_name.get(plain_name(words[0]))
             line += "   | goal: " + ("; ".join(found) if found else "none set")
         print(line, flush=True)
 
@@ -81,7 +90,7 @@ def check(goals, results):
             continue
         for run in benchmarks:
             if run.get("run_type", "iteration") == "iteration":
-                runs[run["name"]] = (path, run)
+                runs[plain_name(run["name"])] = (path, run)
     met = 0
     for goal in goals:
         path, run = runs.get(goal.name, (None, None))
