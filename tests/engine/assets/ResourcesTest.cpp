@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <tuple>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/assets/AssetLoaders.h"
