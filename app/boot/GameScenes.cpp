@@ -1,12 +1,15 @@
 #include "app/boot/GameScenes.h"
 
 #include "app/boot/GameManager.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/SpriteAtlas.h"
 #include "engine/ui/EventSystem.h"
 #include "framework/core/devtools/DevConsoleManager.h"
 #include "framework/core/devtools/DevSwitch.h"
 #include "framework/core/devtools/DevToolsModule.h"
 #include "framework/core/startup/Splash.h"
+#include "framework/loading/ResourceDefine.h"
 #include "framework/ui/UIFrameworkModule.h"
 #include "game/jigsaw/PelkoGameMainScene.h"
 #include "game/jigsaw/ui/JigsawUIModule.h"
@@ -29,9 +32,19 @@ void GameScenes::RegisterModules() {
     KestinGame::RegisterServicesModule();
 }
 
+void GameScenes::PreloadStartAtlases() {
+    // Decoded on workers while the cover and the splash run; the first window that draws from one
+    // takes it from there instead of decoding it on the main thread.
+    for (const char* atlas : {"Common", "Main", "Flow"}) {
+        Engine::Resources::LoadAsync<Engine::SpriteAtlas>(std::string(ResourceDefine::UIAtlasFolderPath) +
+                                                          "/" + atlas);
+    }
+}
+
 void GameScenes::Register(Engine::SceneManager& scenes) {
     scenes.RegisterScene(kStartScene, [](Engine::Scene&) {
         RegisterModules();
+        PreloadStartAtlases();
         // Taps and drags reach the screens from the first frame.
         Engine::EventSystem::Get();
         if (DevSwitch::IsOn()) {

@@ -13,8 +13,12 @@ public:
 
     // The template components of the game's layers (the engine's own come with the host).
     static void RegisterModules();
-    // The scenes; the start scene registers the modules before it makes its object.
+    // The scenes; the start scene registers the modules and starts loading the UI atlases of the
+    // first screens before it makes its object.
     static void Register(Engine::SceneManager& scenes);
+
+private:
+    static void PreloadStartAtlases();
 };
 
 }  // namespace KavoFramWork

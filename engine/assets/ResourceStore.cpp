@@ -1,5 +1,7 @@
 #include "engine/assets/ResourceStore.h"
 
+#include <algorithm>
+
 #include "engine/assets/FileBytes.h"
 #include "engine/log/Log.h"
 #include "engine/platform/ThreadPool.h"
@@ -122,6 +124,10 @@ Asset* ResourceStore::Load(std::string_view path, std::type_index type) {
     if (Asset* cached = FindCached(key)) {
         return cached;
     }
+    bool pending = false;
+    if (Asset* taken = TakePending(*entry, key, type, pending); pending) {
+        return taken;
+    }
     AssetData data = MakeData(*entry);
     std::string error;
     if (!ReadAndPrepare(*entry, loader, data, error)) {
@@ -166,8 +172,12 @@ std::shared_ptr<ResourceRequest> ResourceStore::LoadAsync(std::string_view path,
     auto job = std::make_shared<Job>();
     job->data = MakeData(*entry);
     ThreadPool::Shared().Enqueue([job, entry = *entry, loader] {
+        if (job->started.exchange(true)) {
+            return;  // a load needed it first and read it itself
+        }
         ReadAndPrepare(entry, loader, job->data, job->error, &job->progress);
         job->finished.store(true, std::memory_order_release);
+        job->finished.notify_all();
     });
     m_Pending.push_back(Pending{request, key, loader, job});
     if (!m_HasHook) {
@@ -175,6 +185,33 @@ std::shared_ptr<ResourceRequest> ResourceStore::LoadAsync(std::string_view path,
         m_HasHook = true;
     }
     return request;
+}
+
+Asset* ResourceStore::TakePending(const ResourceIndex::Entry& entry, const std::string& key,
+                                  std::type_index type, bool& found) {
+    auto pending = std::find_if(m_Pending.begin(), m_Pending.end(), [&](const Pending& each) {
+        return each.key == key && each.request->GetType() == type;
+    });
+    found = pending != m_Pending.end();
+    if (!found) {
+        return nullptr;
+    }
+    Pending taken = std::move(*pending);
+    m_Pending.erase(pending);
+    Job& job = *taken.job;
+    if (!job.started.exchange(true)) {
+        ReadAndPrepare(entry, taken.loader, job.data, job.error);
+    } else {
+        job.finished.wait(false, std::memory_order_acquire);
+    }
+    Asset* asset = FindCached(key);
+    if (asset == nullptr && job.error.empty()) {
+        asset = Finish(key, taken.loader, job.data);
+    } else if (asset == nullptr) {
+        Log::Warning("Resources: " + job.error);
+    }
+    taken.request->Finish(asset);
+    return asset;
 }
 
 void ResourceStore::PollPending() {

@@ -44,6 +44,7 @@ private:
         std::weak_ptr<const Detail::Life> life;
     };
     struct Job {
+        std::atomic<bool> started{false};  // taken by a worker, or by a load that needs it now
         std::atomic<bool> finished{false};
         std::atomic<float> progress{0.0f};
         AssetData data;
@@ -56,6 +57,10 @@ private:
         std::shared_ptr<Job> job;
     };
 
+    // A load asked for now of a path being loaded in the background: the job's result, waited for
+    // when a worker runs it and read here when none has taken it yet; null when none is pending.
+    Asset* TakePending(const ResourceIndex::Entry& entry, const std::string& key, std::type_index type,
+                       bool& found);
     bool Prepare(std::string_view path, std::type_index type, const ResourceIndex::Entry*& entry,
                  AssetLoaders::Loader& loader, std::string& key);
     Asset* FindCached(const std::string& key);

@@ -73,6 +73,7 @@ void Runtime::Step() {
     m_Routines->Compact();
     CompactBehaviours();
     std::erase_if(m_Hooks, [](const Hook& hook) { return !hook.action; });
+    HeapSettings::TrimIfDue();
     m_InFrame = false;
 }
 

@@ -4,6 +4,7 @@
 #include <turbojpeg.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <string>
 
@@ -50,6 +51,59 @@ std::optional<DecodedImage> ImageCodec::Decode(std::span<const std::uint8_t> byt
     }
     Log::Error("ImageCodec: data is neither PNG nor JPEG (" + std::to_string(bytes.size()) + " bytes)");
     return std::nullopt;
+}
+
+std::optional<DecodedAlpha> ImageCodec::DecodeAlpha(std::span<const std::uint8_t> bytes) {
+    if (std::optional<DecodedAlpha> indexed = DecodeIndexedAlpha(bytes)) {
+        return indexed;
+    }
+    std::optional<DecodedImage> image = Decode(bytes);
+    if (!image) {
+        return std::nullopt;
+    }
+    DecodedAlpha alpha{image->width, image->height, std::vector<std::uint8_t>(image->pixels.size())};
+    std::transform(image->pixels.begin(), image->pixels.end(), alpha.alphas.begin(),
+                   [](Color32 pixel) { return pixel.a; });
+    return alpha;
+}
+
+// Empty, without a log, for anything but a readable 8-bit indexed PNG of an allowed size: the
+// caller then decodes it whole, which tells why it failed.
+std::optional<DecodedAlpha> ImageCodec::DecodeIndexedAlpha(std::span<const std::uint8_t> bytes) {
+    if (!StartsWith(bytes, kPngSignature)) {
+        return std::nullopt;
+    }
+    SpngContext context(spng_ctx_new(0));
+    spng_ihdr header{};
+    if (!context || spng_set_png_buffer(context.get(), bytes.data(), bytes.size()) != 0 ||
+        spng_get_ihdr(context.get(), &header) != 0 || header.color_type != SPNG_COLOR_TYPE_INDEXED ||
+        header.bit_depth != 8 || header.width == 0 || header.height == 0 || header.width > kMaxSide ||
+        header.height > kMaxSide) {
+        return std::nullopt;
+    }
+    // An index without an entry in the transparency chunk is opaque.
+    std::array<std::uint8_t, 256> alphaOf{};
+    alphaOf.fill(255);
+    spng_trns transparency{};
+    if (spng_get_trns(context.get(), &transparency) == 0) {
+        std::copy_n(transparency.type3_alpha, std::min<std::uint32_t>(transparency.n_type3_entries, 256),
+                    alphaOf.begin());
+    }
+    DecodedAlpha image{static_cast<int>(header.width), static_cast<int>(header.height), {}};
+    image.alphas.resize(static_cast<std::size_t>(image.width) * image.height);
+    if (spng_decode_image(context.get(), image.alphas.data(), image.alphas.size(), SPNG_FMT_PNG, 0) != 0) {
+        return std::nullopt;
+    }
+    bool identity = true;
+    for (int i = 0; i < 256; ++i) {
+        identity = identity && alphaOf[static_cast<std::size_t>(i)] == i;
+    }
+    if (!identity) {  // a mask's palette is its alphas in order: its indices are its alphas
+        for (std::uint8_t& value : image.alphas) {
+            value = alphaOf[value];
+        }
+    }
+    return image;
 }
 
 std::optional<DecodedImage> ImageCodec::DecodeJpeg(std::span<const std::uint8_t> bytes) {

@@ -16,6 +16,13 @@ struct DecodedImage {
     std::vector<Color32> pixels;
 };
 
+// The alpha channel alone of a decoded image, rows from the top.
+struct DecodedAlpha {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> alphas;
+};
+
 // JPEG and PNG bytes to pixels and back (libjpeg-turbo, libspng).
 class ImageCodec {
 public:
@@ -23,6 +30,10 @@ public:
 
     // Decodes PNG or JPEG bytes; empty (and logged) for other data, damage, or a side above kMaxSide.
     static std::optional<DecodedImage> Decode(std::span<const std::uint8_t> bytes);
+    // Decodes PNG or JPEG bytes to their alphas alone: an 8-bit indexed PNG (a mask's form) straight
+    // from its palette's alphas, a quarter of the memory of its pixels; any other image through its
+    // pixels. Empty (and logged) as Decode.
+    static std::optional<DecodedAlpha> DecodeAlpha(std::span<const std::uint8_t> bytes);
     // Encodes rows from the top as JPEG at a quality of 1..100; empty on failure.
     static std::vector<std::uint8_t> EncodeJpeg(const Color32* pixels, int width, int height, int quality);
     // Encodes rows from the top as an RGBA PNG; empty on failure.
@@ -35,6 +46,7 @@ public:
 private:
     static std::optional<DecodedImage> DecodeJpeg(std::span<const std::uint8_t> bytes);
     static std::optional<DecodedImage> DecodePng(std::span<const std::uint8_t> bytes);
+    static std::optional<DecodedAlpha> DecodeIndexedAlpha(std::span<const std::uint8_t> bytes);
     static bool IsSizeAllowed(std::int64_t width, std::int64_t height);
 };
 

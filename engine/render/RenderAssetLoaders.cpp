@@ -79,7 +79,14 @@ SpriteAtlas* RenderAssetLoaders::MakeAtlas(const AssetData& data) {
         return nullptr;
     }
     Texture2D* texture = MakeTexture(data);
-    return texture != nullptr ? SpriteAtlas::Create(texture, list->GetText(), data.name) : nullptr;
+    if (texture == nullptr) {
+        return nullptr;
+    }
+    // Only the renderer reads an atlas's pixels, and its sprites are drawn near their own size: it
+    // lives on the GPU alone (when a renderer can take it), without smaller levels.
+    texture->SetUseMipMap(false);
+    texture->MakeNoLongerReadable();
+    return SpriteAtlas::Create(texture, list->GetText(), data.name);
 }
 
 }  // namespace Engine

@@ -7,6 +7,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ICameraDrawable.h"
 #include "engine/render/RenderContext.h"
+#include "engine/render/RenderTexturePool.h"
+#include "engine/time/Time.h"
 
 namespace Engine {
 
@@ -93,6 +95,9 @@ void RenderPipeline::RemoveDrawable(ICameraDrawable* drawable) {
 }
 
 void RenderPipeline::OnRenderPhase() {
+    if (auto* temporaries = Runtime::Current().FindService<RenderTexturePool>()) {
+        temporaries->DestroyIdle(Time::FrameCount());
+    }
     if (m_DrawEveryFrame || m_FrameRequested) {
         m_FrameRequested = false;
         RenderFrame();

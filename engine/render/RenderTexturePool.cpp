@@ -4,6 +4,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/time/Time.h"
 
 namespace Engine {
 
@@ -30,6 +31,21 @@ void RenderTexturePool::Release(RenderTexture* texture) {
         return;
     }
     found->inUse = false;
+    found->freedAt = Time::FrameCount();
+}
+
+void RenderTexturePool::DestroyIdle(int frame) {
+    std::erase_if(m_Entries, [frame](Entry& entry) {
+        RenderTexture* texture = entry.texture.Get();
+        if (texture == nullptr) {
+            return true;
+        }
+        if (entry.inUse || frame - entry.freedAt < kIdleFrames) {
+            return false;
+        }
+        Object::Destroy(texture);
+        return true;
+    });
 }
 
 std::size_t RenderTexturePool::GetFreeCount() const {

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/log/Log.h"
+#include "engine/platform/HeapSettings.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/RenderPipeline.h"
 
@@ -32,6 +33,15 @@ Texture2D* Texture2D::FromImage(DecodedImage&& image, std::string name) {
     return texture;
 }
 
+Texture2D* Texture2D::FromAlpha(DecodedAlpha&& image, std::string name) {
+    Texture2D* texture = Create(0, 0, std::move(name));
+    texture->SetSize(image.width, image.height);
+    texture->m_Alphas = std::move(image.alphas);
+    texture->m_Readable = false;
+    texture->SetAlphaOnly(true);
+    return texture;
+}
+
 bool Texture2D::LoadImage(std::span<const std::uint8_t> bytes) {
     std::optional<DecodedImage> image = ImageCodec::Decode(bytes);
     if (!image) {
@@ -39,23 +49,40 @@ bool Texture2D::LoadImage(std::span<const std::uint8_t> bytes) {
     }
     SetSize(image->width, image->height);
     m_Pixels = std::move(image->pixels);
+    std::vector<std::uint8_t>().swap(m_Alphas);
     m_Readable = true;
     SetUseMipMap(true);
     Apply();
     return true;
 }
 
+bool Texture2D::Upload() {
+    IRenderBackend* backend = RenderPipeline::Get().GetBackend();
+    return backend != nullptr && backend->UploadTexture(*this);
+}
+
 bool Texture2D::MakeNoLongerReadable() {
-    if (!m_Readable) {
+    if (!m_Readable && m_Alphas.empty()) {
         return true;
     }
-    IRenderBackend* backend = RenderPipeline::Get().GetBackend();
-    if (backend == nullptr || !backend->UploadTexture(*this)) {
+    if (!Upload()) {
         return false;
     }
+    HeapSettings::Freed(m_Pixels.size() * sizeof(Color32) + m_Alphas.size());
     std::vector<Color32>().swap(m_Pixels);
+    std::vector<std::uint8_t>().swap(m_Alphas);
     m_Readable = false;
     return true;
+}
+
+std::vector<Color32> Texture2D::TakePixelsAfterUpload() {
+    if (!m_Readable || !Upload()) {
+        return {};
+    }
+    std::vector<Color32> pixels = std::move(m_Pixels);
+    m_Pixels = {};
+    m_Readable = false;
+    return pixels;
 }
 
 std::vector<std::uint8_t> Texture2D::EncodeToJPG(int quality) const {
@@ -79,6 +106,7 @@ bool Texture2D::Resize(int width, int height) {
     }
     SetSize(width, height);
     m_Pixels = std::move(scaled);
+    std::vector<std::uint8_t>().swap(m_Alphas);
     m_Readable = true;
     Apply();
     return true;

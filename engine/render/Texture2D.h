@@ -11,6 +11,7 @@
 
 namespace Engine {
 
+struct DecodedAlpha;
 struct DecodedImage;
 
 // A texture whose RGBA pixels live in memory; the renderer uploads them when they were applied.
@@ -25,6 +26,10 @@ public:
     static Texture2D* Decode(std::span<const std::uint8_t> bytes, std::string name = {});
     // Makes a texture that takes over the pixels of an image decoded earlier (on any thread).
     static Texture2D* FromImage(DecodedImage&& image, std::string name = {});
+    // Makes an alpha-only texture (white at each alpha, see Texture::SetAlphaOnly) that takes over
+    // decoded alphas. Only the renderer reads it: it is not readable, and the alphas go to the
+    // renderer at the first draw or at MakeNoLongerReadable.
+    static Texture2D* FromAlpha(DecodedAlpha&& image, std::string name = {});
 
     // Replaces size and pixels with the decoded image; false (nothing changed) when it fails.
     bool LoadImage(std::span<const std::uint8_t> bytes);
@@ -49,6 +54,10 @@ public:
     // and pixel writes are ignored until LoadImage or Resize gives it pixels again. False, the
     // pixels kept, when no renderer can take them.
     bool MakeNoLongerReadable();
+    // As MakeNoLongerReadable, but the texture's own copy of the pixels goes to the caller instead
+    // of being freed; empty, the texture unchanged, when it is not readable or no renderer can
+    // take the pixels.
+    std::vector<Color32> TakePixelsAfterUpload();
     bool IsReadable() const { return m_Readable; }
     // Copies a rectangle of the active render texture (the screen when none) to (destX, destY).
     bool ReadPixels(const Rect& source, int destX, int destY);
@@ -56,13 +65,17 @@ public:
     // Rows from the top, as the codecs and the renderer keep them.
     std::span<const Color32> GetRawPixels() const { return m_Pixels; }
     std::span<Color32> GetRawPixels() { return m_Pixels; }
+    // The alphas of a texture made FromAlpha until the renderer has taken them; empty otherwise.
+    std::span<const std::uint8_t> GetRawAlphas() const { return m_Alphas; }
     // Changes with every Apply, load and resize.
     std::uint64_t GetVersion() const { return m_Version; }
 
 private:
     std::size_t IndexOf(int x, int y) const;
+    bool Upload();
 
     std::vector<Color32> m_Pixels;
+    std::vector<std::uint8_t> m_Alphas;
     std::uint64_t m_Version = 1;
     bool m_Readable = true;
 };

@@ -102,6 +102,9 @@ GlContext::~GlContext() {
     }
     if (m_OwnsVideo) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        // A window opened later in the process picks its own driver again.
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+        SDL_ResetHint(SDL_HINT_NO_SIGNAL_HANDLERS);
     }
 }
 

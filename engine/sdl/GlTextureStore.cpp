@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engine/log/Log.h"
+#include "engine/platform/HeapSettings.h"
+#include "engine/render/MipChain.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
 
@@ -22,10 +24,27 @@ GLuint MakeTexture(int width, int height, const void* pixels) {
     return texture;
 }
 
-// A one-channel texture of the pixels' alphas that samples as white at that alpha.
-GLuint MakeAlphaTexture(int width, int height, std::span<const Color32> pixels) {
+std::span<const std::uint8_t> BytesOf(std::span<const Color32> pixels) {
+    return {reinterpret_cast<const std::uint8_t*>(pixels.data()), pixels.size_bytes()};
+}
+
+std::vector<std::uint8_t> AlphasOf(std::span<const Color32> pixels) {
     std::vector<std::uint8_t> alphas(pixels.size());
     std::transform(pixels.begin(), pixels.end(), alphas.begin(), [](Color32 pixel) { return pixel.a; });
+    return alphas;
+}
+
+// The alphas of an alpha-only texture: those it holds, else its pixels'; `taken` keeps the latter.
+std::span<const std::uint8_t> AlphasOf(const Texture2D& texture, std::vector<std::uint8_t>& taken) {
+    if (!texture.GetRawAlphas().empty() || texture.GetRawPixels().empty()) {
+        return texture.GetRawAlphas();
+    }
+    taken = AlphasOf(texture.GetRawPixels());
+    return taken;
+}
+
+// A one-channel texture of the alphas that samples as white at each alpha.
+GLuint MakeAlphaTexture(int width, int height, std::span<const std::uint8_t> alphas) {
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
@@ -38,6 +57,19 @@ GLuint MakeAlphaTexture(int width, int height, std::span<const Color32> pixels) 
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ONE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
     return texture;
+}
+
+// The bound texture's smaller levels, made on the CPU from its first: a software rasteriser's
+// glGenerateMipmap draws every level and costs several times this.
+void UploadMipLevels(std::span<const std::uint8_t> image, int width, int height, bool alphaOnly) {
+    const int channels = alphaOnly ? 1 : 4;
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    int level = 0;
+    for (const MipChain::Level& below : MipChain::Make(image, width, height, channels)) {
+        glTexImage2D(GL_TEXTURE_2D, ++level, alphaOnly ? GL_R8 : GL_RGBA8, below.width, below.height, 0,
+                     alphaOnly ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, below.bytes.data());
+    }
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
 }
 
 }  // namespace
@@ -67,12 +99,13 @@ bool GlTextureStore::MakeTarget(Target& target, int width, int height) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glGenRenderbuffers(1, &target.depthStencil);
     glBindRenderbuffer(GL_RENDERBUFFER, target.depthStencil);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
+    // Draws never test depth; the stencil of nested masks is all a target needs (a quarter of the
+    // bytes of a depth and stencil buffer).
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, width, height);
     glGenFramebuffers(1, &target.framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.color, 0);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
-                              target.depthStencil);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, target.depthStencil);
     target.width = width;
     target.height = height;
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
@@ -123,28 +156,29 @@ void GlTextureStore::Upload(const Texture2D& pixels, Entry& entry) {
     const Texture& texture = pixels;
     int width = std::max(texture.GetWidth(), 1);
     int height = std::max(texture.GetHeight(), 1);
-    bool empty = pixels.GetRawPixels().empty();
-    const void* data = empty ? nullptr : pixels.GetRawPixels().data();
-    bool mipmapped = texture.GetUseMipMap() && !empty;
     bool alphaOnly = texture.GetAlphaOnly();
+    std::vector<std::uint8_t> taken;
+    std::span<const std::uint8_t> bytes =
+        alphaOnly ? AlphasOf(pixels, taken) : BytesOf(pixels.GetRawPixels());
+    bool mipmapped = texture.GetUseMipMap() && !bytes.empty();
     if (entry.target.color == 0 || entry.target.width != width || entry.target.height != height ||
         alphaOnly || entry.alphaOnly) {
         FreeTarget(entry.target);
-        entry.target.color = alphaOnly ? MakeAlphaTexture(width, height, pixels.GetRawPixels())
-                                       : MakeTexture(width, height, data);
+        entry.target.color = alphaOnly ? MakeAlphaTexture(width, height, bytes)
+                                       : MakeTexture(width, height, bytes.empty() ? nullptr : bytes.data());
         entry.target.width = width;
         entry.target.height = height;
         entry.filter = entry.wrap = -1;
         entry.alphaOnly = alphaOnly;
     } else {
         glBindTexture(GL_TEXTURE_2D, entry.target.color);
-        if (data != nullptr) {
+        if (!bytes.empty()) {
             glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, data);
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
         }
     }
     if (mipmapped) {
-        glGenerateMipmap(GL_TEXTURE_2D);
+        UploadMipLevels(bytes, width, height, alphaOnly);
     }
     entry.mipmapped = mipmapped;
     ApplySampling(texture, entry);
@@ -213,6 +247,9 @@ void GlTextureStore::Collect() {
             ++it;
             continue;
         }
+        const Target& target = it->second.target;
+        HeapSettings::Freed(static_cast<std::size_t>(target.width) * target.height *
+                            (it->second.alphaOnly ? 1 : 4));
         FreeTarget(it->second.target);
         it = m_Entries.erase(it);
     }

@@ -23,7 +23,7 @@ public:
     struct Target {
         GLuint framebuffer = 0;
         GLuint color = 0;
-        GLuint depthStencil = 0;
+        GLuint depthStencil = 0;  // the stencil buffer
         int width = 0;
         int height = 0;
     };

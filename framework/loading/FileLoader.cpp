@@ -213,6 +213,9 @@ Engine::Routine FileLoader::TextureLoadProcess() {
             co_await LoadTextureWeb(request, texture, error);
         }
         std::erase(m_CurrentTextureLoadRequestList, request);
+        if (Engine::Texture2D* loaded = texture->Get(); loaded != nullptr && request->markNonReadable()) {
+            loaded->MakeNoLongerReadable();  // drawn only: no CPU copy of its pixels
+        }
         request->OnFinish(*texture, *error);
         co_await Engine::NextFrame{};
     }

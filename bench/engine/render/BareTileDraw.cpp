@@ -1,5 +1,6 @@
 #include "bench/engine/render/BareTileDraw.h"
 
+#include "bench/support/BareGles.h"
 #include "engine/render/Texture2D.h"
 
 namespace {
@@ -26,27 +27,15 @@ void main() {
 }
 )";
 
-GLuint Stage(GLenum type, const char* source) {
-    GLuint shader = glCreateShader(type);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    return shader;
-}
-
 }  // namespace
 
 BareTileDraw::BareTileDraw(const Engine::Texture2D& picture, const Engine::Texture2D& masks, int side,
                            Engine::Vector2Int screen)
     : m_Screen(screen) {
     BuildProgram();
-    m_Picture = Upload(picture);
-    m_Masks = Upload(masks);
-    glGenTextures(1, &m_Color);
-    glBindTexture(GL_TEXTURE_2D, m_Color);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, screen.x, screen.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glGenFramebuffers(1, &m_Framebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, m_Framebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_Color, 0);
+    m_Picture = BenchSupport::BareGles::Upload(picture);
+    m_Masks = BenchSupport::BareGles::Upload(masks);
+    BenchSupport::BareGles::MakeScreen(screen, m_Framebuffer, m_Color);
     glGenVertexArrays(1, &m_Array);
     glBindVertexArray(m_Array);
     glGenBuffers(2, m_Buffers);
@@ -68,31 +57,9 @@ BareTileDraw::~BareTileDraw() {
     glDeleteProgram(m_Program);
 }
 
-GLuint BareTileDraw::Upload(const Engine::Texture2D& texture) {
-    GLuint name = 0;
-    glGenTextures(1, &name);
-    glBindTexture(GL_TEXTURE_2D, name);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.GetWidth(), texture.GetHeight(), 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, texture.GetRawPixels().data());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    return name;
-}
-
 void BareTileDraw::BuildProgram() {
-    GLuint vertex = Stage(GL_VERTEX_SHADER, kVertex);
-    GLuint fragment = Stage(GL_FRAGMENT_SHADER, kFragment);
-    m_Program = glCreateProgram();
-    glAttachShader(m_Program, vertex);
-    glAttachShader(m_Program, fragment);
-    glLinkProgram(m_Program);
-    glDeleteShader(vertex);
-    glDeleteShader(fragment);
-    GLint linked = GL_FALSE;
-    glGetProgramiv(m_Program, GL_LINK_STATUS, &linked);
-    if (linked != GL_TRUE) {
-        glDeleteProgram(m_Program);
-        m_Program = 0;
+    m_Program = BenchSupport::BareGles::Link(kVertex, kFragment);
+    if (m_Program == 0) {
         return;
     }
     glUseProgram(m_Program);
@@ -121,19 +88,11 @@ void BareTileDraw::BuildQuads(int side) {
 }
 
 void BareTileDraw::DrawFrame() {
-    glBindFramebuffer(GL_FRAMEBUFFER, m_Framebuffer);
-    glViewport(0, 0, m_Screen.x, m_Screen.y);
-    glDisable(GL_SCISSOR_TEST);
-    glDisable(GL_STENCIL_TEST);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    glUseProgram(m_Program);
+    BenchSupport::BareGles::BeginFrame(m_Screen, m_Framebuffer, m_Program);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, m_Masks);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, m_Picture);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glBindVertexArray(m_Array);
     glBindBuffer(GL_ARRAY_BUFFER, m_Buffers[0]);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_Vertices.size() * sizeof(float)),
@@ -141,6 +100,5 @@ void BareTileDraw::DrawFrame() {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_Indices.size() * sizeof(GLuint)),
                  m_Indices.data(), GL_STREAM_DRAW);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(m_Indices.size()), GL_UNSIGNED_INT, nullptr);
-    GLubyte pixel[4];
-    glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+    BenchSupport::BareGles::Sync();
 }

@@ -26,7 +26,6 @@ public:
     void DrawFrame();
 
 private:
-    static GLuint Upload(const Engine::Texture2D& texture);
     void BuildProgram();
     void BuildQuads(int side);
 

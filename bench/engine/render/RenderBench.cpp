@@ -1,7 +1,7 @@
 // Decode of a 2048 x 2048 JPEG beside libjpeg-turbo's own djpeg; frames of a 400-tile board at
-// 1080 x 1920 beside a bare GLES draw of the same tiles; a board opening; a drag frame of 400
-// loose tiles; 1,000 sprites of 10 textures. Frames end with a one-pixel read-back, so that the
-// GPU's work (Mesa's software rasteriser here) is inside the figure.
+// 1080 x 1920 beside a bare GLES draw of the same tiles in the same iterations; a board opening; a drag frame
+// of 400 loose tiles; 1,000 sprites of 10 textures. Frames end with a one-pixel read-back, so that the GPU's
+// work (Mesa's software rasteriser here) is inside the figure.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -12,6 +12,7 @@
 #include <string>
 
 #include "bench/engine/render/BareTileDraw.h"
+#include "bench/support/BesideBare.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Random.h"
@@ -198,19 +199,28 @@ private:
     std::vector<MeshRenderer*> m_Tiles;
 };
 
+// Each iteration draws the board through the engine and then, as the reference, with bare GLES.
 void Frame400MaskedTiles(benchmark::State& state) {
     TileBoard board;
     RenderPipeline& pipeline = RenderPipeline::Get();
     pipeline.RenderFrame();
-    std::uint64_t draws = pipeline.GetBackend()->GetDrawCallCount();
-    for (auto _ : state) {
-        pipeline.RenderFrame();
-        SyncGpu();
+    BareTileDraw bare(board.GetPicture(), board.GetMasks(), TileBoard::kSide, {1080, 1920});
+    if (!bare.IsReady()) {
+        state.SkipWithError("the bare program does not build");
+        return;
     }
+    std::uint64_t draws = pipeline.GetBackend()->GetDrawCallCount();
+    BenchSupport::RunBesideBare(
+        state,
+        [&] {
+            pipeline.RenderFrame();
+            SyncGpu();
+        },
+        [&] { bare.DrawFrame(); });
     state.counters["draws"] = static_cast<double>(pipeline.GetBackend()->GetDrawCallCount() - draws) /
                               static_cast<double>(state.iterations());
 }
-BENCHMARK(Frame400MaskedTiles)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(Frame400MaskedTiles)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 // The same 400 tiles with plain GLES calls on the same context and textures: one buffer of
 // quads and one draw a frame, the reference for the engine's figure.

@@ -2,11 +2,15 @@
 
 #include <memory>
 
+#include "bench/engine/ui/BareQuadDraw.h"
+#include "bench/engine/ui/RecordingBackend.h"
+#include "bench/support/BesideBare.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/RenderPipeline.h"
+#include "engine/sdl/GlRenderBackend.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -68,15 +72,34 @@ public:
 
     Runtime& GetRuntime() { return *m_Runtime; }
 
+    // Draws through a backend that can record a frame's draws; null when no backend can be made.
+    RecordingBackend* Record() {
+        std::unique_ptr<GlRenderBackend> real =
+            GlRenderBackend::CreateOffscreen(m_Runtime->GetPlatform().GetScreenSize());
+        if (!real) {
+            return nullptr;
+        }
+        auto recorder = std::make_unique<RecordingBackend>(std::move(real));
+        RecordingBackend* held = recorder.get();
+        RenderPipeline::Get().SetBackend(std::move(recorder));
+        return held;
+    }
+
 private:
     std::unique_ptr<Runtime> m_Runtime;
     SceneObject* m_Canvas = nullptr;
 };
 
 // A screen of 300 elements: 100 rows, each a panel with a picture and a label; every iteration
-// resizes one row (a full layout pass) and draws the frame, the GPU's work included.
+// resizes one row (a full layout pass) and draws the frame, the GPU's work included. Beside it in
+// each iteration, the reference: the triangles of one such frame drawn with bare GLES calls.
 void BM_LayoutAndDraw300(benchmark::State& state) {
     UIRun run;
+    RecordingBackend* recorder = run.Record();
+    if (recorder == nullptr) {
+        state.SkipWithError("no GLES context");
+        return;
+    }
     ScrollRect* scroll = nullptr;
     RectTransform* content = run.MakeList(&scroll);
     std::vector<LayoutElement*> rows;
@@ -102,21 +125,33 @@ void BM_LayoutAndDraw300(benchmark::State& state) {
     }
     RenderPipeline& pipeline = RenderPipeline::Get();
     pipeline.RenderFrame();
+    recorder->StartRecording();
+    pipeline.RenderFrame();
+    recorder->StopRecording();
+    BareQuadDraw bare(recorder->GetDraws(), recorder->GetScreenSize());
+    if (!bare.IsReady()) {
+        state.SkipWithError("the bare program does not build");
+        return;
+    }
     std::uint64_t draws = pipeline.GetBackend()->GetDrawCallCount();
     int n = 0;
-    for (auto _ : state) {
-        ++n;
-        rows[static_cast<std::size_t>(n % 100)]->SetPreferredHeight(static_cast<float>(110 + n % 20));
-        UISystem::Get().Prepare();
-        pipeline.RenderFrame();
-        std::vector<Color32> pixel;  // waits until the GPU has drawn the frame
-        pipeline.GetBackend()->ReadPixels(0, 0, 1, 1, pixel);
-    }
+    BenchSupport::RunBesideBare(
+        state,
+        [&] {
+            ++n;
+            rows[static_cast<std::size_t>(n % 100)]->SetPreferredHeight(static_cast<float>(110 + n % 20));
+            UISystem::Get().Prepare();
+            pipeline.RenderFrame();
+            std::vector<Color32> pixel;  // waits until the GPU has drawn the frame
+            pipeline.GetBackend()->ReadPixels(0, 0, 1, 1, pixel);
+        },
+        [&] { bare.DrawFrame(); });
     state.SetItemsProcessed(state.iterations() * 300);
     state.counters["draws"] = static_cast<double>(pipeline.GetBackend()->GetDrawCallCount() - draws) /
                               static_cast<double>(state.iterations());
+    state.counters["bare_draws"] = static_cast<double>(bare.DrawCount());
 }
-BENCHMARK(BM_LayoutAndDraw300)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LayoutAndDraw300)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 // Layout alone for the same kind of screen.
 void BM_Layout300(benchmark::State& state) {

@@ -75,25 +75,28 @@ void BM_SnapshotRoundTrip100KB(benchmark::State& state) {
 }
 BENCHMARK(BM_SnapshotRoundTrip100KB)->Unit(benchmark::kMillisecond);
 
-// One frame of the file writer with 50 queued writes: the frame writes one of them.
+// One frame of the file writer with 50 queued writes: the frame writes one of them, and one is
+// queued after it so that the queue stays at 50 (each write is synced to disk, so refilling the
+// whole queue per iteration would make the untimed part dwarf the timed one).
 void BM_FileWriterFrameWith50Queued(benchmark::State& state) {
     Run run;
     FileWriter* writer = FileWriter::Instance();
     Bytes icon(16 * 1024, 7);
     int serial = 0;
+    auto queueOne = [&] {
+        icon[0] = static_cast<std::uint8_t>(serial);
+        writer->WriteFile(run.folder / ("icons/" + std::to_string(serial++ % 200) + ".png"), icon, false, {});
+    };
+    for (int i = 0; i < 50; ++i) {
+        queueOne();
+    }
     for (auto _ : state) {
-        state.PauseTiming();
-        for (int i = 0; i < 50; ++i) {
-            icon[0] = static_cast<std::uint8_t>(serial);
-            writer->WriteFile(run.folder / ("icons/" + std::to_string(serial++ % 200) + ".png"), icon, false,
-                              {});
-        }
-        state.ResumeTiming();
         run.runtime->Step();
         state.PauseTiming();
-        writer->FlushWriteProcess(false);
+        queueOne();
         state.ResumeTiming();
     }
+    writer->FlushWriteProcess(false);
 }
 BENCHMARK(BM_FileWriterFrameWith50Queued)->Unit(benchmark::kMicrosecond);
 

@@ -1,11 +1,13 @@
-// The jigsaw game's figures, each beside the decode floor of its picture (the 2048 x 2048 JPEG the
-// picture file holds, decoded alone) in the same run:
+// The jigsaw game's figures, each beside the floor of its picture in the same run: the 2048 x 2048
+// JPEG the picture file holds, decoded alone, and two fresh 2048 x 2048 uploads (the picture and a
+// mask atlas of about the same bytes):
 // - ready-to-play of a 400-tile game: from the registry's entry to the board drawn, the picture
-//   file in the cache (derived images present) or on a local CDN (first load: they are written);
+//   file in the cache (derived images present) or on a local CDN (first load: they are written),
+//   the latter beside the cached start in the same iterations;
 // - one drag frame with 400 loose tiles: the game's logic alone, then drawn headless and, with a
 //   display (an X server such as Xvfb), drawn in a window;
 // - the peak memory of a 400-tile game, as the process's high-water mark (run it alone:
-//   --benchmark_filter=PeakMemory);
+//   --benchmark_filter=PeakMemory400; in a process where other benchmarks ran it reports an error);
 // - the saves of a 400-tile game: the frames that hand the record to the save committer.
 #include <benchmark/benchmark.h>
 #include <httplib.h>
@@ -21,6 +23,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
 #include "engine/platform/HeadlessPlatform.h"
+#include "engine/platform/ThreadPool.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/sdl/GlContext.h"
@@ -97,12 +100,49 @@ void SyncGpu() {
     Engine::RenderPipeline::Get().GetBackend()->ReadPixels(0, 0, 1, 1, pixel);
 }
 
+// A fresh 2048 x 2048 texture handed to the GPU; needs a run with a backend.
+double OneUploadMs() {
+    Engine::Texture2D* texture = Engine::Texture2D::Create(kSide, kSide, "upload floor");
+    std::fill(texture->GetRawPixels().begin(), texture->GetRawPixels().end(), Color32{90, 120, 150, 255});
+    SyncGpu();
+    auto start = std::chrono::steady_clock::now();
+    texture->MakeNoLongerReadable();
+    SyncGpu();
+    double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    Engine::Object::DestroyImmediate(texture);
+    return ms;
+}
+
+// The best of five uploads.
+double UploadFloorMs() {
+    static const double floor = [] {
+        double best = 1e9;
+        for (int i = 0; i < 5; ++i) {
+            best = std::min(best, OneUploadMs());
+        }
+        return best;
+    }();
+    return floor;
+}
+
+// The floor timed now, beside an iteration under the same load: the decode and two uploads.
+double FloorNowMs() {
+    auto start = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(Engine::ImageCodec::Decode(PictureJpeg()));
+    double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    return ms + OneUploadMs() + OneUploadMs();
+}
+
+// Worlds made in this process: a figure of the whole process needs a process of its own.
+int g_Worlds = 0;
+
 // A run with the game scene, a fake data facade and a local CDN serving the picture file.
 class World {
 public:
     explicit World(bool windowed = false)
         : server(Routes()),
           data(std::make_shared<JigsawTests::FakePelkoData>((folder.Path() / "data").string())) {
+        ++g_Worlds;
         Engine::Settings settings;
         settings.Set("data-dir", (folder.Path() / "data").string());
         settings.Set(KavoFramWork::NetUrlDefine::kCdnBaseSetting,
@@ -147,6 +187,7 @@ public:
                                               false);
     }
     void ServePicture() {
+        Engine::ThreadPool::Shared().WaitIdle();  // the derived images of the last entry are written
         KavoFramWork::FileUtil::DeleteFile(*PelkoPathDefine::GetJpicSavePath(kPicture));
         std::filesystem::remove_all(folder.Path() / "data" / "PicTex");
         data->knownUrls.insert(kPicture);
@@ -209,10 +250,16 @@ private:
     }
 };
 
-void ReportRatio(benchmark::State& state, double totalMs) {
+// The figure beside its floor: the decode alone and two uploads, each the best of five in the run,
+// or the mean of floors timed beside the iterations when given.
+void ReportRatio(benchmark::State& state, double totalMs, double floorTotalMs = 0) {
     double perRun = totalMs / static_cast<double>(state.iterations());
+    double floor = floorTotalMs > 0 ? floorTotalMs / static_cast<double>(state.iterations())
+                                    : DecodeFloorMs() + 2 * UploadFloorMs();
     state.counters["decode_floor_ms"] = DecodeFloorMs();
-    state.counters["x_decode_floor"] = perRun / DecodeFloorMs();
+    state.counters["upload_floor_ms"] = UploadFloorMs();
+    state.counters["floor_ms"] = floor;
+    state.counters["x_floor"] = perRun / floor;
 }
 
 void DecodeFloor(benchmark::State& state) {
@@ -223,12 +270,23 @@ void DecodeFloor(benchmark::State& state) {
 }
 BENCHMARK(DecodeFloor)->Unit(benchmark::kMillisecond);
 
+double TimedEnterMs(World& world) {
+    auto start = std::chrono::steady_clock::now();
+    world.Enter();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Each iteration times the floor beside it. From the CDN each iteration enters twice: the picture served (its
+// file and derived images written), then cached, so that the two are compared under the same load.
 void ReadyToPlay400(benchmark::State& state, bool fromCdn) {
     World world;
     world.CachePicture();
     world.Enter();  // a first game: the mask set and the templates are loaded as a start would
     world.Leave();
+    UploadFloorMs();
     double total = 0;
+    double cached = 0;
+    double floors = 0;
     for (auto _ : state) {
         state.PauseTiming();
         if (fromCdn) {
@@ -237,14 +295,22 @@ void ReadyToPlay400(benchmark::State& state, bool fromCdn) {
             world.CachePicture();
         }
         state.ResumeTiming();
-        auto start = std::chrono::steady_clock::now();
-        world.Enter();
-        total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        total += TimedEnterMs(world);
         state.PauseTiming();
         world.Leave();
+        if (fromCdn) {
+            world.CachePicture();
+            cached += TimedEnterMs(world);
+            world.Leave();
+        }
+        floors += FloorNowMs();
         state.ResumeTiming();
     }
-    ReportRatio(state, total);
+    ReportRatio(state, total, floors);
+    if (fromCdn) {
+        state.counters["cached_ms"] = cached / static_cast<double>(state.iterations());
+        state.counters["x_cached"] = total / cached;
+    }
 }
 BENCHMARK_CAPTURE(ReadyToPlay400, Cached, false)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(ReadyToPlay400, FromCdn, true)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -257,10 +323,9 @@ void ReadyToPlay400FirstGame(benchmark::State& state) {
         auto world = std::make_unique<World>();
         world->CachePicture();
         state.ResumeTiming();
-        auto start = std::chrono::steady_clock::now();
-        world->Enter();
-        total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        total += TimedEnterMs(*world);
         state.PauseTiming();
+        UploadFloorMs();
         world.reset();
         state.ResumeTiming();
     }
@@ -331,6 +396,12 @@ double RssMiB() {
 }
 
 void PeakMemory400(benchmark::State& state) {
+    if (g_Worlds > 0) {
+        state.SkipWithError(
+            "run alone (--benchmark_filter=PeakMemory400): earlier benchmarks raised the peak");
+        return;
+    }
+    PictureFile();  // the bench's own picture, made before the game's figures are taken
     for (auto _ : state) {
         World world;
         world.CachePicture();

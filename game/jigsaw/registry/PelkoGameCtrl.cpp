@@ -19,6 +19,7 @@
 #include "game/jigsaw/core/PelkoUtil.h"
 #include "game/jigsaw/data/PelkoDataHelper.h"
 #include "game/jigsaw/events/PelkoResponse.h"
+#include "game/jigsaw/registry/DerivedImageWriter.h"
 #include "game/jigsaw/registry/PelkoAutoDel.h"
 #include "game/jigsaw/registry/PelkoAutoReplay.h"
 #include "game/jigsaw/registry/PelkoAutoSaver.h"
@@ -161,8 +162,7 @@ Engine::Routine PelkoGameCtrl::_DoStartJigsaw(std::string picNameID, PelkoMapSiz
         Fail(picNameID, mapSizeType);
         co_return;
     }
-    WriteDerivedImages(picNameID, *picture.resultTex2D);
-    picture.resultTex2D->MakeNoLongerReadable();  // from here only drawn and copied on the GPU
+    WriteDerivedImages(picNameID, *picture.resultTex2D);  // from here only drawn and copied on the GPU
     dic_mapDefaultItemArray.clear();
     auto sizeIndex = static_cast<std::size_t>(KGameSettings::mapSize);
     if (sizeIndex < picture.itemArrays.size() && picture.itemArrays[sizeIndex]) {
@@ -313,26 +313,41 @@ bool PelkoGameCtrl::TryReadJpic(const Bytes& bytes, JpicInfo_Read& binReadInfo) 
     return JpicInfo_Read::TryRead(bytes, KGameSettings::picName, binReadInfo);
 }
 
-void PelkoGameCtrl::WriteDerivedImages(const std::string& picNameID, const Engine::Texture2D& picture) const {
+void PelkoGameCtrl::WriteDerivedImages(const std::string& picNameID, Engine::Texture2D& picture) const {
     struct Derived {
         PicTextureType type;
         int side;
         int quality;
     };
+    std::optional<std::string> samePath;
+    int sameQuality = 0;
     for (const Derived& derived : {Derived{PicTextureType::Paint_Low, kLowSide, kLowQuality},
                                    Derived{PicTextureType::Paint_Ori, kOriginalSide, kOriginalQuality}}) {
         std::optional<std::string> path = PelkoDataHelper::GetPicTexturePath(picNameID, derived.type);
-        if (!path || FileUtil::Exists(*path)) {
+        if (!path || FileUtil::Exists(*path) || DerivedImageWriter::IsWriting(*path)) {
             continue;
         }
         if (picture.GetWidth() == derived.side && picture.GetHeight() == derived.side) {
-            FileUtil::SaveJPG(*path, &picture, derived.quality);  // a copy of the same size is the picture
+            samePath = std::move(path);  // a copy of the same size is the picture's own pixels
+            sameQuality = derived.quality;
             continue;
         }
         Engine::Texture2D* copy = Engine::Texture2D::Create(derived.side, derived.side);
         KavoFramWork::TextureHelper::GPUCopy(&picture, copy);
-        FileUtil::SaveJPG(*path, copy, derived.quality);
+        std::span<const Engine::Color32> pixels = copy->GetRawPixels();
+        DerivedImageWriter::Write(*path, derived.side, derived.side, {pixels.begin(), pixels.end()},
+                                  derived.quality);
         Engine::Object::DestroyImmediate(copy);
+    }
+    if (!samePath) {
+        picture.MakeNoLongerReadable();
+        return;
+    }
+    int width = picture.GetWidth();
+    int height = picture.GetHeight();
+    std::vector<Engine::Color32> pixels = picture.TakePixelsAfterUpload();
+    if (!pixels.empty()) {
+        DerivedImageWriter::Write(std::move(*samePath), width, height, std::move(pixels), sameQuality);
     }
 }
 
@@ -355,6 +370,7 @@ bool PelkoGameCtrl::ExitJigsaw(ExitGameReason reason) {
     if (m_Loading) {
         return false;
     }
+    DerivedImageWriter::WaitAll();  // the finish view and the picture's users read those files
     process = 0.0f;
     dataLoadEnd = false;
     loadSuccess = false;

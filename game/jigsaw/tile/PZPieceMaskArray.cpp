@@ -12,9 +12,9 @@ namespace KestinGame::Pelko {
 
 namespace {
 
-// The atlas image decoded in the loader's prepare step, or nothing when it did not decode.
+// The atlas's alphas decoded in the loader's prepare step, or nothing when they did not decode.
 struct PreparedMasks {
-    std::optional<Engine::DecodedImage> image;
+    std::optional<Engine::DecodedAlpha> image;
 };
 
 }  // namespace
@@ -56,7 +56,7 @@ std::shared_ptr<Engine::ResourceRequest> PZPieceMaskArray::LoadAsync(PelkoMapSiz
 std::shared_ptr<void> PZPieceMaskArray::Prepare(const Engine::AssetData& data) {
     auto prepared = std::make_shared<PreparedMasks>();
     try {
-        prepared->image = Engine::ImageCodec::Decode(data.bytes);
+        prepared->image = Engine::ImageCodec::DecodeAlpha(data.bytes);
     } catch (const std::exception&) {
         prepared->image.reset();  // out of memory: a failed decode, never an escaped throw
     }
@@ -64,24 +64,23 @@ std::shared_ptr<void> PZPieceMaskArray::Prepare(const Engine::AssetData& data) {
 }
 
 PZPieceMaskArray* PZPieceMaskArray::Make(const Engine::AssetData& data) {
-    std::optional<Engine::DecodedImage> image =
+    std::optional<Engine::DecodedAlpha> image =
         data.prepared ? std::move(std::static_pointer_cast<PreparedMasks>(data.prepared)->image)
-                      : Engine::ImageCodec::Decode(data.bytes);
+                      : Engine::ImageCodec::DecodeAlpha(data.bytes);
     const Engine::TextAsset* list = Engine::Resources::Load<Engine::TextAsset>(data.path + ".atlas");
     Engine::SpriteAtlas* atlas =
         image && list != nullptr
-            ? Engine::SpriteAtlas::Create(Engine::Texture2D::FromImage(std::move(*image), data.name),
+            ? Engine::SpriteAtlas::Create(Engine::Texture2D::FromAlpha(std::move(*image), data.name),
                                           list->GetText(), data.name)
             : nullptr;
     if (atlas == nullptr) {
         Engine::Log::Error("PZPieceMaskArray: '" + data.path + "' is no mask atlas");
         return nullptr;
     }
-    // Only the renderer reads the atlas: its pixels live there alone. The cells are drawn near
-    // their own size, so the atlas needs no mipmaps, whose making on the GPU would cost more than
-    // its decode.
+    // Only the renderer reads the atlas, which holds alphas only: they live there alone, in a
+    // quarter of the memory of pixels. The cells are drawn near their own size, so the atlas needs
+    // no mipmaps, whose making on the GPU would cost more than its decode.
     atlas->GetTexture()->SetUseMipMap(false);
-    atlas->GetTexture()->SetAlphaOnly(true);  // the masks are alphas only: a quarter of the memory
     atlas->GetTexture()->MakeNoLongerReadable();
     auto* masks = Engine::Asset::Create<PZPieceMaskArray>(data.name);
     masks->m_Atlas = atlas;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/assets/AssetLoaders.h"
@@ -152,6 +153,27 @@ TEST_F(ResourcesTest, AsyncLoadIsAwaitedBySharedAndCached) {
     auto missing = Resources::LoadAsync<TextAsset>("nothing");
     EXPECT_TRUE(missing->IsDone());
     EXPECT_EQ(missing->GetAsset(), nullptr);
+}
+
+// A load asked for now of a path loading in the background takes that load's result, whether a
+// worker has read it already or not yet: one asset, the request finished with it.
+TEST_F(ResourcesTest, ALoadOfAPathLoadingInTheBackgroundTakesThatLoad) {
+    folder.Write("first.txt", "one");
+    folder.Write("second.txt", "two");
+    auto first = Resources::LoadAsync<TextAsset>("first");
+    ThreadPool::Shared().WaitIdle();  // read by a worker, not yet finished on the main thread
+    auto second = Resources::LoadAsync<TextAsset>("second");
+    for (const auto& [path, request, text] :
+         {std::tuple{"first", first, "one"}, std::tuple{"second", second, "two"}}) {
+        TextAsset* loaded = Resources::Load<TextAsset>(path);
+        ASSERT_NE(loaded, nullptr) << path;
+        EXPECT_EQ(loaded->GetText(), text);
+        EXPECT_TRUE(request->IsDone()) << path;
+        EXPECT_EQ(request->GetAsset(), loaded) << path;
+    }
+    ThreadPool::Shared().WaitIdle();
+    Step();
+    EXPECT_EQ(Resources::Load<TextAsset>("second"), second->GetAsset()) << "no second load";
 }
 
 TEST_F(ResourcesTest, UnloadUnusedFreesWhatNoHandleHoldsAndWhatOnlyThoseHeld) {

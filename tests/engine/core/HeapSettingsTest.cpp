@@ -8,36 +8,48 @@
 
 namespace {
 
+using Engine::HeapSettings;
+using Clock = std::chrono::steady_clock;
+
 // The size of a decoded 1024 x 1024 picture.
-constexpr std::size_t kPictureBytes = std::size_t{4} << 20;
+[[maybe_unused]] constexpr std::size_t kPictureBytes = std::size_t{4} << 20;
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitizerHeap = true;
-#else
-constexpr bool kSanitizerHeap = false;
-#endif
-
-std::size_t MappedBlocks() {
-    return mallinfo2().hblks;
-}
-
-void* Touched(std::size_t bytes) {
+[[maybe_unused]] void* Touched(std::size_t bytes) {
     auto* block = static_cast<volatile char*>(std::malloc(bytes));
-    block[0] = 1;
+    for (std::size_t i = 0; i < bytes; i += 4096) {
+        block[i] = 1;
+    }
     return const_cast<char*>(block);
 }
 
-TEST(HeapSettingsTest, ALargeBlockIsMappedOnItsOwnEvenAfterOneWasFreed) {
-    if (kSanitizerHeap) {
-        GTEST_SKIP() << "the sanitizer's allocator replaces the one these settings tune";
-    }
-    Engine::HeapSettings::Apply();
-    std::free(Touched(kPictureBytes));
-    std::size_t before = MappedBlocks();
+// A picture-size block comes from the heap, and the next one reuses its pages: no fresh mapping.
+TEST(HeapSettingsTest, APictureSizeBlockIsServedFromTheHeapAndReused) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's allocator replaces the one these settings tune";
+#else
+    HeapSettings::Apply();
+    std::size_t mapped = mallinfo2().hblks;
+    void* first = Touched(kPictureBytes);
+    EXPECT_EQ(mallinfo2().hblks, mapped) << "not mapped on its own";
+    std::free(first);
     void* second = Touched(kPictureBytes);
-    EXPECT_EQ(MappedBlocks(), before + 1);
+    EXPECT_EQ(mallinfo2().hblks, mapped);
     std::free(second);
-    EXPECT_EQ(MappedBlocks(), before);
+#endif
+}
+
+TEST(HeapSettingsTest, ARequestedTrimIsDueOnceAfterTheDelayFromTheFirstRequest) {
+    Clock::time_point start = Clock::now();
+    HeapSettings::TrimIfDue(start + std::chrono::hours(1));  // none left over from another test
+    EXPECT_FALSE(HeapSettings::TrimIfDue(start + std::chrono::hours(2))) << "nothing requested";
+    HeapSettings::Freed(1024);
+    EXPECT_FALSE(HeapSettings::TrimIfDue(start + std::chrono::hours(2))) << "a small block asks for nothing";
+    HeapSettings::RequestTrim();
+    Clock::time_point requested = Clock::now();
+    HeapSettings::Freed(HeapSettings::kTrimWorthy);  // a later request does not postpone it
+    EXPECT_FALSE(HeapSettings::TrimIfDue(start));
+    EXPECT_TRUE(HeapSettings::TrimIfDue(requested + HeapSettings::kTrimDelay));
+    EXPECT_FALSE(HeapSettings::TrimIfDue(requested + std::chrono::hours(3))) << "served once";
 }
 
 }  // namespace

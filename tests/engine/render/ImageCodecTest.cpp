@@ -58,6 +58,65 @@ TEST_F(ImageCodecTest, AnAlphaPngOfOneColourDecodesToTheSamePixelsAndRefusesAnot
     EXPECT_TRUE(ImageCodec::EncodeAlphaPng(mask.data(), 64, 32).empty());
 }
 
+// Every form gives the alphas its pixels have: the indexed mask straight, the rest through pixels.
+TEST_F(ImageCodecTest, DecodeAlphaGivesThePixelsAlphasOfEveryForm) {
+    std::vector<Color32> mask(64 * 32);
+    for (std::size_t i = 0; i < mask.size(); ++i) {
+        mask[i] = {255, 255, 255, static_cast<std::uint8_t>((i * 37) % 256)};
+    }
+    std::vector<Color32> opaque(64 * 32, Color32{40, 80, 120, 255});
+    struct Case {
+        const char* form;
+        std::vector<std::uint8_t> bytes;
+        const std::vector<Color32>& pixels;
+    };
+    for (const Case& form : {Case{"indexed", ImageCodec::EncodeAlphaPng(mask.data(), 64, 32), mask},
+                             Case{"rgba", ImageCodec::EncodePng(mask.data(), 64, 32), mask},
+                             Case{"jpeg", ImageCodec::EncodeJpeg(opaque.data(), 64, 32, 90), opaque}}) {
+        std::optional<DecodedAlpha> decoded = ImageCodec::DecodeAlpha(form.bytes);
+        ASSERT_TRUE(decoded) << form.form;
+        EXPECT_EQ(decoded->width, 64) << form.form;
+        EXPECT_EQ(decoded->height, 32) << form.form;
+        ASSERT_EQ(decoded->alphas.size(), form.pixels.size()) << form.form;
+        for (std::size_t i = 0; i < form.pixels.size(); ++i) {
+            ASSERT_EQ(decoded->alphas[i], form.pixels[i].a) << form.form << " at " << i;
+        }
+    }
+}
+
+TEST_F(ImageCodecTest, DecodeAlphaFailsOnDamageAndOnSizesAboveTheLimit) {
+    std::vector<Color32> mask(64 * 32, Color32{255, 255, 255, 90});
+    std::vector<std::uint8_t> cut = ImageCodec::EncodeAlphaPng(mask.data(), 64, 32);
+    cut.resize(cut.size() / 2);
+    std::vector<Color32> row(ImageCodec::kMaxSide + 1, Color32{255, 255, 255, 0});
+    std::vector<std::uint8_t> tooWide = ImageCodec::EncodeAlphaPng(row.data(), ImageCodec::kMaxSide + 1, 1);
+    TestSupport::LogCapture log;
+    EXPECT_FALSE(ImageCodec::DecodeAlpha(cut));
+    EXPECT_FALSE(ImageCodec::DecodeAlpha(tooWide));
+    EXPECT_FALSE(ImageCodec::DecodeAlpha(std::vector<std::uint8_t>{1, 2, 3}));
+}
+
+// A mask atlas's form: drawn white at its alphas from the renderer's copy alone.
+TEST_F(ImageCodecTest, AnAlphaTextureDrawsWhiteAtItsAlphasAndHoldsThemOnlyUntilUploaded) {
+    MakeCamera();  // black background
+    std::vector<Color32> mask(40 * 40, Color32{255, 255, 255, 128});
+    std::optional<DecodedAlpha> alphas =
+        ImageCodec::DecodeAlpha(ImageCodec::EncodeAlphaPng(mask.data(), 40, 40));
+    ASSERT_TRUE(alphas);
+    Texture2D* texture = Texture2D::FromAlpha(std::move(*alphas), "mask");
+    EXPECT_FALSE(texture->IsReadable());
+    EXPECT_TRUE(texture->GetAlphaOnly());
+    EXPECT_EQ(texture->GetRawAlphas().size(), 1600U);
+    MakeSprite(texture, {0, 0, 0});
+    ASSERT_TRUE(texture->MakeNoLongerReadable());
+    EXPECT_TRUE(texture->GetRawAlphas().empty()) << "the renderer holds them now";
+    EXPECT_EQ(texture->GetWidth(), 40);
+    Color32 drawn = Capture()->GetPixel(100, 100);
+    EXPECT_NEAR(drawn.r, 128, 2);
+    EXPECT_NEAR(drawn.g, 128, 2);
+    EXPECT_NEAR(drawn.b, 128, 2);
+}
+
 TEST_F(ImageCodecTest, ATextureNoLongerReadableStillDrawsAndHoldsNoPixels) {
     MakeCamera();
     Texture2D* texture = Solid(40, 40, kRed);

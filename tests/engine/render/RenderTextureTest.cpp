@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/core/Ref.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -10,6 +11,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/RenderTexturePool.h"
 #include "engine/sdl/GlRenderBackend.h"
 #include "tests/engine/render/RenderFixture.h"
 
@@ -167,6 +169,22 @@ TEST_F(RenderTextureTest, TemporariesAreReusedBySize) {
     RenderTexture::ReleaseTemporary(first);
     EXPECT_EQ(RenderTexture::GetTemporary(32, 64, 16) == first, false);
     EXPECT_EQ(RenderTexture::GetTemporary(64, 64, 16), first);
+}
+
+// A released temporary stays for reuse a while, then goes with its GPU side.
+TEST_F(RenderTextureTest, ATemporaryLeftFreeForLongIsDestroyed) {
+    RenderPipeline::Get();  // its frame hook looks after the temporaries
+    Ref<RenderTexture> kept(RenderTexture::GetTemporary(48, 48, 0));
+    Ref<RenderTexture> held(RenderTexture::GetTemporary(48, 48, 0));
+    RenderTexture::ReleaseTemporary(kept.Get());
+    Step(RenderTexturePool::kIdleFrames - 2);
+    EXPECT_NE(kept, nullptr) << "still free for reuse";
+    EXPECT_EQ(RenderTexture::GetTemporary(48, 48, 0), kept.Get());
+    RenderTexture::ReleaseTemporary(kept.Get());
+    Step(RenderTexturePool::kIdleFrames + 2);
+    EXPECT_EQ(kept, nullptr);
+    EXPECT_NE(held, nullptr) << "one in use stays";
+    EXPECT_NE(RenderTexture::GetTemporary(48, 48, 0), held.Get());
 }
 
 TEST_F(RenderTextureTest, ScreenshotIsAPngOfTheScreen) {

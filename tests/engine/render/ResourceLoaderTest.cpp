@@ -82,8 +82,12 @@ TEST_F(ResourceLoaderTest, AtlasIsTheImageWithItsRectanglesFile) {
     EXPECT_EQ(right->GetPivot().y, 1.0f);
     EXPECT_EQ(right->GetPixelsPerUnit(), 20.0f);
     EXPECT_EQ(right->GetTexture(), atlas->GetTexture());
-    // The same image still loads as a plain texture.
-    EXPECT_NE(Resources::Load<Texture2D>("UI/Icons"), nullptr);
+    EXPECT_FALSE(atlas->GetTexture()->IsReadable()) << "an atlas lives on the GPU alone";
+    EXPECT_FALSE(atlas->GetTexture()->GetUseMipMap());
+    // The same image still loads as a plain texture, which code can read.
+    Texture2D* plain = Resources::Load<Texture2D>("UI/Icons");
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(plain->GetPixel(0, 0), kGreen);
 }
 
 TEST_F(ResourceLoaderTest, AtlasWithoutOrWithBadRectanglesGivesNull) {

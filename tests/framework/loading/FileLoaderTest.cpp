@@ -70,6 +70,8 @@ TEST_F(FileLoaderTest, TwoCallersShareOneTextureLoad) {
     ASSERT_NE(a->texture(), nullptr);
     EXPECT_EQ(a->texture()->GetWidth(), 4);
     EXPECT_FALSE(a->error());
+    EXPECT_FALSE(a->texture()->IsReadable()) << "asked for non-readable: the renderer holds the pixels alone";
+    EXPECT_TRUE(a->texture()->GetRawPixels().empty());
 }
 
 TEST_F(FileLoaderTest, PrioritiesTakeTheirPlacesInTheQueue) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/platform/ThreadPool.h"
 #include "engine/render/ObjectWatch.h"
 #include "framework/core/crypto/MD5Helper.h"
 #include "framework/core/persistence/FileUtil.h"
@@ -73,6 +74,7 @@ TEST_F(ControllerLoadTest, TheDerivedImagesAreWrittenOnceAndARecordWithAnEmptyTr
     Cache("pic_derived", PictureFile(Header(2, {1, 2, 3})));
     Enter("pic_derived");
     ASSERT_TRUE(EntrySucceeded());
+    Engine::ThreadPool::Shared().WaitIdle();  // encoded and written on a worker
     std::string low = *data->GetPicTexturePath("pic_derived", PicTextureType::Paint_Low);
     std::string original = *data->GetPicTexturePath("pic_derived", PicTextureType::Paint_Ori);
     ASSERT_TRUE(std::filesystem::exists(low));

@@ -41,6 +41,9 @@ class MaskSetTest : public BuiltResources, public ::testing::WithParamInterface<
 protected:
     void SetUp() override {
         m_Atlas = Resources::Load<SpriteAtlas>(std::string("Vardune/EngineAsset/") + GetParam().name);
+        // The atlas lives on the GPU; its image loaded as a plain texture can be read.
+        m_Pixels = Resources::Load<Texture2D>(std::string("Vardune/EngineAsset/") + GetParam().name);
+        ASSERT_NE(m_Pixels, nullptr);
         nlohmann::json settings = LoadJson("Vardune/EngineAsset/TileBoardSettings");
         ASSERT_NE(m_Atlas, nullptr);
         ASSERT_TRUE(settings.is_object());
@@ -59,7 +62,7 @@ protected:
     // The mask of the tile of cell (x, y), at a pixel from its sprite's bottom-left.
     int Alpha(int x, int y, int px, int py) const {
         const Sprite* sprite = m_Sprites[x + (m_Side - 1 - y) * m_Side];
-        const Texture2D* texture = sprite->GetTexture();
+        const Texture2D* texture = m_Pixels;
         int column = static_cast<int>(sprite->GetRect().x) + px;
         int row = texture->GetHeight() - 1 - (static_cast<int>(sprite->GetRect().y) + py);
         return texture->GetRawPixels()[static_cast<std::size_t>(row) * texture->GetWidth() + column].a;
@@ -83,6 +86,7 @@ protected:
     }
 
     SpriteAtlas* m_Atlas = nullptr;
+    Texture2D* m_Pixels = nullptr;
     std::vector<Sprite*> m_Sprites;
     int m_Side = 0;
     int m_Cell = 0;
@@ -184,9 +188,9 @@ TEST_F(BuiltResources, TheBuiltMasksAreTheOnesTheirSeedMakes) {
     ASSERT_NE(set, nullptr);
     MaskMaker::MaskAtlas made = MaskMaker::MaskAtlas::Make(
         MaskMaker::JigsawCut(set->side, set->seed), list->GetTileTextureSize(), set->innerSize, set->name);
-    SpriteAtlas* built = Resources::Load<SpriteAtlas>("Vardune/EngineAsset/TileMaskArray_36");
+    Texture2D* built = Resources::Load<Texture2D>("Vardune/EngineAsset/TileMaskArray_36");
     ASSERT_NE(built, nullptr);
-    std::span<const Color32> pixels = built->GetTexture()->GetRawPixels();
+    std::span<const Color32> pixels = built->GetRawPixels();
     ASSERT_EQ(pixels.size(), made.GetPixels().size());
     EXPECT_TRUE(std::equal(pixels.begin(), pixels.end(), made.GetPixels().begin()));
 }

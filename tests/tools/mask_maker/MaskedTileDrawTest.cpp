@@ -30,6 +30,8 @@ protected:
     MaskedTileDrawTest() {
         GetPlatform().SetWindowSize(kShot, kShot);
         m_Atlas = Resources::Load<SpriteAtlas>("Vardune/EngineAsset/TileMaskArray_36");
+        m_Pixels =
+            Resources::Load<Texture2D>("Vardune/EngineAsset/TileMaskArray_36");  // the GPU holds the atlas's
         nlohmann::json settings = LoadJson("Vardune/EngineAsset/TileBoardSettings");
         m_Cell = settings.value("tileTextureSize", 0);
         int innerPixels = settings.value("tileTextureInnerSize", 0);
@@ -100,7 +102,7 @@ protected:
 
     // 255 or 0 when every mask pixel within 3 of the point has that value, else -1.
     int SureAlpha(const Sprite* mask, float px, float py) const {
-        const Texture2D* texture = mask->GetTexture();
+        const Texture2D* texture = m_Pixels;
         int found = -1;
         for (int dy = -3; dy <= 3; ++dy) {
             for (int dx = -3; dx <= 3; ++dx) {
@@ -124,6 +126,7 @@ protected:
     }
 
     SpriteAtlas* m_Atlas = nullptr;
+    Texture2D* m_Pixels = nullptr;
     Material* m_Material = nullptr;
     int m_Cell = 0;
     float m_RenderSize = 0;

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/render/IRenderBackend.h"
+
+// A backend that hands every call to the one it wraps and, while recording, keeps each draw's
+// texture, triangles and scissor: what a bare GLES draw of the same frame needs.
+class RecordingBackend final : public Engine::IRenderBackend {
+public:
+    struct RecordedDraw {
+        const Engine::Texture* texture = nullptr;
+        bool scissor = false;
+        Engine::PixelRect scissorRect;
+        std::vector<Engine::BackendVertex> vertices;
+        std::vector<std::uint32_t> indices;
+    };
+
+    explicit RecordingBackend(std::unique_ptr<Engine::IRenderBackend> inner) : m_Inner(std::move(inner)) {}
+
+    void StartRecording() {
+        m_Draws.clear();
+        m_Recording = true;
+    }
+    void StopRecording() { m_Recording = false; }
+    const std::vector<RecordedDraw>& GetDraws() const { return m_Draws; }
+
+    Engine::Vector2Int GetScreenSize() const override { return m_Inner->GetScreenSize(); }
+    void SetScreenSize(Engine::Vector2Int size) override { m_Inner->SetScreenSize(size); }
+    bool SetTarget(Engine::RenderTexture* target) override { return m_Inner->SetTarget(target); }
+    void Clear(Engine::Color32 color) override { m_Inner->Clear(color); }
+    void Draw(const Engine::DrawState& state, std::span<const Engine::BackendVertex> vertices,
+              std::span<const std::uint32_t> indices) override;
+    void Flush() override { m_Inner->Flush(); }
+    bool ReadPixels(int x, int y, int width, int height, std::vector<Engine::Color32>& out) override {
+        return m_Inner->ReadPixels(x, y, width, height, out);
+    }
+    bool PrepareTarget(Engine::RenderTexture& texture) override { return m_Inner->PrepareTarget(texture); }
+    bool HoldsTexture(const Engine::Texture& texture) const override {
+        return m_Inner->HoldsTexture(texture);
+    }
+    bool UploadTexture(const Engine::Texture& texture) override { return m_Inner->UploadTexture(texture); }
+    void Collect() override { m_Inner->Collect(); }
+    std::uint64_t GetDrawCallCount() const override { return m_Inner->GetDrawCallCount(); }
+
+private:
+    std::unique_ptr<Engine::IRenderBackend> m_Inner;
+    std::vector<RecordedDraw> m_Draws;
+    bool m_Recording = false;
+};
