@@ -1,5 +1,6 @@
 #include "tools/soak_player/MomentPlayer.h"
 
+#include <chrono>
 #include <sstream>
 #include <vector>
 
@@ -8,6 +9,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/time/Time.h"
+#include "framework/core/kernel/TypeName.h"
+#include "framework/core/persistence/SaveCommitter.h"
 #include "framework/ui/GalleryScrollView.h"
 #include "framework/ui/UIManager.h"
 #include "game/jigsaw/board/PelkoBoardCtrl.h"
@@ -52,6 +55,10 @@ constexpr int kPreparedTiles = 18;
 // A loose tile lies this far from its home, on the table.
 constexpr float kLooseOffset = 160.0f;
 
+double SteadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
 std::string Drag(Engine::Vector2 from, Engine::Vector2 to) {
     std::ostringstream line;
     line << "drag " << from.x << " " << from.y << " " << to.x << " " << to.y << " 0.3\n";
@@ -93,6 +100,18 @@ bool MomentPlayer::IsBoardMoment() const {
 
 // What changed since the last frame, written the frame it is seen.
 void MomentPlayer::Watch() {
+    if (KavoFramWork::SaveCommitter* committer = KavoFramWork::SaveCommitter::Get()) {
+        if (committer->CommitsStarted() != m_Commits) {
+            m_Commits = committer->CommitsStarted();
+            m_CommitStarted = SteadySeconds();
+        }
+        if (m_CommitStarted && !committer->IsCommitting()) {
+            if (committer->LastFailure() == Engine::FileCommit::Failure::None) {
+                m_Events->Moment("landed", ",\"started\":" + std::to_string(*m_CommitStarted));
+            }
+            m_CommitStarted.reset();
+        }
+    }
     if (!PelkoParade::QD::GlobalData::dataInitFinished) {
         return;
     }
@@ -150,6 +169,15 @@ void MomentPlayer::Watch() {
     } else if (moment == "delete" && m_Acted && !m_Picture.empty() && !DataHelper::GetMyPic(m_Picture)) {
         m_Happened = true;
         Moment("delete");
+    }
+}
+
+void MomentPlayer::BeforeTop(UIManager& manager) {
+    BaseWindow* top = manager.GetCurrentTopWindow();
+    const std::string name = top != nullptr ? KavoFramWork::TypeName::Short(typeid(*top)) : "none";
+    if (name != m_TopName) {
+        m_TopName = name;
+        m_Events->Moment("top", ",\"window\":\"" + name + "\"");
     }
 }
 

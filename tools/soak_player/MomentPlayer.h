@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <random>
@@ -30,7 +31,9 @@ namespace SoakPlayer {
 // video), "loose" (a tile laid loose), "hint", "finish" (the last tile; then "reveal", "continue"
 // and "gallery" as the finish view is closed), "delete" (a work deleted in My Puzzles). Every
 // completed tile is written too ("placed"). "prepare" plays to a 36-tile board with half of it
-// done, goes back and quits. The kill test ends the other roads with SIGKILL after a line.
+// done, goes back and quits. The kill test ends the other roads with SIGKILL after a line. Each
+// commit of the saves that lands is written too ("landed", with the steady clock's second it
+// started), and each new top window ("top").
 class MomentPlayer final : public ScreenPlayer {
 public:
     struct Options {
@@ -45,6 +48,7 @@ protected:
     void Start() override;
     void Watch() override;
     void OnTop(KavoFramWork::BaseWindow* top) override;
+    void BeforeTop(KavoFramWork::UIManager& manager) override;
 
 private:
     void Moment(const std::string& name, const std::string& fields = {});
@@ -72,6 +76,10 @@ private:
     int m_Gems = -1;
     int m_Hints = -1;
     std::optional<int> m_LooseTile;
+    // The steady clock's second the commit under way started; none while none is.
+    std::optional<double> m_CommitStarted;
+    std::uint64_t m_Commits = 0;
+    std::string m_TopName;
 };
 
 }  // namespace SoakPlayer

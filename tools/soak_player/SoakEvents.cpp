@@ -1,5 +1,7 @@
 #include "tools/soak_player/SoakEvents.h"
 
+#include <chrono>
+
 #include "engine/time/Time.h"
 
 namespace SoakPlayer {
@@ -45,8 +47,11 @@ void SoakEvents::Moment(const std::string& name, const std::string& fields) {
 
 void SoakEvents::Write(const std::string& event, const std::string& fields) {
     if (m_Out.is_open()) {
-        m_Out << "{\"time\":" << Engine::Time::GetTime() << ",\"event\":\"" << event << "\"" << fields << "}"
-              << std::endl;
+        // "real": seconds of the steady clock (CLOCK_MONOTONIC), comparable with another process's.
+        const double real =
+            std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+        m_Out << std::fixed << "{\"time\":" << Engine::Time::GetTime() << ",\"real\":" << real
+              << ",\"event\":\"" << event << "\"" << fields << "}" << std::endl;
     }
 }
 

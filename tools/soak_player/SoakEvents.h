@@ -7,7 +7,8 @@
 namespace SoakPlayer {
 
 // The player's events for the soak script, one JSON object a line, flushed at once so that a
-// killed run keeps every line it wrote: {"event":"board","picture":...,"size":...,"completed":[...]}.
+// killed run keeps every line it wrote: {"time":..,"real":..,"event":"board","picture":...,
+// "size":...,"completed":[...]}, with the game time and the steady clock's seconds.
 class SoakEvents {
 public:
     explicit SoakEvents(const std::string& path);

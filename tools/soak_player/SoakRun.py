@@ -76,6 +76,8 @@ class Soak:
         self.seen = {}  # run -> the seconds of its last sample already printed
 
     def records(self):
+        """The puzzle records as the next start finds them (a save the kill cut off finished)."""
+        SaveDump.finish_interrupted_commit(self.data)
         found = {}
         for path in self.data.rglob("*.jg"):
             text = SaveDump.record(self.data, bytes.fromhex(RECORD_KEY), path.stem).split()

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Prints the game's saved state in a data folder, decoded with the keys the run was given.
+"""Prints the game's saved state in a data folder, decoded with the keys the run was given, as the
+game's next start finds it (a save a kill cut off after its journal is finished first).
 
   SaveDump.py DATA_DIR NAME_KEY_HEX SAVE_KEY RECORD_KEY_HEX gems
       the saved gem count
@@ -70,6 +71,25 @@ def theme_state(folder, name_key, save_key, theme):
     return ("unlocked" if unlocked else "locked") + " " + ("liked" if liked else "not-liked")
 
 
+def finish_interrupted_commit(folder):
+    """Does what the game's next start does with a save a kill cut off after its journal: every
+    step the journal names is taken (temporaries renamed over their files, deletions made)."""
+    journal = pathlib.Path(folder) / ".save-journal"
+    if not journal.exists():
+        return
+    try:
+        steps = json.loads(journal.read_text()).get("steps", [])
+    except ValueError:
+        steps = []
+    for step in steps:
+        target = pathlib.Path(step["path"])
+        if step.get("delete"):
+            target.unlink(missing_ok=True)
+        elif pathlib.Path(step["from"]).exists():
+            pathlib.Path(step["from"]).replace(target)
+    journal.unlink()
+
+
 def record(folder, record_key, picture):
     files = list(folder.rglob(picture + ".jg"))
     if not files:
@@ -80,6 +100,7 @@ def record(folder, record_key, picture):
 
 def main(argv):
     folder = pathlib.Path(argv[1])
+    finish_interrupted_commit(folder)  # the saves as the game's next start finds them
     name_key, save_key, record_key = bytes.fromhex(argv[2]), argv[3], bytes.fromhex(argv[4])
     if argv[5] == "gems":
         print(gems(folder, name_key, save_key))
