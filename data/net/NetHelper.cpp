@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "data/net/ContentServerState.h"
 #include "data/net/NetConfigDataJsonParser.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Application.h"
@@ -273,6 +274,7 @@ void NetHelper::LoadNetConfigDataCore(std::shared_ptr<Request> request, Response
         return;
     }
     if (Engine::Application::GetInternetReachability() == Engine::NetworkReachability::NotReachable) {
+        ContentServerState::Record(false);
         callback(NetLoadResponseType::NoNetwork, nullptr);
         return;
     }
@@ -328,6 +330,7 @@ void NetHelper::Finish(const Request& request, const NetLoadRequest& download,
     } else if (download.faileReason() == KavoFramWork::LoadFailedReason::NoNet) {
         code = NetLoadResponseType::NoNetwork;
     }
+    ContentServerState::Record(code == NetLoadResponseType::Success && response->data != nullptr);
     response->costTime =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
     Engine::Log::Info(fmt::format(

@@ -13,6 +13,7 @@
 #include "services/ads/RankedAdControl.h"
 #include "services/bridge/DesktopAlbum.h"
 #include "services/bridge/SDK_Android.h"
+#include "services/seams/ServiceTips.h"
 
 namespace SDK {
 
@@ -303,7 +304,11 @@ void SDKManager::OpenUrl(const std::string& url) {
         return;
     }
     CallWillShowSystemWindowEvent();
-    Engine::Application::OpenURL(url);
+    Engine::Application::OpenURL(url, [url](bool opened) {
+        if (!opened) {
+            KestinGame::ServiceTips::ShowTip(kPageNotOpenedKey, kPageNotOpenedSeconds, url);
+        }
+    });
 }
 
 void SDKManager::CallWillShowSystemWindowEvent() {
