@@ -6,7 +6,7 @@ namespace PelkoParade::QD {
 
 // Whether the content server answers, as the player sees it: reachable until a content request
 // gets no usable reply (no network, no connection, a time-out, an error status, a body that is no
-// JSON object), and reachable again once one does. Main thread only.
+// JSON object or yields no reply record), and reachable again once one does. Main thread only.
 class ContentServerState {
 public:
     static bool IsReachable() { return s_Reachable; }

@@ -86,7 +86,7 @@ void NetHelper::RequestGallery(const DateTime& startDate, int picClassId, int, i
         }
         auto page = NetConfigDataJsonParser::ParseToGalleryItemList(response.jsonData.get());
         if (!page) {
-            callback(NetLoadResponseType::GameDataError, picClassId, nullptr);
+            callback(NoReplyRecord(), picClassId, nullptr);
             return;
         }
         auto args = std::make_shared<KestinGame::FinishLoadNetPictureDataListArgs>();
@@ -110,7 +110,7 @@ void NetHelper::RequestDailyPictureList(const DateTime& startDate, const DateTim
         }
         auto list = NetConfigDataJsonParser::ParseToDailyPicList(response.jsonData.get());
         if (!list) {
-            callback(NetLoadResponseType::GameDataError, nullptr);
+            callback(NoReplyRecord(), nullptr);
             return;
         }
         auto args = std::make_shared<KestinGame::FinishLoadDailyPictureListArgs>();
@@ -134,7 +134,7 @@ void NetHelper::RequestMultiPictureConfig(const std::vector<std::string>& picNam
         }
         auto list = NetConfigDataJsonParser::ParseToPicList(response.jsonData.get());
         if (!list) {
-            callback(NetLoadResponseType::GameDataError, nullptr);
+            callback(NoReplyRecord(), nullptr);
             return;
         }
         auto args = std::make_shared<KestinGame::FinishLoadPictureConfigArgs>();
@@ -155,7 +155,7 @@ void NetHelper::RequestFeatureConfig(int offset, LoadType loadType, CodeCallback
         }
         auto list = NetConfigDataJsonParser::ParseToFeatureConfigList(response.jsonData.get());
         if (!list) {
-            callback(NetLoadResponseType::GameDataError);
+            callback(NoReplyRecord());
             return;
         }
         auto args = std::make_shared<KestinGame::FinishLoadFeatureConfigArgs>();
@@ -178,7 +178,7 @@ void NetHelper::RequestTargetFeatureConfig(const std::string& featureId, CodeCal
         }
         auto record = NetConfigDataJsonParser::ParseToTargetFeatureConfig(response.jsonData.get());
         if (!record) {
-            callback(NetLoadResponseType::GameDataError);
+            callback(NoReplyRecord());
             return;
         }
         auto args = std::make_shared<KestinGame::FinishLoadTargetFeatureConfigArgs>();
@@ -199,7 +199,7 @@ void NetHelper::RequestRemoteConfig(CodeCallback callback) {
         }
         auto record = NetConfigDataJsonParser::ParseToGroupConfig(response.jsonData.get());
         if (!record) {
-            callback(NetLoadResponseType::GameDataError);
+            callback(NoReplyRecord());
             return;
         }
         Engine::Log::Info("ServerConfig ----> " + KavoFramWork::JsonHelper::Dump(*response.jsonData));
@@ -229,7 +229,7 @@ void NetHelper::RequestGroupId(GroupIdCallback callback) {
                 value.is_string() ? value.get<std::string>() : value.dump(), -1);
         }
         if (groupId == -1) {
-            callback(NetLoadResponseType::GameDataError, -1);
+            callback(NoReplyRecord(), -1);
             return;
         }
         callback(NetLoadResponseType::Success, groupId);
@@ -352,6 +352,11 @@ Engine::WebForm NetHelper::DicToPostForm(const ParamMap& params) {
         form.AddField(key, value);
     }
     return form;
+}
+
+NetLoadResponseType NetHelper::NoReplyRecord() {
+    ContentServerState::Record(false);
+    return NetLoadResponseType::GameDataError;
 }
 
 DataTag NetHelper::CheckData(const NetLoadResponse* response) {

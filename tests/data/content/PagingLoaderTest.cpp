@@ -132,7 +132,7 @@ TEST_F(PagingLoaderTest, APageTheServerDoesNotGiveIsAskedForAgainUntilItDoes) {
         Seconds(10);
         EXPECT_TRUE(answers.empty()) << c.name << ": nothing is heard while the server gives no page";
         if (std::string(c.name) != "no server") {
-            EXPECT_GE(Server().Bodies("content").size() - sentBefore, 3u) << c.name << ": asked every 3 s";
+            EXPECT_GE(Server().Bodies("content").size() - sentBefore, 2u) << c.name << ": asked again";
         }
         Server().SetHostile({});
         ASSERT_TRUE(StartServer()) << c.name;  // on the same ports

@@ -19,7 +19,7 @@ class BrowserLauncherTest : public ::testing::Test {
 protected:
     std::string Opener(const std::string& name, const std::string& body) {
         const std::filesystem::path path = m_Folder / name;
-        std::ofstream(path) << "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"" << (m_Folder / "args").string()
+        std::ofstream(path) << "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"" << (m_Folder.Path() / "args").string()
                             << "\"\n"
                             << body << "\n";
         std::filesystem::permissions(path, std::filesystem::perms::owner_all);
@@ -60,7 +60,7 @@ TEST_F(BrowserLauncherTest, TheOpenersExitStatusTellsWhetherThePageOpened) {
 }
 
 TEST_F(BrowserLauncherTest, AMissingOpenerAnswersAtOnce) {
-    BrowserLauncher launcher((m_Folder / "no-such-opener").string());
+    BrowserLauncher launcher((m_Folder.Path() / "no-such-opener").string());
     std::optional<bool> answer;
     launcher.Open("https://pelko.example/", [&answer](bool opened) { answer = opened; });
     EXPECT_EQ(answer, false);
