@@ -15,6 +15,7 @@ add_library(data_content STATIC
   ${CMAKE_CURRENT_LIST_DIR}/content/NetPictureDataProxy.cpp
   ${CMAKE_CURRENT_LIST_DIR}/content/NetPictureLoadManager.cpp
   ${CMAKE_CURRENT_LIST_DIR}/content/NetPictureSaveData.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/net/ContentServerState.cpp
   ${CMAKE_CURRENT_LIST_DIR}/net/NetConfigDataJsonParser.cpp
   ${CMAKE_CURRENT_LIST_DIR}/net/NetConfigDataLoadHelper.cpp
   ${CMAKE_CURRENT_LIST_DIR}/net/NetContentLink.cpp

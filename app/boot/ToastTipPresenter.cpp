@@ -5,8 +5,8 @@
 
 namespace KestinGame {
 
-void ToastTipPresenter::ShowTip(const std::string& text, float seconds) {
-    PelkoParade::UI::PanelView_CommonTipView::ShowView(text, {}, seconds);
+void ToastTipPresenter::ShowTip(const std::string& text, const std::string& detail, float seconds) {
+    PelkoParade::UI::PanelView_CommonTipView::ShowView(text, detail, seconds);
 }
 
 void ToastTipPresenter::ShowMessage(const std::string& title, const std::string& text) {

@@ -13,7 +13,7 @@ using Type = NetConfigDataLoadHelper::LoadConfigType;
 void NetConfigDataLoadHelper::LoaderBase::Load(const std::shared_ptr<LoaderBase>& loader,
                                                GalleryCallback callback) {
     loader->Ask([loader, callback](NetLoadResponseType code, int answeredClassId) {
-        if (loader->canRetry && NeedRetry(code)) {
+        if (loader->canRetry && loader->NeedRetry(code)) {
             KavoFramWork::RoutineController::DelayDoAction(kRetrySeconds,
                                                            [loader, callback] { Load(loader, callback); });
             return;

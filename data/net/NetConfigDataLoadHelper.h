@@ -11,8 +11,10 @@ namespace PelkoParade::QD {
 // The screens' front for pages of content: the next page at a list's end (scroll-up) and a
 // refresh from the start (pull-down) of the gallery classes, the daily list and the themes.
 // Each ask is a loader that repeats every 3 seconds of game time while the answer is Timeout or
-// NoNetwork. One slot per direction holds the loader that may repeat; an ask of another kind
-// (or gallery class) takes the slot over and stops the older loader's repeats. Main thread only.
+// NoNetwork; a pull-down also while it is Unknown (no connection, an error status) or
+// GameDataError (a reply that is no page), which leave an empty list as offline as no network does. One slot
+// per direction holds the loader that may repeat; an ask of another kind (or gallery class) takes the slot
+// over and stops the older loader's repeats. Main thread only.
 class NetConfigDataLoadHelper {
 public:
     enum class LoadConfigType {
@@ -38,9 +40,14 @@ public:
         bool canRetry = true;
         bool isFinish = false;
 
-        // Whether the answer is one that is repeated.
-        static bool NeedRetry(NetLoadResponseType code) {
-            return code == NetLoadResponseType::NoNetwork || code == NetLoadResponseType::Timeout;
+        // Whether the answer is one that this loader repeats.
+        bool NeedRetry(NetLoadResponseType code) const {
+            const bool pullDown = loadType == LoadConfigType::GalleryPicPullDown ||
+                                  loadType == LoadConfigType::DailyPicPullDown ||
+                                  loadType == LoadConfigType::FeatureConfigPullDown;
+            return code == NetLoadResponseType::NoNetwork || code == NetLoadResponseType::Timeout ||
+                   (pullDown &&
+                    (code == NetLoadResponseType::Unknown || code == NetLoadResponseType::GameDataError));
         }
         void StopRetry() { canRetry = false; }
         // Asks the proxy and answers, repeating while it may.

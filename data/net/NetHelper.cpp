@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "data/net/ContentServerState.h"
 #include "data/net/NetConfigDataJsonParser.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Application.h"
@@ -85,7 +86,7 @@ void NetHelper::RequestGallery(const DateTime& startDate, int picClassId, int, i
         }
         auto page = NetConfigDataJsonParser::ParseToGalleryItemList(response.jsonData.get());
         if (!page) {
-            callback(NetLoadResponseType::GameDataError, picClassId, nullptr);
+            callback(NoReplyRecord(), picClassId, nullptr);
             return;
         }
         auto args = std::make_shared<KestinGame::FinishLoadNetPictureDataListArgs>();
@@ -109,7 +110,7 @@ void NetHelper::RequestDailyPictureList(const DateTime& startDate, const DateTim
         }
         auto list = NetConfigDataJsonParser::ParseToDailyPicList(response.jsonData.get());
         if (!list) {
-            callback(NetLoadResponseType::GameDataError, nullptr);
+            callback(NoReplyRecord(), nullptr);
             return;
         }
         auto args = std::make_shared<KestinGame::FinishLoadDailyPictureListArgs>();
@@ -133,7 +134,7 @@ void NetHelper::RequestMultiPictureConfig(const std::vector<std::string>& picNam
         }
         auto list = NetConfigDataJsonParser::ParseToPicList(response.jsonData.get());
         if (!list) {
-            callback(NetLoadResponseType::GameDataError, nullptr);
+            callback(NoReplyRecord(), nullptr);
             return;
         }
         auto args = std::make_shared<KestinGame::FinishLoadPictureConfigArgs>();
@@ -154,7 +155,7 @@ void NetHelper::RequestFeatureConfig(int offset, LoadType loadType, CodeCallback
         }
         auto list = NetConfigDataJsonParser::ParseToFeatureConfigList(response.jsonData.get());
         if (!list) {
-            callback(NetLoadResponseType::GameDataError);
+            callback(NoReplyRecord());
             return;
         }
         auto args = std::make_shared<KestinGame::FinishLoadFeatureConfigArgs>();
@@ -177,7 +178,7 @@ void NetHelper::RequestTargetFeatureConfig(const std::string& featureId, CodeCal
         }
         auto record = NetConfigDataJsonParser::ParseToTargetFeatureConfig(response.jsonData.get());
         if (!record) {
-            callback(NetLoadResponseType::GameDataError);
+            callback(NoReplyRecord());
             return;
         }
         auto args = std::make_shared<KestinGame::FinishLoadTargetFeatureConfigArgs>();
@@ -198,7 +199,7 @@ void NetHelper::RequestRemoteConfig(CodeCallback callback) {
         }
         auto record = NetConfigDataJsonParser::ParseToGroupConfig(response.jsonData.get());
         if (!record) {
-            callback(NetLoadResponseType::GameDataError);
+            callback(NoReplyRecord());
             return;
         }
         Engine::Log::Info("ServerConfig ----> " + KavoFramWork::JsonHelper::Dump(*response.jsonData));
@@ -228,7 +229,7 @@ void NetHelper::RequestGroupId(GroupIdCallback callback) {
                 value.is_string() ? value.get<std::string>() : value.dump(), -1);
         }
         if (groupId == -1) {
-            callback(NetLoadResponseType::GameDataError, -1);
+            callback(NoReplyRecord(), -1);
             return;
         }
         callback(NetLoadResponseType::Success, groupId);
@@ -273,6 +274,7 @@ void NetHelper::LoadNetConfigDataCore(std::shared_ptr<Request> request, Response
         return;
     }
     if (Engine::Application::GetInternetReachability() == Engine::NetworkReachability::NotReachable) {
+        ContentServerState::Record(false);
         callback(NetLoadResponseType::NoNetwork, nullptr);
         return;
     }
@@ -328,6 +330,7 @@ void NetHelper::Finish(const Request& request, const NetLoadRequest& download,
     } else if (download.faileReason() == KavoFramWork::LoadFailedReason::NoNet) {
         code = NetLoadResponseType::NoNetwork;
     }
+    ContentServerState::Record(code == NetLoadResponseType::Success && response->data != nullptr);
     response->costTime =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
     Engine::Log::Info(fmt::format(
@@ -349,6 +352,11 @@ Engine::WebForm NetHelper::DicToPostForm(const ParamMap& params) {
         form.AddField(key, value);
     }
     return form;
+}
+
+NetLoadResponseType NetHelper::NoReplyRecord() {
+    ContentServerState::Record(false);
+    return NetLoadResponseType::GameDataError;
 }
 
 DataTag NetHelper::CheckData(const NetLoadResponse* response) {

@@ -93,6 +93,8 @@ public:
     static Engine::WebForm DicToPostForm(const ParamMap& params);
     // Error for no response or no JSON data, Nothing for an empty object or array.
     static DataTag CheckData(const NetLoadResponse* response);
+    // GameDataError, for a reply that yields no reply record: the server counts as not answering.
+    static NetLoadResponseType NoReplyRecord();
     // A JSON text value parsed again (kept when that fails); any other value as it is.
     static std::shared_ptr<KavoFramWork::JsonData> ParseToJson(std::shared_ptr<KavoFramWork::JsonData> value);
 

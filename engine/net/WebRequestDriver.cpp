@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <mutex>
+#include <thread>
 
 #include "engine/log/Log.h"
 #include "engine/net/CurlTransfer.h"
@@ -37,7 +38,10 @@ WebResponse Failure(WebRequestError error, std::string detail = {}) {
 
 }  // namespace
 
-WebRequestDriver::WebRequestDriver() : m_Runtime(&Runtime::Current()) {
+WebRequestDriver::WebRequestDriver()
+    : m_Runtime(&Runtime::Current()),
+      m_PaceToWallClock(!m_Runtime->GetClock().IsReal() && m_Runtime->GetSettings().GetFlag("headless")),
+      m_LastPump(std::chrono::steady_clock::now()) {
     InitCurlOnce();
     m_Multi = curl_multi_init();
     if (m_Multi != nullptr) {
@@ -121,6 +125,10 @@ void WebRequestDriver::QueueCallbacks(WebRequest& request) {
 }
 
 void WebRequestDriver::Pump() {
+    if (!m_Running.empty() && m_PaceToWallClock) {
+        KeepPaceWithWallClock();
+    }
+    m_LastPump = std::chrono::steady_clock::now();
     if (!m_Running.empty()) {
         int stillRunning = 0;
         curl_multi_perform(m_Multi, &stillRunning);
@@ -129,6 +137,16 @@ void WebRequestDriver::Pump() {
         }
     }
     RunQueuedCallbacks();
+}
+
+void WebRequestDriver::KeepPaceWithWallClock() {
+    const int rate = m_Runtime->GetTimeState().targetFrameRate;
+    if (rate <= 0) {
+        return;
+    }
+    const auto due = m_LastPump + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                      std::chrono::duration<double>(1.0 / rate));
+    std::this_thread::sleep_until(due);
 }
 
 std::vector<WebRequestDriver::Ended> WebRequestDriver::CollectEnded() {

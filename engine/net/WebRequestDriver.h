@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <memory>
 #include <vector>
@@ -21,6 +22,11 @@ class WebRequest;
 // multi handle moved along once per frame from a BeforeUpdate hook (never waiting on the
 // network), file:// reads and texture decodes on the thread pool. Everything else happens on
 // the main thread.
+//
+// A headless run of a program (the "headless" setting, on a virtual clock that would otherwise
+// race ahead as fast as the machine allows) keeps pace with the wall clock while requests run:
+// each such frame lasts at least one frame step of real time, so that time-outs counted in game
+// time give the network, which runs on the wall clock, the seconds they name.
 class WebRequestDriver {
 public:
     // Connections kept open to one host at a time; further requests to it wait for one.
@@ -66,12 +72,16 @@ private:
     void EndDecode(Running& entry);
     void RunQueuedCallbacks();
     Running* Find(const WebRequest* request);
+    // Waits out the rest of the frame step since the last pump, when pacing.
+    void KeepPaceWithWallClock();
 
     Runtime* m_Runtime = nullptr;
     Runtime::HookId m_Hook = 0;
     CURLM* m_Multi = nullptr;
     std::vector<Running> m_Running;
     std::vector<std::weak_ptr<WebRequest>> m_CallbacksDue;
+    bool m_PaceToWallClock = false;
+    std::chrono::steady_clock::time_point m_LastPump;
 };
 
 }  // namespace Engine

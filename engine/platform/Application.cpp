@@ -10,6 +10,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
+#include "engine/platform/BrowserLauncher.h"
 #include "engine/platform/IPlatform.h"
 
 #ifndef PELKO_VERSION
@@ -118,12 +119,21 @@ std::string Application::GetTemporaryCachePath() {
     return Ensure(std::filesystem::temp_directory_path() / GetIdentifier());
 }
 
-bool Application::OpenURL(const std::string& url) {
-    if (Runtime::Current().GetPlatform().OpenURL(url)) {
-        return true;
+void Application::OpenURL(const std::string& url, std::function<void(bool opened)> done) {
+    auto report = [url, done = std::move(done)](bool opened) {
+        if (!opened) {
+            Log::Warning("Application: OpenURL() failed! url = " + url);
+        }
+        if (done) {
+            done(opened);
+        }
+    };
+    Runtime& runtime = Runtime::Current();
+    if (runtime.GetPlatform().IsHeadless()) {
+        report(runtime.GetPlatform().OpenURL(url));
+        return;
     }
-    Log::Warning("Application: OpenURL() failed! url = " + url);
-    return false;
+    runtime.GetService<BrowserLauncher>().Open(url, std::move(report));
 }
 
 void Application::Quit() {

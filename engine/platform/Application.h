@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace Engine {
@@ -32,8 +33,9 @@ public:
     static std::string GetConfigPath();
     static std::string GetTemporaryCachePath();
 
-    // Opens the address in the system's browser; false (logged) when it cannot.
-    static bool OpenURL(const std::string& url);
+    // Opens the address in the system's browser; done (when given) tells, on the main thread and
+    // possibly before this returns, whether it did. A failure is logged.
+    static void OpenURL(const std::string& url, std::function<void(bool opened)> done = {});
     // Ends the run after the current frame.
     static void Quit();
     static bool IsPaused();

@@ -17,12 +17,14 @@ public:
     void PumpEvents(Runtime& runtime) override;
     Vector2Int GetScreenSize() const override { return m_Screen; }
     void SetWindowSize(int width, int height) override { m_Screen = {width, height}; }
-    // Keeps the address instead of opening a browser.
+    // Keeps the address instead of opening a browser, and answers as set (opened by default).
     bool OpenURL(const std::string& url) override {
         m_OpenedUrls.push_back(url);
-        return true;
+        return m_OpenUrlSucceeds;
     }
     const std::vector<std::string>& GetOpenedUrls() const { return m_OpenedUrls; }
+    // Whether OpenURL answers that the address opened.
+    void SetOpenUrlSucceeds(bool succeeds) { m_OpenUrlSucceeds = succeeds; }
 
     // The next frame delivers a pause (true) or resume (false) of the application.
     void InjectPause(bool paused) { m_PendingPause = paused; }
@@ -33,6 +35,7 @@ private:
     std::optional<bool> m_PendingPause;
     bool m_PendingQuit = false;
     std::vector<std::string> m_OpenedUrls;
+    bool m_OpenUrlSucceeds = true;
 };
 
 }  // namespace Engine

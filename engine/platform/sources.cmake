@@ -1,5 +1,6 @@
 list(APPEND ENGINE_SOURCES
   platform/Application.cpp
+  platform/BrowserLauncher.cpp
   platform/CommandLine.cpp
   platform/CommandOption.cpp
   platform/FileCommit.cpp

@@ -242,8 +242,4 @@ void SdlPlatform::SetVSyncCount(int count) {
     SDL_GL_SetSwapInterval(count > 0 ? 1 : 0);
 }
 
-bool SdlPlatform::OpenURL(const std::string& url) {
-    return SDL_OpenURL(url.c_str()) == 0;
-}
-
 }  // namespace Engine

@@ -26,7 +26,6 @@ public:
     Vector2Int GetScreenSize() const override;
     void SetWindowSize(int width, int height) override;
     void SetVSyncCount(int count) override;
-    bool OpenURL(const std::string& url) override;
 
     SDL_Window* GetWindow() const { return m_Window; }
 

@@ -20,7 +20,7 @@ public:
     // Real-time limits of every web request, under the game-time ones: a stalled connection or
     // reply always ends in "time out", whatever the queue.
     static constexpr double kConnectTimeoutSeconds = 10.0;
-    static constexpr double kIdleTimeoutSeconds = 30.0;
+    static constexpr double kIdleTimeoutSeconds = 10.0;
 
     NetLoaderProcessor(std::string name, INetLoader* netLoader, NetLoadTimeoutInfo defaultTimeoutInfo);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/net/ContentServerState.h"
 #include "engine/input/Input.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UITweens.h"
@@ -44,7 +45,8 @@ void PanelView_CommonTipView::CheckToShowView(const std::string& tipStr, const s
 }
 
 bool PanelView_CommonTipView::CheckToShowNoNetWorkTip() {
-    if (KavoFramWork::GameUtil::IsNetworkAvailable()) {
+    // A content server that gives no answer leaves the player as offline as no network does.
+    if (KavoFramWork::GameUtil::IsNetworkAvailable() && QD::ContentServerState::IsReachable()) {
         return false;
     }
     CheckToShowView("Tips", "Something wrong, please try again later.");

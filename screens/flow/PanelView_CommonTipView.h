@@ -30,7 +30,8 @@ public:
                          float showTime = kDefaultShowTime);
     // Shows a 2 s toast only for a non-empty key while no toast is shown.
     static void CheckToShowView(const std::string& tipStr, const std::string& tipStr1 = {});
-    // Without a network: the "Tips" toast (when no toast is shown) and true; else false.
+    // Without a network, or while the content server gives no answer: the "Tips" toast (when no
+    // toast is shown) and true; else false.
     static bool CheckToShowNoNetWorkTip();
     // Ends a shown toast at once.
     static void HideView();

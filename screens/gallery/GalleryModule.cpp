@@ -16,6 +16,7 @@
 #include "screens/gallery/FeatureTopPanel.h"
 #include "screens/gallery/GalleryFeatureListItem.h"
 #include "screens/gallery/GalleryMainListItem.h"
+#include "screens/gallery/GalleryNetTipItem.h"
 #include "screens/gallery/GalleryPicTagComp.h"
 #include "screens/gallery/GallerySinglePicList.h"
 #include "screens/gallery/JigsawItem.h"
@@ -42,6 +43,7 @@ void RegisterGalleryModule() {
     RegisterPlainTemplateComponent<GalleryPicTagComp>("GalleryPicTagComp");
     RegisterPlainTemplateComponent<GalleryMainListItem>("GalleryMainListItem");
     RegisterPlainTemplateComponent<GalleryFeatureListItem>("GalleryFeatureListItem");
+    RegisterPlainTemplateComponent<GalleryNetTipItem>("GalleryNetTipItem");
     RegisterPlainTemplateComponent<GallerySinglePicList>("GallerySinglePicList");
     RegisterPlainTemplateComponent<NewGalleryWindow>("NewGalleryWindow");
     RegisterPlainTemplateComponent<NavigateItem>("NavigateItem");

@@ -3,11 +3,13 @@
 #include <cmath>
 
 #include "data/manager/DataHelper.h"
+#include "data/net/ContentServerState.h"
 #include "data/net/NetConfigDataLoadHelper.h"
 #include "engine/input/Input.h"
 #include "framework/ui/GalleryScrollViewItemData.h"
 #include "screens/flow/UIChild.h"
 #include "screens/gallery/GalleryFeatureListItem.h"
+#include "screens/gallery/GalleryNetTipItem.h"
 #include "screens/gallery/ListScrollHelper.h"
 #include "screens/gallery/ListSizeHelper.h"
 #include "screens/gallery/PanelView_FeatureThemeDetailView.h"
@@ -141,8 +143,7 @@ std::vector<GalleryListMixinItem> GallerySinglePicList::BuildData() {
         }
     }
     if (DataHelper::IsCategoryDataNeedRequest(classId()) && !DataHelper::IsCategoryDataLoading(classId())) {
-        NetConfigDataLoadHelper::LoadGalleryPictureListByPullDown(classId(), className(),
-                                                                  [](QD::NetLoadResponseType, int) {});
+        RequestFirstPage();
     }
     return items;
 }
@@ -180,6 +181,9 @@ void GallerySinglePicList::RefreshSubList() {
             AddFullRow(kInsertLoadingTemplate, ListSizeHelper::Get_Real_InsertLoading_Size(m_listAdapt));
         }
     } else {
+        if (!QD::ContentServerState::IsReachable()) {
+            AddNetTipRow();
+        }
         auto forShow = std::make_shared<ForShowEventData>(ForShowEventData{ViewType(), className()});
         for (int i = 0; i < kPlaceholderCount; ++i) {
             myScrollView->AddData(std::make_shared<GalleryScrollViewItemData>(
@@ -189,6 +193,24 @@ void GallerySinglePicList::RefreshSubList() {
     }
     SetPullRefreshEnable(!loading && !end);
     myScrollView->Refresh();
+}
+
+void GallerySinglePicList::AddNetTipRow() {
+    Engine::Ref<GallerySinglePicList> self(this);
+    GalleryNetTipItem::RetryAction retry = [self] {
+        if (self) {
+            self->RequestFirstPage();
+        }
+    };
+    Engine::Vector2 size = ListSizeHelper::Get_Real_EndTip_Size(m_listAdapt);
+    size.y *= kNetTipRowHeightFactor;
+    myScrollView->AddData(
+        std::make_shared<GalleryScrollViewItemData>(GalleryNetTipItem::kTemplateName, retry, size, false));
+}
+
+void GallerySinglePicList::RequestFirstPage() {
+    NetConfigDataLoadHelper::LoadGalleryPictureListByPullDown(classId(), className(),
+                                                              [](QD::NetLoadResponseType, int) {});
 }
 
 void GallerySinglePicList::RefrehsVisible() {

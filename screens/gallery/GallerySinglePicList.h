@@ -21,7 +21,8 @@ namespace PelkoParade::UI {
 
 // The paged picture list of one picture class, shared by the gallery tab and the category popup:
 // picture cells in a grid mixed with full-width theme cards, 12 placeholder cells while the class
-// has no data, an end tip once the server has no more pages and a loading row while the next
+// has no data (under the no-network row with its "Try again" button while the content server gives
+// no answer), an end tip once the server has no more pages and a loading row while the next
 // page is on its way. A drag past the end or a release near it asks for the next page. The list
 // keeps no data between rebuilds: each rebuild reads the data layer afresh. Its object holds the
 // gallery list view ("List") with its pull companion.
@@ -32,6 +33,8 @@ public:
     static constexpr const char* kEndTipTemplate = "EndTipPanel";
     static constexpr const char* kInsertLoadingTemplate = "GalleryInsertLoading";
     static constexpr int kPlaceholderCount = 12;
+    // The no-network row is this many end tips high.
+    static constexpr float kNetTipRowHeightFactor = 2.0f;
     static constexpr int kBottomPaddingExtra = 30;
     static constexpr float kScrollToTopSeconds = 0.2f;
 
@@ -82,6 +85,9 @@ private:
                                                      const std::shared_ptr<ForShowEventData>& forShow,
                                                      GalleryMixinType mixinType);
     void AddFullRow(const char* templateName, Engine::Vector2 size);
+    // The no-network row, whose button asks for the first page again.
+    void AddNetTipRow();
+    void RequestFirstPage();
     // Whether the last entry is the loading row.
     bool LastIsLoadingRow() const;
     void CallOpenLoading();

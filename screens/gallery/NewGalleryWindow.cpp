@@ -1,6 +1,7 @@
 #include "screens/gallery/NewGalleryWindow.h"
 
 #include "data/manager/DataHelper.h"
+#include "data/net/ContentServerState.h"
 #include "framework/core/events/GameResponse.h"
 #include "framework/core/tools/GameUtil.h"
 #include "screens/flow/Panel_AdGetGemView.h"
@@ -28,6 +29,8 @@ void NewGalleryWindow::PanelInit() {
                 MarkDirty();
             }
         }));
+    // The list's no-network row comes and goes with the server's answers.
+    m_Subscriptions.push_back(QD::ContentServerState::onChanged.Subscribe(this, [this] { MarkDirty(); }));
     m_Subscriptions.push_back(GameResponse::Data::onPicUnlocked.Subscribe(
         this, [this](const std::shared_ptr<KestinGame::PicUnlockedArgs>&) {
             if (GetSceneObject()->GetActiveInHierarchy()) {

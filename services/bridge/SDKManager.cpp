@@ -305,7 +305,11 @@ void SDKManager::OpenUrl(const std::string& url) {
         return;
     }
     CallWillShowSystemWindowEvent();
-    Engine::Application::OpenURL(url);
+    Engine::Application::OpenURL(url, [url](bool opened) {
+        if (!opened) {
+            KestinGame::ServiceTips::ShowTip(kPageNotOpenedKey, kPageNotOpenedSeconds, url);
+        }
+    });
 }
 
 void SDKManager::CallWillShowSystemWindowEvent() {

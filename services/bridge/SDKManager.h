@@ -30,6 +30,9 @@ public:
     static constexpr int kNoBannerHeight = 200;
     // The desktop keeps the newest calls only (the ad polls ask every few seconds).
     static constexpr std::size_t kMaxRecordedCalls = 1000;
+    // The tip shown, with the address, when no browser opened a page.
+    static constexpr const char* kPageNotOpenedKey = "The web page could not be opened";
+    static constexpr float kPageNotOpenedSeconds = 4.0f;
 
     // The bridge, found or made on first use (the phone variant on Android, this base elsewhere);
     // null once it was destroyed in this run.

@@ -12,8 +12,9 @@ namespace KestinGame {
 class ServiceTips {
 public:
     static void SetPresenter(std::weak_ptr<IServiceTips> presenter);
-    // Shows the localised text of the key for the seconds.
-    static void ShowTip(const std::string& key, float seconds);
+    // Shows the localised text of the key for the seconds, with the detail as it stands as a
+    // second line when given.
+    static void ShowTip(const std::string& key, float seconds, const std::string& detail = {});
     // Shows the texts (already localised) in the game's message box.
     static void ShowMessage(const std::string& title, const std::string& text);
 

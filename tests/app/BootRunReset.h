@@ -7,6 +7,7 @@
 #include "data/globals/GlobalData.h"
 #include "data/globals/UserRecordCtrl.h"
 #include "data/manager/DataManager.h"
+#include "data/net/ContentServerState.h"
 #include "data/net/NetConfigDataLoadHelper.h"
 #include "data/net/NetParameterCtrl.h"
 #include "data/net/ServerConfig.h"
@@ -30,6 +31,7 @@ inline void ResetBootRun() {
     using namespace PelkoParade::QD;
     KavoFramWork::GamePrefs::RealSave();
     NetConfigDataLoadHelper::StopRetry();
+    ContentServerState::Reset();
     SingletonTestAccess::Reset<DataManager>();
     SingletonTestAccess::Reset<ShowProxy>();
     SingletonTestAccess::Reset<UserRecordCtrl>();

@@ -1,7 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
+
+#include "framework/core/crypto/MD5Helper.h"
+#include "framework/loading/AssetbundleDataParser.h"
+#include "game/jigsaw/core/PelkoPathDefine.h"
+#include "screens/flow/Panel_UnlockPicView.h"
+#include "screens/flow/PropsReduceWindow.h"
+#include "tests/support/TempFolder.h"
+#include "tools/content_common/CatalogueLayout.h"
 
 #include "framework/core/events/UIBridge.h"
 #include "framework/ui/SoundManager.h"
@@ -31,6 +41,55 @@ TEST(LevelSelectTextsTest, ProgressAndResolutionTexts) {
     EXPECT_EQ(Panel_LevelSelectView::ResolutionTextOf(PelkoMapSizeType::_400), "Image resolution 1024*1024");
     EXPECT_EQ(Panel_LevelSelectView::IntNumberToPelkoMapSizeType(225), PelkoMapSizeType::_225);
     EXPECT_EQ(Panel_LevelSelectView::IntNumberToPelkoMapSizeType(50), PelkoMapSizeType::_36);
+}
+
+// A copy of the fixture catalogue whose picture files hold an image the decoder refuses (a JPEG
+// header of 30000 x 30000 pixels) under their own header, their MD5 values in the records
+// changed to match, so that the files arrive whole and only the decoder refuses them.
+std::filesystem::path RefusedPictureCatalogue(const std::filesystem::path& into) {
+    namespace fs = std::filesystem;
+    using KavoFramWork::Bytes;
+    const fs::path folder = into / "catalogue";
+    fs::copy(ContentTests::FixtureCatalogue::Folder(), folder,
+             fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+    auto read = [](const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    const fs::path recordsPath = folder / ContentTools::CatalogueLayout::kRecordsFile;
+    const Bytes recordBytes = read(recordsPath);
+    std::string records(recordBytes.begin(), recordBytes.end());
+    const Bytes hugeJpeg{0xFF, 0xD8, 0xFF, 0xC0, 0x00, 0x11, 0x08, 0x75, 0x30, 0x75, 0x30, 0x03,
+                         0x01, 0x22, 0x00, 0x02, 0x11, 0x01, 0x03, 0x11, 0x01, 0xFF, 0xD9};
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder / "cdn" / "pics")) {
+        if (entry.is_symlink() || entry.path().extension() != ".jpic") {
+            continue;
+        }
+        const Bytes file = read(entry.path());
+        const std::optional<Bytes> payload = KavoFramWork::AssetbundleDataParser::DecodeBundleBytes(file);
+        if (!payload || payload->size() < 4) {
+            continue;
+        }
+        const std::uint32_t headerLength =
+            static_cast<std::uint32_t>((*payload)[0]) | static_cast<std::uint32_t>((*payload)[1]) << 8 |
+            static_cast<std::uint32_t>((*payload)[2]) << 16 | static_cast<std::uint32_t>((*payload)[3]) << 24;
+        Bytes refused(payload->begin(), payload->begin() + 4 + headerLength);
+        for (int shift = 0; shift < 32; shift += 8) {
+            refused.push_back(static_cast<std::uint8_t>(hugeJpeg.size() >> shift));
+        }
+        refused.insert(refused.end(), hugeJpeg.begin(), hugeJpeg.end());
+        const Bytes written = KavoFramWork::AssetbundleDataParser::EncodeBundleBytes(refused);
+        std::ofstream(entry.path(), std::ios::binary | std::ios::trunc)
+            .write(reinterpret_cast<const char*>(written.data()),
+                   static_cast<std::streamsize>(written.size()));
+        const std::string before = *KavoFramWork::MD5Helper::ComputeMD5FromBytes(file);
+        const std::string after = *KavoFramWork::MD5Helper::ComputeMD5FromBytes(written);
+        for (std::size_t at = records.find(before); at != std::string::npos; at = records.find(before, at)) {
+            records.replace(at, before.size(), after);
+        }
+    }
+    std::ofstream(recordsPath, std::ios::trunc) << records;
+    return folder;
 }
 
 // The difficulty window over a playable picture of the gallery.
@@ -210,6 +269,44 @@ TEST_F(DifficultyRoadTest, AFailedLoadShowsTheNoNetworkToastAndTheChoiceAgain) {
     EXPECT_EQ(window->titleLabel()->GetText(), "Select Difficulty");
     EXPECT_TRUE(Shown<PelkoParade::UI::GameMainWindow>());
     EXPECT_EQ(gameViews, 0);
+}
+
+// A picture file that arrives whole but whose image the decoder refuses ends the load with the
+// failure toast and the choice again; the unlock paid for stays, and so do the gems it cost, so
+// the picture can be tried again, and the unusable file is not kept.
+TEST_F(DifficultyRoadTest, APictureTheDecoderRefusesEndsTheLoadWithTheMessageAndKeepsItsUnlock) {
+    TestSupport::TempFolder folder;
+    Options().catalogue = RefusedPictureCatalogue(folder.Path());
+    OpenGallery();
+    SetGems(45);
+    cell = ReadyCell(true);
+    ASSERT_NE(cell, nullptr);
+    picture = PictureOf(cell)->GetPicNameID();
+    TapObject(cell->GetSceneObject());
+    StepSeconds(1.0f);
+    TapPart<PelkoParade::UI::Panel_UnlockPicView>("Content/GemButton");
+    ASSERT_TRUE(StepUntil([] { return Shown<Panel_LevelSelectView>(); }, std::chrono::seconds(20), true));
+    StepSeconds(1.0f);
+    window = Manager().GetWindow<Panel_LevelSelectView>(false, false);
+    ASSERT_NE(window, nullptr);
+    const int gems = DataHelper::GetPropCount(KestinGame::PropType::Gem);
+    EXPECT_EQ(gems, 15);
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        TapPart<Panel_LevelSelectView>("Content/Bottom/StartGroup/StartButton");
+        ASSERT_TRUE(window->IsLoadingShown()) << attempt;
+        ASSERT_TRUE(StepUntil([this] { return !window->IsLoadingShown(); }, std::chrono::seconds(30), true))
+            << attempt;
+        EXPECT_EQ(ToastText(), "No Internet") << attempt;
+        EXPECT_EQ(window->titleLabel()->GetText(), "Select Difficulty") << attempt;
+        EXPECT_TRUE(Shown<Panel_LevelSelectView>()) << attempt;
+        EXPECT_TRUE(DataHelper::GetPicUnlokData(PictureOf(cell).get(), false)) << attempt;
+        EXPECT_EQ(DataHelper::GetPropCount(KestinGame::PropType::Gem), gems) << attempt;
+        const std::optional<std::string> cached =
+            KestinGame::Pelko::PelkoPathDefine::GetJpicSavePath(picture);
+        ASSERT_TRUE(cached);
+        EXPECT_FALSE(std::filesystem::exists(*cached)) << attempt << ": the unusable file is not kept";
+        StepSeconds(3.0f);
+    }
 }
 
 TEST_F(DifficultyRoadTest, CloseDuringTheDownloadAbortsItWithoutAFailureToast) {

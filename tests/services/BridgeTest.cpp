@@ -104,6 +104,21 @@ TEST_F(DesktopBridgeTest, OnlyWebAddressesOpenAndTheWillShowEventComesFirst) {
               (std::vector<std::string>{SDKDefine::PrivacyPolicy_Url, "http://pelko.example/store"}));
 }
 
+// A page that no browser opened is named to the player in a tip; one that opened shows none.
+TEST_F(DesktopBridgeTest, APageThatDoesNotOpenShowsATipWithItsAddress) {
+    Bridge().OpenUrl("https://pelko.example/terms");
+    EXPECT_TRUE(Tips().shown.empty());
+
+    GetPlatform().SetOpenUrlSucceeds(false);
+    TestSupport::LogCapture log;
+    Bridge().OpenWebView(SDKDefine::PrivacyPolicy_Url, "Privacy Policy");
+    ASSERT_EQ(Tips().shown.size(), 1u);
+    EXPECT_EQ(Tips().shown[0].first, SDKManager::kPageNotOpenedKey);
+    EXPECT_EQ(Tips().details[0], SDKDefine::PrivacyPolicy_Url);
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning,
+                             std::string("OpenURL() failed! url = ") + SDKDefine::PrivacyPolicy_Url));
+}
+
 TEST_F(DesktopBridgeTest, MessagesReachTheBridgeObjectByNameAndMethod) {
     int trims = -1;
     int warnings = 0;

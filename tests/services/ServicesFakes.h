@@ -41,13 +41,17 @@ public:
     }
 };
 
-// The tip view and message box: keeps every text shown.
+// The tip view and message box: keeps every text shown, and the second lines apart.
 class FakeTips final : public KestinGame::IServiceTips {
 public:
     std::vector<std::pair<std::string, float>> shown;
+    std::vector<std::string> details;
     std::vector<std::string> messages;
 
-    void ShowTip(const std::string& text, float seconds) override { shown.emplace_back(text, seconds); }
+    void ShowTip(const std::string& text, const std::string& detail, float seconds) override {
+        shown.emplace_back(text, seconds);
+        details.push_back(detail);
+    }
     void ShowMessage(const std::string&, const std::string& text) override { messages.push_back(text); }
 };
 

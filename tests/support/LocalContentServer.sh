@@ -1,7 +1,8 @@
 # Sourced by the test scripts that run against the local content server: in $work (made afresh) a
 # certificate authority and a server certificate for 127.0.0.1, a catalogue made with the content
 # tool's options in $catalogue_args, and the server on free ports, stopped when the script ends.
-# Needs $maker, $server, $work and $catalogue_args; sets $api and $cdn.
+# Needs $maker, $server, $work and $catalogue_args (and $server_args, the server's further options, when
+# set); sets $api and $cdn.
 rm -rf "$work"
 mkdir -p "$work/certs" "$work/shots"
 cd "$work/certs"
@@ -15,7 +16,7 @@ openssl x509 -req -in server.csr -CA ca.pem -CAkey ca-key.pem -CAcreateserial -d
 cd "$work"
 "$maker" --out catalogue $catalogue_args 2>maker.log
 "$server" --catalogue catalogue --cert certs/server.pem --key certs/server-key.pem --api-port 0 \
-  --cdn-port 0 --ports-file ports.txt 2>server.log &
+  --cdn-port 0 --ports-file ports.txt ${server_args:-} 2>server.log &
 server_pid=$!
 trap 'kill $server_pid 2>/dev/null || true' EXIT
 for i in $(seq 1 100); do

@@ -159,6 +159,7 @@ Engine::Routine PelkoGameCtrl::_DoStartJigsaw(std::string picNameID, PelkoMapSiz
     m_Bytes.clear();
     JpicInfo_Read picture;
     if (!payload || !TryReadJpic(*payload, picture)) {
+        ForgetUnreadableCache(picNameID);
         Fail(picNameID, mapSizeType);
         co_return;
     }
@@ -232,6 +233,16 @@ void PelkoGameCtrl::FetchPictureBytes(const std::string& picNameID) {
         return;
     }
     StartDownload(picNameID);
+}
+
+void PelkoGameCtrl::ForgetUnreadableCache(const std::string& picNameID) {
+    // A cached file that cannot be read would fail every later load: the next one downloads it.
+    if (std::optional<std::string> path = PelkoPathDefine::GetJpicSavePath(picNameID);
+        path && FileUtil::Exists(*path)) {
+        Engine::Log::Warning("PelkoGameCtrl: the cached picture file of " + picNameID +
+                             " cannot be read; it is downloaded again next time");
+        FileUtil::DeleteFile(*path);
+    }
 }
 
 void PelkoGameCtrl::RequestConfigThenDownload(const std::string& picNameID) {

@@ -74,6 +74,8 @@ private:
     void FetchPictureBytes(const std::string& picNameID);
     void RequestConfigThenDownload(const std::string& picNameID);
     void StartDownload(const std::string& picNameID);
+    // Deletes the cached file of a picture whose bytes could not be read.
+    void ForgetUnreadableCache(const std::string& picNameID);
     void OnDownloaded(const std::string& picNameID, int load,
                       const std::shared_ptr<KavoFramWork::NetLoadRequest>& request, int callbackIndex);
     // Starts writing the picture's derived images that are missing (encoded on a worker) and hands

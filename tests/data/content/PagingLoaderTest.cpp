@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "data/net/ContentServerState.h"
 #include "tests/data/support/ContentProxyFixture.h"
 #include "tests/support/LogCapture.h"
 
@@ -104,6 +106,41 @@ TEST_F(PagingLoaderTest, ASecondAskOfTheSameKindRunsWithoutRepeatsAndTheFirstKee
     Seconds(3);
     ASSERT_TRUE(StepUntil([&] { return answers.size() == 2; }));
     EXPECT_EQ(answers.back(), "first:Success");
+}
+
+// A server that is down, or answers with no page, leaves the player as offline as no network:
+// the first page is asked for again every 3 seconds, the content server counts as not answering,
+// and the page arrives, once, when the server mends.
+TEST_F(PagingLoaderTest, APageTheServerDoesNotGiveIsAskedForAgainUntilItDoes) {
+    struct Case {
+        const char* name;
+        std::function<void()> breakServer;
+    };
+    const std::vector<Case> cases{
+        {"no server", [this] { Server().Stop(); }},
+        {"garbage JSON", [this] { Server().SetHostile({.garbageJson = true}); }},
+        {"invalid dates", [this] { Server().SetHostile({.invalidDates = true}); }},
+    };
+    for (const Case& c : cases) {
+        Options().apiPort = Server().ApiPort();
+        Options().cdnPort = Server().CdnPort();
+        c.breakServer();
+        const std::size_t sentBefore = Server().Bodies("content").size();
+        std::vector<Code> answers;
+        Helper::LoadGalleryPictureListByPullDown(7, "class 7", [&](Code code, int) { answers.push_back(code); });
+        ASSERT_TRUE(StepUntil([] { return !ContentServerState::IsReachable(); })) << c.name;
+        Seconds(10);
+        EXPECT_TRUE(answers.empty()) << c.name << ": nothing is heard while the server gives no page";
+        if (std::string(c.name) != "no server") {
+            EXPECT_GE(Server().Bodies("content").size() - sentBefore, 2u) << c.name << ": asked again";
+        }
+        Server().SetHostile({});
+        ASSERT_TRUE(StartServer()) << c.name;  // on the same ports
+        ASSERT_TRUE(StepUntil([&] { return !answers.empty(); }, std::chrono::seconds(30), true)) << c.name;
+        Step(3);
+        EXPECT_EQ(answers, (std::vector<Code>{Code::Success})) << c.name;
+        EXPECT_TRUE(ContentServerState::IsReachable()) << c.name;
+    }
 }
 
 TEST_F(PagingLoaderTest, OneThemeIsNeverAskedForAgain) {

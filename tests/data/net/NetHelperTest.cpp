@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/globals/GlobalData.h"
+#include "data/net/ContentServerState.h"
 #include "data/net/NetHelper.h"
 #include "data/net/NetParameterCtrl.h"
 #include "data/net/TempData_FeatureConfig.h"
@@ -16,6 +17,7 @@
 #include "framework/loading/AESCenter.h"
 #include "tests/data/support/ContentDataFixture.h"
 #include "tests/framework/core/SingletonTestAccess.h"
+#include "tests/support/LogCapture.h"
 
 namespace PelkoParade::QD {
 namespace {
@@ -36,7 +38,7 @@ protected:
             answer = code;
             ++answers;
         });
-        EXPECT_TRUE(StepUntil([&] { return answers > 0; }));
+        EXPECT_TRUE(StepUntil([&] { return answers > 0; }, std::chrono::seconds(40)));
         Step(3);
         EXPECT_EQ(answers, 1) << "one answer per request";
         return answer.value_or(Code::None);
@@ -237,6 +239,35 @@ TEST_F(NetHelperTest, FailuresBecomeTheirCodes) {
     EXPECT_EQ(SendMethod("group"), Code::Timeout) << "a reply later than the limit";
     Server().SetHostile({.slowMs = 300});
     EXPECT_EQ(SendMethod("group"), Code::Success) << "a slow reply within the limit";
+}
+
+// A reply that stalls half-way ends at the time-out of its web request, each send logged once as
+// a time-out; a method without retries is sent once, one that may retry six times in all. The
+// content server then counts as not answering.
+TEST_F(NetHelperTest, AStalledReplyEndsAtItsTimeOutAndIsRetriedByTheMethodsRule) {
+    ShortenWebTimeouts(1.0);
+    Server().SetHostile({.stall = true});
+    struct Case {
+        const char* method;
+        std::size_t sends;
+    };
+    for (const Case& c : {Case{"gItem", 1}, Case{"collection", 6}}) {
+        TestSupport::LogCapture log;
+        EXPECT_EQ(SendMethod(c.method), Code::Timeout) << c.method;
+        EXPECT_EQ(Server().Bodies(c.method).size(), c.sends) << c.method;
+        std::size_t timeOuts = 0;
+        for (const auto& entry : log.Entries()) {
+            timeOuts += entry.text.find("/lumo/" + std::string(c.method) + " failed: time out") !=
+                                std::string::npos
+                            ? 1
+                            : 0;
+        }
+        EXPECT_EQ(timeOuts, c.sends) << c.method;
+        EXPECT_FALSE(ContentServerState::IsReachable()) << c.method;
+    }
+    Server().SetHostile({});
+    EXPECT_EQ(SendMethod("collection"), Code::Success);
+    EXPECT_TRUE(ContentServerState::IsReachable());
 }
 
 TEST_F(NetHelperTest, AServerOfAnUnknownCaIsNeverAnswered) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/net/ContentServerState.h"
 #include "engine/net/WebRequestTimeouts.h"
 #include "framework/core/persistence/TrellTools.h"
 #include "tests/tools/content/ContentFixture.h"
@@ -14,6 +15,7 @@ class ContentDataFixture : public ContentTests::ContentServerFixture {
 protected:
     ContentDataFixture() {
         KavoFramWork::TrellTools::Init();
+        PelkoParade::QD::ContentServerState::Reset();
         Options().today.reset();
         GetRuntime().GetSettings().Set("network", "lan");
     }

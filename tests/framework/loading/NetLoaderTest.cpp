@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Asset.h"
@@ -178,6 +179,32 @@ TEST_F(NetLoaderTest, ASilentServerTimesOutIsRetriedAndFailsAfterSixSends) {
     EXPECT_EQ(finished[0].request->retryCount(), 5);
     Step(60);
     EXPECT_EQ(server.RequestCount("/stall/10"), 6);
+}
+
+// A headless run races its virtual clock as fast as the machine allows; while a download runs,
+// its frames keep pace with the wall clock, so a server slower than that race, as on a loaded
+// machine, still gets the seconds of the queue's time-outs. Both with fast frames and with a busy
+// main thread, the slow reply arrives on the first send.
+TEST_F(NetLoaderTest, AHeadlessRunGivesASlowServerTheSecondsOfItsTimeOuts) {
+    GetRuntime().GetSettings().Set("headless", "true");  // as the program's command line sets it
+    for (const int busyMs : {0, 20}) {
+        Engine::Runtime::HookId busy = GetRuntime().AddFrameHook(Engine::FramePhase::AfterUpdate, [busyMs] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(busyMs));
+        });
+        const std::string path = "/slow/2000";
+        const int before = server.RequestCount(path);
+        std::vector<Finished> finished;
+        loader->Load(Cdn(path), LoadPriority::High, Collect(finished));
+        for (int chunk = 0; chunk < 40 && finished.empty(); ++chunk) {
+            GetRuntime().Run(30);  // past the 5 s idle limit of Normal, were the frames not paced
+        }
+        GetRuntime().RemoveFrameHook(busy);
+        ASSERT_EQ(finished.size(), 1u) << busyMs;
+        EXPECT_TRUE(finished[0].request->IsSuccess()) << busyMs << ": " << finished[0].request->error();
+        const std::vector<std::uint8_t>& body = finished[0].request->bytes();
+        EXPECT_EQ(std::string(body.begin(), body.end()), "slow reply") << busyMs;
+        EXPECT_EQ(server.RequestCount(path) - before, 1) << busyMs << ": sent once";
+    }
 }
 
 TEST_F(NetLoaderTest, TheWebRequestsOwnTimeOutIsATimeOutToo) {
