@@ -1,27 +1,18 @@
 #include "services/ads/sdk/PlaceholderBanner.h"
 
-#include "engine/assets/Resources.h"
-#include "engine/assets/Template.h"
 #include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Canvas.h"
 #include "services/ads/sdk/BannerView.h"
+#include "services/ads/sdk/PlaceholderTemplate.h"
 
 namespace AdsSdk {
 
 PlaceholderBanner* PlaceholderBanner::Open(const std::shared_ptr<const BannerView>& view) {
-    const auto* document = Engine::Resources::Load<Engine::Template>(kTemplatePath);
-    Engine::SceneObject* root = document != nullptr ? document->Instantiate() : nullptr;
-    if (root == nullptr) {
-        Engine::Log::Error("PlaceholderBanner: the banner could not be made");
-        return nullptr;
+    PlaceholderBanner* banner = PlaceholderTemplate::Open<PlaceholderBanner>(kTemplatePath, view);
+    if (banner != nullptr) {
+        Engine::Runtime::Current().GetSceneManager().KeepAcrossScenes(banner->GetSceneObject());
     }
-    auto* banner = root->AddComponent<PlaceholderBanner>();
-    if (!banner->Bind(view)) {
-        Engine::Object::Destroy(root);
-        return nullptr;
-    }
-    Engine::Runtime::Current().GetSceneManager().KeepAcrossScenes(root);
     return banner;
 }
 

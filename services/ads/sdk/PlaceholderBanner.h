@@ -26,6 +26,8 @@ protected:
     void LateUpdate() override;
 
 private:
+    friend class PlaceholderTemplate;
+
     bool Bind(const std::shared_ptr<const BannerView>& view);
     void Place();
 
