@@ -93,6 +93,10 @@ TextGenerationSettings Text::GetGenerationSettings() const {
     return settings;
 }
 
+TextFit Text::GetFit() const {
+    return TextGenerator::Fit(GetDrawnText(), GetGenerationSettings(), GetRectTransform().GetRect());
+}
+
 const Texture* Text::GetMainTexture() const {
     Font* font = GetFont();
     return font != nullptr ? font->GetAtlas() : nullptr;

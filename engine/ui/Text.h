@@ -45,6 +45,8 @@ public:
 
     // The settings the label lays out with (its font and colour filled in).
     TextGenerationSettings GetGenerationSettings() const;
+    // How the drawn text fits the label's rect (local coordinates).
+    TextFit GetFit() const;
 
     const Texture* GetMainTexture() const override;
     float GetPreferredWidth() const override;

@@ -400,4 +400,25 @@ int TextGenerator::CountQuads(const std::string& text, const TextGenerationSetti
     return count;
 }
 
+TextFit TextGenerator::Fit(const std::string& text, const TextGenerationSettings& settings, Rect rect) {
+    VertexHelper vertices;
+    Populate(text, settings, rect, vertices);
+    TextFit fit;
+    fit.glyphs = CountQuads(text, settings);
+    const std::vector<UIVertex>& corners = vertices.GetVertices();
+    fit.drawn = static_cast<int>(corners.size() / 4);
+    if (corners.empty()) {
+        return fit;
+    }
+    float x0 = corners[0].position.x, x1 = x0, y0 = corners[0].position.y, y1 = y0;
+    for (const UIVertex& corner : corners) {
+        x0 = std::min(x0, corner.position.x);
+        x1 = std::max(x1, corner.position.x);
+        y0 = std::min(y0, corner.position.y);
+        y1 = std::max(y1, corner.position.y);
+    }
+    fit.bounds = Rect::MinMax(x0, y0, x1, y1);
+    return fit;
+}
+
 }  // namespace Engine

@@ -34,6 +34,14 @@ struct TextGenerationSettings {
     Color color = Color::White();
 };
 
+// Where a text's glyphs land in a rect: how many it has, how many are drawn (truncation drops
+// lines) and the bounds of the drawn ones (empty when none is drawn).
+struct TextFit {
+    int glyphs = 0;
+    int drawn = 0;
+    Rect bounds;
+};
+
 // Lays text out in a rect: UTF-8, line breaks, word wrap, alignment, line spacing, truncation,
 // best fit and the tags <b>, <i>, <color=#RRGGBB[AA]> or <color=name> (the common colour names)
 // and <quad size=S width=W /> (unknown tags stay as text). A quad tag takes S x W units on its
@@ -55,6 +63,8 @@ public:
     // How many quads Populate adds for the text when nothing is cut off (every glyph but spaces and
     // line breaks, quad tags included).
     static int CountQuads(const std::string& text, const TextGenerationSettings& settings);
+    // How the text fits the rect as Populate lays it out.
+    static TextFit Fit(const std::string& text, const TextGenerationSettings& settings, Rect rect);
 
 private:
     struct Glyph {

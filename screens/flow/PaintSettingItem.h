@@ -8,7 +8,8 @@
 
 namespace PelkoParade::UI {
 
-// One on/off row of the settings: a button ("Button") and its switch ("Toggle").
+// One on/off row of the settings: a button ("Button") and its switch ("Toggle"). A row with an
+// "IconOff" shows it in place of its "Icon" while off.
 class PaintSettingItem final : public Engine::Behaviour {
 public:
     std::function<void()> btnHandler;
@@ -22,6 +23,8 @@ public:
 
 private:
     Engine::Ref<SettingItemToggle> m_itemToggle;
+    Engine::Ref<Engine::SceneObject> m_iconOn;
+    Engine::Ref<Engine::SceneObject> m_iconOff;
     bool m_status = false;
 };
 

@@ -11,6 +11,7 @@
 #include "framework/core/kernel/TypeName.h"
 #include "framework/ui/GameHelper.h"
 #include "services/ads/RankedAdControl.h"
+#include "services/ads/sdk/AdsBackend.h"
 #include "services/bridge/DesktopAlbum.h"
 #include "services/bridge/SDK_Android.h"
 #include "services/seams/ServiceTips.h"
@@ -207,7 +208,8 @@ void SDKManager::StartAdLogic() {
 
 bool SDKManager::IsCanShowBanner() {
     Record("IsCanShowBanner");
-    return false;
+    // The desktop's stand-in of the ads SDK draws banners, as a phone's SDK does.
+    return AdsSdk::AdsBackend::Get().IsDesktopMode();
 }
 
 bool SDKManager::IsBannerShow() {

@@ -18,7 +18,8 @@ namespace SDK {
 // The one door between the game and the phone side: platform services asked for through virtual
 // operations, and result messages that the phone side sends by object and method name. This base
 // is the bridge of every platform but the phone: each operation answers its safe default and is
-// recorded, the album is the desktop's pictures folder and web pages open in the system browser.
+// recorded, the album is the desktop's pictures folder, web pages open in the system browser and
+// banners may show while the ads stand-in draws them.
 // Operations never throw. Main thread only.
 class SDKManager : public Engine::Behaviour {
 public:

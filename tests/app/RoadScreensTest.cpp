@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/render/ScreenCapture.h"
+#include "engine/ui/RawImage.h"
 #include "screens/flow/Panel_AdGetGemView.h"
 #include "screens/flow/Panel_LevelSelectView.h"
 #include "screens/flow/Panel_UnlockPicView.h"
@@ -16,12 +16,27 @@ using PelkoParade::UI::Panel_LevelSelectView;
 using PelkoParade::UI::Panel_UnlockPicView;
 using PelkoParade::UI::PropsReduceWindow;
 
-// The windows of the road drawn headless at the phone and tablet sizes, for a person to look at.
+// The windows of the road at the phone and tablet sizes: each passes the layout check, shows what
+// the road put in it and matches its reference.
 class RoadScreensTest : public RoadTests::RoadFixture {
 protected:
-    static void Capture(const std::string& name) {
-        EXPECT_TRUE(Engine::ScreenCapture::CaptureScreenshot("road-" + name + ".png")) << name;
+    template <class W>
+    static std::string TextOf(const std::string& path) {
+        const Engine::SceneObject* part =
+            Manager().GetWindow<W>(false, false)->GetSceneObject()->FindChild(path);
+        return part != nullptr ? part->GetComponent<Engine::Text>()->GetText() : "(no " + path + ")";
     }
+    template <class W>
+    static bool PictureShown(const std::string& path) {
+        const Engine::SceneObject* part =
+            Manager().GetWindow<W>(false, false)->GetSceneObject()->FindChild(path);
+        return part != nullptr && part->GetActiveInHierarchy() &&
+               part->GetComponent<Engine::RawImage>()->GetTexture() != nullptr;
+    }
+    static void Capture(const std::string& name) {
+        TestSupport::ScreenShot::Expect("road-" + name + ".png", "road-" + name);
+    }
+
     void CaptureRoad(const std::string& size) {
         OpenGallery();
         SetGems(45);
@@ -30,10 +45,14 @@ protected:
         TapObject(cell->GetSceneObject());
         StepSeconds(1.0f);
         ASSERT_TRUE(Shown<Panel_UnlockPicView>());
+        EXPECT_EQ(TextOf<Panel_UnlockPicView>("Content/GemButton/Price"), "30");
+        EXPECT_EQ(TextOf<Panel_UnlockPicView>("TopPanel/Gems/Num"), "45");
+        EXPECT_TRUE(PictureShown<Panel_UnlockPicView>("Content/Preview/Panel/Picture"));
         Capture("unlock-" + size);
         TapPart<Panel_UnlockPicView>("TopPanel/Gems/Button");
         StepSeconds(1.0f);
         ASSERT_TRUE(Shown<Panel_AdGetGemView>());
+        EXPECT_EQ(TextOf<Panel_AdGetGemView>("Content/Amount"), "+10");
         Capture("adgems-" + size);
         TapPart<Panel_AdGetGemView>("Content/CloseButton");
         StepSeconds(0.8f);
@@ -43,6 +62,9 @@ protected:
         Capture("spend-" + size);
         StepSeconds(2.0f);
         ASSERT_TRUE(Shown<Panel_LevelSelectView>());
+        EXPECT_EQ(DataHelper::GetPropCount(KestinGame::PropType::Gem), 15);
+        EXPECT_TRUE(PictureShown<Panel_LevelSelectView>("Content/Preview/Panel/Picture"));
+        EXPECT_EQ(TextOf<Panel_LevelSelectView>("Content/Choice/Reward/Num"), "5");
         Capture("difficulty-" + size);
     }
 };

@@ -43,7 +43,7 @@ TEST_F(DesktopBridgeTest, EveryOperationAnswersItsDefaultAndIsRecorded) {
     EXPECT_FALSE(bridge.IsTablet());
     EXPECT_FALSE(bridge.CheckNotifyPermission());
     EXPECT_FALSE(bridge.IsInstallApp("kavo.games.other"));
-    EXPECT_FALSE(bridge.IsCanShowBanner());
+    EXPECT_FALSE(bridge.IsCanShowBanner()) << "no banner without the ads stand-in's desktop mode";
     EXPECT_FALSE(bridge.IsBannerShow());
     EXPECT_FALSE(bridge.IsCanShowInterstitialAD("null"));
     EXPECT_FALSE(bridge.ShowInterstitialAD("null", 0, 0));

@@ -5,15 +5,20 @@
 #include <vector>
 
 #include "engine/core/FindObjects.h"
-#include "engine/render/ScreenCapture.h"
+#include "engine/ui/CanvasWalker.h"
 #include "framework/core/persistence/FileUtil.h"
 #include "services/ads/GameADManager.h"
+#include "services/ads/RankedAdControl.h"
 #include "services/ads/sdk/AdsBackend.h"
+#include "services/ads/sdk/BannerView.h"
 #include "services/ads/sdk/PlaceholderAdOverlay.h"
+#include "services/ads/sdk/PlaceholderBanner.h"
+#include "services/bridge/SDKManager.h"
 #include "services/export/PicSaver.h"
 #include "tests/services/PictureFiles.h"
 #include "tests/services/ScopedEnv.h"
 #include "tests/services/ServicesFixture.h"
+#include "tests/support/ScreenShot.h"
 
 namespace {
 
@@ -35,10 +40,8 @@ protected:
         Press(close);
         Release(close);
     }
-    void Screenshot(const std::string& name) {
-        EXPECT_TRUE(Engine::ScreenCapture::CaptureScreenshot(name));
-        EXPECT_TRUE(fs::exists(name)) << name;
-    }
+    // The placeholders' art is fixed: each screen matches its reference.
+    static void Screenshot(const std::string& name) { TestSupport::ScreenShot::Expect(name + ".png", name); }
 };
 
 TEST_F(DesktopGameTest, ARewardedAdShowsItsPlaceholderAndRewardsAfterItRuns) {
@@ -52,11 +55,11 @@ TEST_F(DesktopGameTest, ARewardedAdShowsItsPlaceholderAndRewardsAfterItRuns) {
     ASSERT_NE(Overlay(), nullptr);
     EXPECT_NEAR(Overlay()->GetRemainingSeconds(), 3.0f, 0.05f);
     EXPECT_TRUE(Overlay()->IsCloseOffered()) << "a rewarded ad may be left early";
-    Screenshot("placeholder-ad-rewarded.png");
+    Screenshot("placeholder-ad-rewarded");
 
     RunFor(3.2f);
     EXPECT_EQ(Overlay()->GetRemainingSeconds(), 0.0f);
-    Screenshot("placeholder-ad-reward-earned.png");
+    Screenshot("placeholder-ad-reward-earned");
     EXPECT_TRUE(answers.empty()) << "the reward is paid when the ad closes";
     TapClose();
     EXPECT_EQ(Overlay(), nullptr);
@@ -89,11 +92,47 @@ TEST_F(DesktopGameTest, AnInterstitialOffersItsCloseButtonOnceItsCountdownEnds) 
     EXPECT_FALSE(Overlay()->IsCloseOffered());
     TapClose();
     EXPECT_NE(Overlay(), nullptr) << "no close before the countdown ends";
-    Screenshot("placeholder-ad-interstitial.png");
+    Screenshot("placeholder-ad-interstitial");
     RunFor(2.1f);
     EXPECT_TRUE(Overlay()->IsCloseOffered());
     TapClose();
     EXPECT_EQ(Overlay(), nullptr);
+}
+
+// A shown banner is a strip of its own height along the screen's bottom edge, at the phone's and
+// the tablet's width; hidden it is off screen, and it goes with its view.
+TEST_F(DesktopGameTest, AShownBannerIsAPlaceholderStripAlongTheBottom) {
+    GameADManager& ads = *GameADManager::Instance();
+    ads.InitAd();
+    RunFor(1.0f);
+    const std::shared_ptr<AdsSdk::BannerView> view = SDK::RankedAdControl::Instance()->GetBannerView();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->IsLoaded());
+    AdsSdk::PlaceholderBanner* banner = view->GetPlaceholder();
+    ASSERT_NE(banner, nullptr);
+    EXPECT_FALSE(banner->GetSceneObject()->GetActiveSelf()) << "nothing asked for the banner yet";
+    EXPECT_TRUE(SDK::SDKManager::Instance()->IsCanShowBanner()) << "the desktop draws banners";
+    ads.ShowBanner();
+    Step();
+    EXPECT_TRUE(banner->GetSceneObject()->GetActiveSelf());
+    for (int width : {1080, 1536}) {
+        SetScreen(width, 1920);
+        Step();
+        EXPECT_FLOAT_EQ(banner->GetStripHeight(), 150.0f) << "50 of 360 screen-width units at " << width;
+        const Engine::Rect strip =
+            Engine::CanvasWalker::WorldBounds(*banner->GetSceneObject()->FindChild("Strip"));
+        EXPECT_FLOAT_EQ(strip.YMin(), 0.0f);
+        EXPECT_NEAR(strip.height, view->GetHeightInPixels(), 0.01f);
+        EXPECT_FLOAT_EQ(strip.width, static_cast<float>(width));
+        Screenshot("placeholder-banner-" + std::to_string(width));
+    }
+    ads.HideBanner();
+    Step();
+    EXPECT_FALSE(banner->GetSceneObject()->GetActiveSelf());
+    view->Destroy();
+    Step();
+    EXPECT_EQ(view->GetPlaceholder(), nullptr);
+    EXPECT_EQ(Engine::FindObjectOfType<AdsSdk::PlaceholderBanner>(), nullptr);
 }
 
 TEST_F(DesktopGameTest, ASavedPictureAppearsInThePicturesFolder) {

@@ -79,12 +79,13 @@ void PanelView_JigsawGameLoading::ShowPicture() {
     }
     m_Picture = nullptr;
     image->SetTexture(nullptr);
-    if (picName.empty()) {
-        return;
+    if (!picName.empty()) {
+        // Only built-in pictures have a high image here; none is built in, so this stays empty.
+        m_Picture = PelkoUtil::LoadJigsawImage_High(picName);
+        image->SetTexture(m_Picture.Get());
     }
-    // Only built-in pictures have a high image here; none is built in, so this stays empty.
-    m_Picture = PelkoUtil::LoadJigsawImage_High(picName);
-    image->SetTexture(m_Picture.Get());
+    // Without a picture the card shows empty rather than a bare white square.
+    image->SetEnabled(m_Picture != nullptr);
 }
 
 void PanelView_JigsawGameLoading::OnUpdate() {

@@ -1,6 +1,7 @@
 #include "game/jigsaw/ui/PanelView_TipView.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/input/Input.h"
 #include "framework/core/tools/CanvasMetrics.h"
@@ -37,6 +38,29 @@ float BoardWidthOnCanvas() {
     const float screenWidth = KavoFramWork::CanvasMetrics::GetScreenSize().x;
     const float canvasWidth = KavoFramWork::GameHelper::GetCanvasSize().x;
     return screenWidth > 0.0f ? (right.x - left.x) * canvasWidth / screenWidth : 0.0f;
+}
+
+// How far the active children (the close button at a corner) reach past the rect on each side:
+// left, right, bottom, top, in the rect's units.
+std::array<float, 4> ChildOverhang(const Engine::RectTransform& rect) {
+    std::array<float, 4> overhang{};
+    const Engine::Rect own = rect.GetRect();
+    const Engine::SceneObject* object = rect.GetSceneObject();
+    for (std::size_t i = 0; i < object->GetChildCount(); ++i) {
+        const Engine::SceneObject* child = object->GetChild(i);
+        const auto* childRect = dynamic_cast<const Engine::RectTransform*>(child->GetTransform());
+        if (childRect == nullptr || !child->GetActiveSelf()) {
+            continue;
+        }
+        for (const Engine::Vector3& corner : childRect->GetWorldCorners()) {
+            const Engine::Vector3 local = rect.InverseTransformPoint(corner);
+            overhang[0] = std::max(overhang[0], own.XMin() - local.x);
+            overhang[1] = std::max(overhang[1], local.x - own.XMax());
+            overhang[2] = std::max(overhang[2], own.YMin() - local.y);
+            overhang[3] = std::max(overhang[3], local.y - own.YMax());
+        }
+    }
+    return overhang;
 }
 
 }  // namespace
@@ -80,14 +104,16 @@ void PanelView_TipView::ChangeAnchorPos(float x, float y) {
     }
     const Vector2 canvas = KavoFramWork::GameHelper::GetCanvasSize();
     const Vector2 size = rect->GetSizeDelta();
+    const auto [left, right, under, over] = ChildOverhang(*rect);
     const float bottom = PelkoDataHelper::GetBannerHeight() +
-                         KavoFramWork::GameHelper::GetIphoneXTopDis_Smart() + kBottomPanel + size.y / 2 -
-                         canvas.y / 2;
-    // Fully on screen between the top bar and the tray: the centre stays half the preview's
-    // size inside each edge.
-    const float minX = size.x / 2 - canvas.x / 2;
-    const float maxX = std::max(minX, canvas.x / 2 - size.x / 2);
-    const float maxY = std::max(bottom, canvas.y / 2 - PelkoUIUtil::GetJigsawGameTopHeight() - size.y / 2);
+                         KavoFramWork::GameHelper::GetIphoneXTopDis_Smart() + kBottomPanel + size.y / 2 +
+                         under - canvas.y / 2;
+    // Fully on screen between the top bar and the tray, its close button included: the centre
+    // stays half the preview's size and the button's overhang inside each edge.
+    const float minX = size.x / 2 + left - canvas.x / 2;
+    const float maxX = std::max(minX, canvas.x / 2 - size.x / 2 - right);
+    const float maxY =
+        std::max(bottom, canvas.y / 2 - PelkoUIUtil::GetJigsawGameTopHeight() - size.y / 2 - over);
     rect->SetAnchoredPosition({std::clamp(x, minX, maxX), std::clamp(y, bottom, maxY)});
 }
 
@@ -95,6 +121,8 @@ void PanelView_TipView::SetDeltaScale(float delta) {
     localScalePar = std::min(std::max(localScalePar + delta, 1.0f), maxScaleSize);
     if (rect) {
         rect->SetSizeDelta(originalV2 * localScalePar);
+        // A grown preview is kept on screen too.
+        ChangeAnchorPos(rect->GetAnchoredPosition().x, rect->GetAnchoredPosition().y);
     }
 }
 

@@ -26,9 +26,11 @@ public:
     void OnInit();
     void LoadPic(const std::string& picName);
     void Dispose();
-    // Sets the anchored position, kept on screen above the tray and the banner.
+    // Sets the anchored position, kept on screen (its close button included) above the tray and
+    // the banner.
     void ChangeAnchorPos(float x, float y);
-    // Grows or shrinks the size factor, kept between 1 and the board's size.
+    // Grows or shrinks the size factor, kept between 1 and the board's size, and the preview on
+    // screen.
     void SetDeltaScale(float delta);
     void ResetScale() { localScalePar = 1.0f; }
     float ScaleFactor() const { return localScalePar; }

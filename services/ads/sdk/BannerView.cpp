@@ -2,6 +2,7 @@
 
 #include "engine/core/Runtime.h"
 #include "services/ads/sdk/AdsBackend.h"
+#include "services/ads/sdk/PlaceholderBanner.h"
 
 namespace AdsSdk {
 
@@ -17,6 +18,8 @@ void BannerView::LoadAd(const AdRequest&) {
             return;
         }
         if (outcome.loads) {
+            self->m_Loaded = true;
+            self->ShowPlaceholder();
             if (self->OnBannerAdLoaded) {
                 self->OnBannerAdLoaded();
             }
@@ -26,9 +29,33 @@ void BannerView::LoadAd(const AdRequest&) {
     });
 }
 
+void BannerView::Show() {
+    m_Visible = true;
+    ShowPlaceholder();
+}
+
+void BannerView::Hide() {
+    m_Visible = false;
+    ShowPlaceholder();
+}
+
 void BannerView::Destroy() {
     m_Destroyed = true;
     m_Visible = false;
+    if (m_Placeholder) {
+        Engine::Object::Destroy(m_Placeholder->GetSceneObject());
+    }
+    m_Placeholder.Reset();
+}
+
+void BannerView::ShowPlaceholder() {
+    const bool shown = IsVisible() && m_Loaded && AdsBackend::Get().IsDesktopMode();
+    if (shown && !m_Placeholder) {
+        m_Placeholder = PlaceholderBanner::Open(shared_from_this());
+    }
+    if (m_Placeholder) {
+        m_Placeholder->GetSceneObject()->SetActive(shown);
+    }
 }
 
 float BannerView::GetHeightInPixels() const {

@@ -3,11 +3,10 @@
 #include <cmath>
 #include <string>
 
-#include "engine/assets/Resources.h"
-#include "engine/assets/Template.h"
 #include "engine/log/Log.h"
 #include "engine/time/Time.h"
 #include "services/ads/sdk/FullScreenAd.h"
+#include "services/ads/sdk/PlaceholderTemplate.h"
 
 namespace AdsSdk {
 
@@ -26,18 +25,7 @@ T* Find(Engine::SceneObject& root, const char* path) {
 }  // namespace
 
 PlaceholderAdOverlay* PlaceholderAdOverlay::Open(const std::shared_ptr<FullScreenAd>& ad) {
-    const auto* document = Engine::Resources::Load<Engine::Template>(kTemplatePath);
-    Engine::SceneObject* root = document != nullptr ? document->Instantiate() : nullptr;
-    if (root == nullptr) {
-        Engine::Log::Error("PlaceholderAdOverlay: the overlay could not be made");
-        return nullptr;
-    }
-    auto* overlay = root->AddComponent<PlaceholderAdOverlay>();
-    if (!overlay->Bind(ad)) {
-        Engine::Object::Destroy(root);
-        return nullptr;
-    }
-    return overlay;
+    return PlaceholderTemplate::Open<PlaceholderAdOverlay>(kTemplatePath, ad);
 }
 
 bool PlaceholderAdOverlay::Bind(const std::shared_ptr<FullScreenAd>& ad) {

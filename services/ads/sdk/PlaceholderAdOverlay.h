@@ -34,6 +34,8 @@ protected:
     void Update() override;
 
 private:
+    friend class PlaceholderTemplate;
+
     bool Bind(const std::shared_ptr<FullScreenAd>& ad);
     void ShowCountdown();
     void EndCountdown();

@@ -201,6 +201,32 @@ TEST_F(TextTest, WrapsAtWordsAndTruncatesLines) {
     EXPECT_GE(text->GetPreferredHeight(), 2 * lineHeight);
 }
 
+// The fit counts the glyphs truncation drops and bounds those that spill out of the rect.
+TEST_F(TextTest, FitTellsDroppedAndSpilledGlyphs) {
+    Text* text = MakeText("one two three", {800, 200});
+    TextFit fit = text->GetFit();
+    EXPECT_EQ(fit.glyphs, 11);
+    EXPECT_EQ(fit.drawn, 11);
+    const Rect box = text->GetRectTransform().GetRect();
+    EXPECT_GE(fit.bounds.XMin(), box.XMin());
+    EXPECT_LE(fit.bounds.XMax(), box.XMax());
+
+    const float lineHeight = Font::GetDefault()->GetLineHeight(FontStyle::Normal, 40);
+    text->GetRectTransform().SetSizeDelta({120, lineHeight * 1.5f});
+    fit = text->GetFit();
+    EXPECT_EQ(fit.glyphs, 11);
+    EXPECT_EQ(fit.drawn, 3) << "only \"one\" is left";
+
+    text->SetHorizontalOverflow(HorizontalWrapMode::Overflow);
+    fit = text->GetFit();
+    EXPECT_EQ(fit.drawn, 11);
+    EXPECT_GT(fit.bounds.width, 120.0f);
+
+    text->SetText("");
+    EXPECT_EQ(text->GetFit().glyphs, 0);
+    EXPECT_EQ(text->GetFit().drawn, 0);
+}
+
 TEST_F(TextTest, AlignmentPlacesLinesInTheRect) {
     Text* text = MakeText("Hi", {400, 200});
     text->SetAlignment(TextAnchor::UpperLeft);

@@ -5,7 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include "engine/render/ScreenCapture.h"
 #include "framework/core/events/GameResponse.h"
 #include "framework/core/persistence/GamePrefs.h"
 #include "framework/core/persistence/TrellTools.h"
@@ -110,35 +109,56 @@ TEST_F(PromptWindowsTest, VideoViewWaitsWithoutAPlayerAndClosesOnlyAtTheEnd) {
     EXPECT_EQ(view->videoStatus(), Status::none);
 }
 
+// The prompts at the phone and tablet sizes: each passes the layout check, shows its state and
+// matches its reference.
 class PromptShots : public PromptWindowsTest,
                     public ::testing::WithParamInterface<std::pair<int, const char*>> {
 protected:
     void Shoot(const std::string& name) {
         StepSeconds(1.0f);
-        EXPECT_TRUE(Engine::ScreenCapture::CaptureScreenshot(name + "-" + GetParam().second + ".png"));
+        const std::string shot = name + "-" + GetParam().second;
+        TestSupport::ScreenShot::Expect(shot + ".png", shot);
     }
     void SetUp() override { SetScreen(GetParam().first, 1920); }
 };
 
 TEST_P(PromptShots, VersionUpdate) {
-    Manager().ShowWindow<Panel_VersionUpdate>(true);
+    auto* view = Manager().ShowWindow<Panel_VersionUpdate>(true);
+    StepSeconds(1.0f);
+    ASSERT_TRUE(Manager().IsWindowShown<Panel_VersionUpdate>());
+    EXPECT_TRUE(view->GetSceneObject()->FindChild("Content/Confirm")->GetActiveInHierarchy());
     Shoot("prompt-version");
 }
 
 TEST_P(PromptShots, Comment) {
     auto* view = Manager().ShowWindow<Panel_Comment>(true);
     StepSeconds(1.0f);
+    EXPECT_TRUE(view->RateGray()) << "no star yet";
     view->OnStarClick(view->Stars()[3].Get());
+    EXPECT_EQ(view->StarCount(), 4);
+    EXPECT_FALSE(view->RateGray());
+    const Engine::Sprite* full = view->Stars()[0]->StarImage()->GetSprite();
+    for (std::size_t i = 0; i < view->Stars().size(); ++i) {
+        EXPECT_EQ(view->Stars()[i]->StarImage()->GetSprite() == full, i < 4) << "star " << i + 1;
+    }
     Shoot("prompt-comment");
 }
 
 TEST_P(PromptShots, Privacy) {
     Panel_PrivacyPolicyTipView::ShowView();
+    StepSeconds(1.0f);
+    auto* view = Manager().GetWindow<Panel_PrivacyPolicyTipView>(false, false);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->Label()->GetHrefInfos().size(), 2u);
     Shoot("prompt-privacy");
 }
 
 TEST_P(PromptShots, PlayVideo) {
     Panel_PlayVideoView::ShowView("intro", "", nullptr, nullptr, nullptr);
+    StepSeconds(0.5f);
+    auto* view = Manager().GetWindow<Panel_PlayVideoView>(false, false);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->videoStatus(), Status::prepareIng);
     Shoot("prompt-video");
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "framework/core/events/UIBridge.h"
@@ -55,6 +56,12 @@ protected:
     static float KnobX(PelkoParade::UI::PaintSettingItem& row) {
         return row.itemToggle()->circleIcon()->GetAnchoredPosition().x;
     }
+    // Which of the row's two icons shows: "Icon" for on, "IconOff" for off.
+    static std::string IconShown(PelkoParade::UI::PaintSettingItem& row) {
+        const bool on = row.GetSceneObject()->FindChild("Icon")->GetActiveSelf();
+        const bool off = row.GetSceneObject()->FindChild("IconOff")->GetActiveSelf();
+        return on == off ? "both or none" : on ? "Icon" : "IconOff";
+    }
 
     std::vector<SettingValueChangedArgs> changes;
     KavoFramWork::Subscription m_Changes;
@@ -79,7 +86,9 @@ TEST_F(SettingsWindowTest, TurningSoundOffStoresItSilencesTheSoundsAndReopensOff
     ASSERT_TRUE(sounds->IsSoundOn());
     Panel_GameSetting& window = Open();
     EXPECT_FLOAT_EQ(KnobX(*window.item_Sound()), 60.0f);
+    EXPECT_EQ(IconShown(*window.item_Sound()), "Icon");
     window.item_Sound()->OnClick();
+    EXPECT_EQ(IconShown(*window.item_Sound()), "IconOff") << "the speaker is crossed out";
     EXPECT_FALSE(KavoFramWork::GamePrefs::GetBool(UIConfigHelper::kSoundSwitchKey, true));
     EXPECT_FALSE(sounds->IsSoundOn());
     ASSERT_EQ(changes.size(), 1u);
@@ -91,8 +100,10 @@ TEST_F(SettingsWindowTest, TurningSoundOffStoresItSilencesTheSoundsAndReopensOff
     Close();
     Panel_GameSetting& again = Open();
     EXPECT_FLOAT_EQ(KnobX(*again.item_Sound()), -60.0f);
+    EXPECT_EQ(IconShown(*again.item_Sound()), "IconOff");
     again.item_Sound()->OnClick();
     EXPECT_TRUE(sounds->IsSoundOn());
+    EXPECT_EQ(IconShown(*again.item_Sound()), "Icon");
 }
 
 TEST_F(SettingsWindowTest, TheMultiSelectRowShowsTheStoredSwitchAndATapFlipsIt) {

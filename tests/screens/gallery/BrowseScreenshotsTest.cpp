@@ -3,7 +3,7 @@
 #include <string>
 
 #include "data/player/PlayerDataProxy.h"
-#include "engine/render/ScreenCapture.h"
+#include "engine/ui/Image.h"
 #include "framework/core/events/GameResponse.h"
 #include "screens/flow/PanelView_UnlockFeatureView.h"
 #include "screens/flow/Panel_GameSetting.h"
@@ -19,14 +19,33 @@ namespace {
 
 using namespace PelkoParade::UI;
 
-// The browse screens drawn headless at the phone and tablet sizes, for a person to look at.
+// The browse screens at the phone and tablet sizes: each passes the layout check, shows its state
+// and matches its reference.
 class BrowseScreenshotsTest : public ScreenTests::BrowseFixture {
 protected:
     void Shot(const std::string& name) {
         StepUntil([] { return false; }, std::chrono::seconds(1), true);
         StepSeconds(0.8f);
-        EXPECT_TRUE(Engine::ScreenCapture::CaptureScreenshot("browse-" + name + "-" + m_Size + ".png"))
-            << name;
+        const std::string shot = "browse-" + name + "-" + m_Size;
+        TestSupport::ScreenShot::Expect(shot + ".png", shot);
+    }
+    // The My Puzzles tab that shows its selected look, with the label in the selected colour.
+    static void ExpectTab(PaintTagType type) {
+        NewPaintedWindow* window = NewPaintedWindow::m_instance();
+        EXPECT_EQ(window->GetCurTagType(), type);
+        for (const auto& tab : window->tabs()) {
+            const bool selected = tab->GetSceneObject()->FindChild("Selected")->GetActiveSelf();
+            const Engine::Color label =
+                tab->GetSceneObject()->FindChild("Label")->GetComponent<Engine::Text>()->GetColor();
+            EXPECT_EQ(selected, label.r < 0.5f)
+                << tab->GetSceneObject()->GetName() << ": dark on the white pill";
+        }
+    }
+    static std::string SpriteOf(const Engine::SceneObject& root, const std::string& path) {
+        const Engine::SceneObject* part = root.FindChild(path);
+        return part != nullptr && part->GetActiveSelf()
+                   ? part->GetComponent<Engine::Image>()->GetSprite()->GetName()
+                   : "(hidden)";
     }
     void Hide(const KavoFramWork::WindowClass* window) {
         Manager().HideWindow(window);
@@ -71,12 +90,25 @@ protected:
 
         GameMainWindow::instance()->ChangeSelectPanel(GameMainWindowNavigateType::Mine, nullptr, false, 0.3f);
         Shot("my-works");
+        ExpectTab(PaintTagType::notFinish);
         NewPaintedWindow::m_instance()->ScrollToOneTagType(PaintTagType::favorite, false);
         Shot("my-works-liked-empty");
+        ExpectTab(PaintTagType::favorite);
         NewPaintedWindow::m_instance()->ScrollToOneTagType(PaintTagType::finished, false);
         Shot("my-works-finished");
+        ExpectTab(PaintTagType::finished);
         Panel_GameSetting::ShowView();
         Shot("settings");
+        const Engine::SceneObject& settings =
+            *Manager().GetWindow<Panel_GameSetting>(false, false)->GetSceneObject();
+        EXPECT_EQ(SpriteOf(settings, "Content/Scroll/Terms/Icon"), "icon_terms");
+        EXPECT_EQ(SpriteOf(settings, "Content/Scroll/Privacy/Icon"), "icon_privacy");
+        EXPECT_EQ(SpriteOf(settings, "Content/Scroll/Sound/Icon"), "icon_sound") << "sound is on";
+        Manager().GetWindow<Panel_GameSetting>(false, false)->item_Sound()->OnClick();
+        Shot("settings-sound-off");
+        EXPECT_EQ(SpriteOf(settings, "Content/Scroll/Sound/IconOff"), "icon_sound_off");
+        EXPECT_EQ(SpriteOf(settings, "Content/Scroll/Sound/Icon"), "(hidden)");
+        Manager().GetWindow<Panel_GameSetting>(false, false)->item_Sound()->OnClick();
         Hide(&KavoFramWork::WindowClass::Of<Panel_GameSetting>());
         GameMainWindow::instance()->ChangeSelectPanel(GameMainWindowNavigateType::Gallery, nullptr, false,
                                                       0.3f);

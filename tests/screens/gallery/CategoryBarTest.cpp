@@ -53,7 +53,8 @@ protected:
             UINodes::Node(name, tab, {0, 0}, {400, 100})->AddComponent<Engine::Text>();
         }
         Engine::SceneObject* button = UINodes::Node("Button", tab, {0, 0}, {120, 100});
-        button->AddComponent<Engine::Image>();
+        // The tab's touch area, drawn clear as the templates' empty images are.
+        button->AddComponent<Engine::Image>()->SetColor({1, 1, 1, 0});
         button->AddComponent<Engine::Button>();
         bar = barNode->AddComponent<MyCategoryBar>();
         bar->Init(40.0f, 40.0f);

@@ -9,7 +9,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/platform/KeyCode.h"
 #include "engine/render/RenderModule.h"
-#include "engine/render/ScreenCapture.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIModule.h"
@@ -20,12 +20,14 @@
 #include "framework/ui/UIManager.h"
 #include "screens/flow/FlowModule.h"
 #include "screens/gallery/GalleryModule.h"
+#include "tests/support/ScreenShot.h"
 
 namespace ScreenTests {
 
 // The screens on the built resources (templates, atlases, sounds) on a phone screen, with every
 // screen module's template components, labels that show their keys, and helpers that tap, press
-// the back key and step game time. Base is an engine fixture.
+// the back key, step game time and take screenshots. Every test ends with the layout check over
+// what is then on screen. Base is an engine fixture.
 template <class Base>
 class ScreenFixture : public Base {
 protected:
@@ -48,6 +50,18 @@ protected:
         KavoFramWork::LocalizationAgent::SetTextSource([](const std::string& key) { return key; });
     }
     ~ScreenFixture() override { KavoFramWork::LocalizationAgent::SetTextSource(nullptr); }
+    void TearDown() override {
+        Settle();
+        TestSupport::ScreenShot::ExpectLayoutFits("at the end");
+        Base::TearDown();
+    }
+
+    // Steps until no tween runs (at most three seconds of game time): slides and fades are over.
+    void Settle() {
+        for (int frame = 0; frame < 180 && Engine::TweenManager::Current().GetActiveCount() > 0; ++frame) {
+            this->Step();
+        }
+    }
 
     static void SetScreen(int width, int height) { Engine::UISystem::Get().SetScreenSize({width, height}); }
     static KavoFramWork::UIManager& Manager() { return *KavoFramWork::UIManager::Instance(); }

@@ -323,9 +323,28 @@ TEST_F(GameViewTest, ThePreviewFollowsTheBoardFlagAndItsDragStaysOnScreen) {
     EXPECT_FLOAT_EQ(end.x, size.x / 2 - 540.0f);
     EXPECT_FLOAT_EQ(end.y, PelkoDataHelper::GetBannerHeight() + 240.0f + size.y / 2 - 960.0f);
     Drag(Engine::Vector2{540, 960} + end, {4000, 4000}, 8);
-    EXPECT_FLOAT_EQ(picture->Rect()->GetAnchoredPosition().x, 540.0f - size.x / 2) << "fully on screen";
-    EXPECT_FLOAT_EQ(picture->Rect()->GetAnchoredPosition().y, 960.0f - 180.0f - size.y / 2)
-        << "below the top bar";
+    // The close button at the top right corner stands out of the picture: it is what meets the
+    // screen's right edge and the top bar. Its top right corner in canvas units around the
+    // canvas's centre (the preview's parent fills the canvas):
+    auto onCanvas = [picture](const char* child) {
+        const auto* parent = picture->GetTransform()->GetParent();
+        float x1 = -1e9f, y1 = -1e9f;
+        for (const Engine::Vector3& corner :
+             static_cast<Engine::RectTransform*>(picture->GetSceneObject()->FindChild(child)->GetTransform())
+                 ->GetWorldCorners()) {
+            const Engine::Vector3 local = parent->InverseTransformPoint(corner);
+            x1 = std::max(x1, local.x);
+            y1 = std::max(y1, local.y);
+        }
+        return Engine::Vector2{x1, y1};
+    };
+    const Engine::Vector2 close = onCanvas("Close");
+    const Engine::Vector2 corner = picture->Rect()->GetAnchoredPosition() + size / 2;
+    const float overhang = close.x - corner.x;
+    EXPECT_GT(overhang, 0.0f);
+    EXPECT_NEAR(close.y - corner.y, overhang, 0.01f);
+    EXPECT_NEAR(close.x, 540.0f, 0.01f) << "fully on screen";
+    EXPECT_NEAR(close.y, 960.0f - 180.0f, 0.01f) << "below the top bar";
 
     // Pinching out by 400 pixels adds 1 to the size factor, never beyond the board's size; two
     // fingers that start over the board are no pinch.
@@ -344,6 +363,7 @@ TEST_F(GameViewTest, ThePreviewFollowsTheBoardFlagAndItsDragStaysOnScreen) {
     EXPECT_FLOAT_EQ(picture->ScaleFactor(), 1.0f);
     pinch(over - Engine::Vector2{60, 0}, over + Engine::Vector2{60, 0}, over - Engine::Vector2{460, 0});
     EXPECT_FLOAT_EQ(picture->ScaleFactor(), std::min(2.0f, picture->MaxScaleSize()));
+    EXPECT_LE(onCanvas("Close").x, 540.0f + 0.01f) << "a grown preview stays on screen";
     pinch(over - Engine::Vector2{100, 0}, over + Engine::Vector2{100, 0}, over + Engine::Vector2{80, 0});
     EXPECT_FLOAT_EQ(picture->ScaleFactor(), 1.0f) << "never below the template size";
 

@@ -2,10 +2,14 @@
 
 #include <string>
 
-#include "engine/render/ScreenCapture.h"
+#include "engine/core/FindObjects.h"
+#include "engine/math/Random.h"
+#include "engine/ui/CanvasWalker.h"
 #include "framework/loading/DataCacheManager.h"
 #include "game/jigsaw/core/KGameSettings.h"
 #include "game/jigsaw/ui/PanelView_GameFinish.h"
+#include "services/ads/GameADManager.h"
+#include "services/ads/sdk/PlaceholderBanner.h"
 #include "tests/game/jigsaw/ui/GameViewFixture.h"
 #include "tools/content_maker/ArtSource.h"
 
@@ -16,19 +20,24 @@ using namespace KestinGame::Pelko;
 using KestinGame::KGameSettings;
 
 constexpr const char* kPicture = "art_shot";
+constexpr std::uint32_t kTraySeed = 39;
 
 // The game view drawn headless over a board of generated art, at the phone's and the tablet's
-// size, for a person to look at.
+// size, with the desktop's placeholder banner in its strip as a phone shows a banner: each screen
+// passes the layout check and matches its reference.
 class ScreenShotTest : public GameViewFixture, public ::testing::WithParamInterface<Engine::Vector2Int> {
 protected:
     ScreenShotTest() {
         const Engine::Vector2Int screen = GetParam();
         GetPlatform().SetWindowSize(screen.x, screen.y);
         SetScreen(screen.x, screen.y);
-        Step();
+        // The banner loaded and shown, as the game's banner controller shows it over a playing board.
+        SDK::GameADManager::Instance()->InitAd();
+        StepSeconds(1.0f);
+        SDK::GameADManager::Instance()->ShowBanner();
     }
-    std::string Shot(const std::string& name) const {
-        return std::string(PELKO_SHOT_DIR) + "/" + name + "_" + std::to_string(GetParam().x) + ".png";
+    std::string Name(const std::string& name) const {
+        return "game-" + name + "-" + std::to_string(GetParam().x);
     }
     static Engine::Texture2D* Art() {
         const ContentTools::ArtRecipe recipe = ContentTools::ArtSource::List(1).front();
@@ -44,6 +53,8 @@ protected:
         }
         KGameSettings::mapSize = size;
         KGameSettings::picName = kPicture;
+        // The tray's order is shuffled: the same each run, for the references.
+        Engine::Random::InitState(kTraySeed);
         EXPECT_TRUE(Board().InitJigsaw({kPicture, Art(), size, nullptr, std::nullopt}));
         Camera().EnableCamera();
         Step(5);
@@ -60,19 +71,36 @@ protected:
         }
         Step(3);
     }
-    bool Capture(const std::string& name) const {
-        return Engine::ScreenCapture::CaptureScreenshot(Shot(name));
+    void Capture(const std::string& name) const {
+        TestSupport::ScreenShot::Expect(std::string(PELKO_SHOT_DIR) + "/" + Name(name) + ".png", Name(name));
+    }
+    // The banner on screen fills the bottom of the game view's banner strip.
+    static void ExpectBannerInItsStrip(const PanelView_GameView& view) {
+        const auto* banner = Engine::FindObjectOfType<AdsSdk::PlaceholderBanner>();
+        ASSERT_NE(banner, nullptr);
+        const Engine::Rect strip =
+            Engine::CanvasWalker::WorldBounds(*banner->GetSceneObject()->FindChild("Strip"));
+        const Engine::Rect reserved = Engine::CanvasWalker::WorldBounds(
+            *view.GetSceneObject()->FindChild("MoveRoot/BottomPanel/Banner"));
+        const Engine::Camera* camera =
+            view.GetSceneObject()->GetComponent<Engine::Canvas>()->GetEventCamera();
+        const Engine::Vector3 top = camera->WorldToScreenPoint({0, reserved.YMax(), 0});
+        EXPECT_FLOAT_EQ(strip.YMin(), 0.0f);
+        EXPECT_LE(strip.YMax(), top.y + 0.5f) << "inside the strip kept for it";
+        EXPECT_GT(strip.height, 0.7f * top.y) << "filling most of it";
     }
 };
 
 TEST_P(ScreenShotTest, AFresh100TileGame) {
-    OpenArt(PelkoMapSizeType::_100);
+    PanelView_GameView& view = OpenArt(PelkoMapSizeType::_100);
     Step(10);
-    EXPECT_TRUE(Capture("fresh100"));
+    EXPECT_EQ(view.GetUIRemainList(false).size(), 100u);
+    ExpectBannerInItsStrip(view);
+    Capture("fresh100");
 }
 
 TEST_P(ScreenShotTest, AHalfSolved225TileGameWithAGroupDraggedAndThePreview) {
-    OpenArt(PelkoMapSizeType::_225);
+    PanelView_GameView& view = OpenArt(PelkoMapSizeType::_225);
     CompleteInHintOrder(112);
     // A few loose tiles, two of them linked into a group that the finger is carrying.
     const auto order = Board().HintOrder();
@@ -114,13 +142,15 @@ TEST_P(ScreenShotTest, AHalfSolved225TileGameWithAGroupDraggedAndThePreview) {
         TouchMove(from + Engine::Vector2{14.0f * static_cast<float>(i), 22.0f * static_cast<float>(i)});
         Step();
     }
-    EXPECT_TRUE(Capture("half225_group"));
+    Capture("half225-group");
     TouchUp(from + Engine::Vector2{112, 176});
     StepSeconds(0.5f);
+    EXPECT_EQ(view.GetUIRemainList(false).size(), 225u - 112u - 2u - static_cast<std::size_t>(spread));
 
     Board().SetShowTipView(true);
     StepSeconds(0.4f);
-    EXPECT_TRUE(Capture("half225_preview"));
+    ExpectBannerInItsStrip(view);
+    Capture("half225-preview");
 }
 
 TEST_P(ScreenShotTest, TheFinishView) {
@@ -129,7 +159,8 @@ TEST_P(ScreenShotTest, TheFinishView) {
     StepSeconds(2.5f);
     Manager().ShowWindow<UI::PanelView_GameFinish>();
     StepSeconds(4.0f);
-    EXPECT_TRUE(Capture("finish"));
+    ASSERT_TRUE(Manager().IsWindowShown<UI::PanelView_GameFinish>());
+    Capture("finish");
 }
 
 INSTANTIATE_TEST_SUITE_P(PhoneAndTablet, ScreenShotTest,
