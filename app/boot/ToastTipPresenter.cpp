@@ -4,8 +4,8 @@
 
 namespace KestinGame {
 
-void ToastTipPresenter::ShowTip(const std::string& text, float seconds) {
-    PelkoParade::UI::PanelView_CommonTipView::ShowView(text, {}, seconds);
+void ToastTipPresenter::ShowTip(const std::string& text, const std::string& detail, float seconds) {
+    PelkoParade::UI::PanelView_CommonTipView::ShowView(text, detail, seconds);
 }
 
 }  // namespace KestinGame

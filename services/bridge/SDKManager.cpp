@@ -1,5 +1,6 @@
 #include "services/bridge/SDKManager.h"
 
+#include <cstdlib>
 #include <map>
 
 #include "engine/core/FindObjects.h"
@@ -13,6 +14,7 @@
 #include "services/ads/RankedAdControl.h"
 #include "services/bridge/DesktopAlbum.h"
 #include "services/bridge/SDK_Android.h"
+#include "services/seams/ServiceTips.h"
 
 namespace SDK {
 
@@ -52,6 +54,19 @@ void RunCallback(const std::function<void()>& callback) {
 
 std::string Text(const std::optional<std::string>& text) {
     return text.value_or(std::string());
+}
+
+// A path as the player reads it: the home folder as "~", and the file's name on a line of its own.
+std::string ForPlayer(const std::string& path) {
+    const char* home = std::getenv("HOME");
+    const std::string prefix = home != nullptr ? home : "";
+    std::string shown = path;
+    if (prefix.size() > 1 && path.starts_with(prefix) && path.size() > prefix.size() &&
+        path[prefix.size()] == '/') {
+        shown = "~" + path.substr(prefix.size());
+    }
+    const std::size_t slash = shown.rfind('/');
+    return slash == std::string::npos ? shown : shown.substr(0, slash + 1) + "\n" + shown.substr(slash + 1);
 }
 
 }  // namespace
@@ -171,6 +186,15 @@ void SDKManager::DoShareVideo(const std::string& path) {
 void SDKManager::DoSharePicture(const std::string& path) {
     Record("DoSharePicture", {path});
     Engine::Log::Info("SDKManager: shared picture " + path);
+    // No app takes the picture here: the player learns where it was written, and the share
+    // answers in a later frame, as a phone's share sheet would.
+    KestinGame::ServiceTips::ShowTip(kShareWrittenKey, ForPlayer(path), kShareTipSeconds);
+    Engine::Ref<SDKManager> self(this);
+    KavoFramWork::RoutineController::DelayDoActionNextFrame([self, answer = mSharePictureCallback] {
+        if (self && answer) {
+            answer(ShareResult::Success);
+        }
+    });
 }
 
 bool SDKManager::IsInstallApp(const std::string& packageName) {

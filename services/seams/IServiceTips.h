@@ -9,8 +9,9 @@ class IServiceTips {
 public:
     virtual ~IServiceTips() = default;
 
-    // Shows the text in the common tip view for the seconds.
-    virtual void ShowTip(const std::string& text, float seconds) = 0;
+    // Shows the text, and under it the detail when there is one, in the common tip view for the
+    // seconds.
+    virtual void ShowTip(const std::string& text, const std::string& detail, float seconds) = 0;
 };
 
 }  // namespace KestinGame

@@ -9,13 +9,13 @@ void ServiceTips::SetPresenter(std::weak_ptr<IServiceTips> presenter) {
     s_Presenter = std::move(presenter);
 }
 
-void ServiceTips::ShowTip(const std::string& key, float seconds) {
+void ServiceTips::ShowTip(const std::string& key, const std::string& detail, float seconds) {
     std::string text = ServiceData::GetLocalizationText(key);
     if (auto presenter = s_Presenter.lock()) {
-        presenter->ShowTip(text, seconds);
+        presenter->ShowTip(text, detail, seconds);
         return;
     }
-    Engine::Log::Info("ServiceTips: " + text);
+    Engine::Log::Info("ServiceTips: " + text + (detail.empty() ? "" : " " + detail));
 }
 
 }  // namespace KestinGame

@@ -13,7 +13,9 @@ class ServiceTips {
 public:
     static void SetPresenter(std::weak_ptr<IServiceTips> presenter);
     // Shows the localised text of the key for the seconds.
-    static void ShowTip(const std::string& key, float seconds);
+    static void ShowTip(const std::string& key, float seconds) { ShowTip(key, {}, seconds); }
+    // The same with a second line shown as it stands (a file's path, say).
+    static void ShowTip(const std::string& key, const std::string& detail, float seconds);
 
 private:
     static inline std::weak_ptr<IServiceTips> s_Presenter;

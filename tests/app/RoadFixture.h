@@ -10,7 +10,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/UIManager.h"
+#include "game/jigsaw/events/PelkoResponse.h"
+#include "game/jigsaw/ui/PanelView_GameFinish.h"
+#include "game/jigsaw/ui/PanelView_GameView.h"
 #include "screens/flow/PanelView_CommonTipView.h"
+#include "screens/flow/Panel_LevelSelectView.h"
 #include "screens/gallery/GalleryMainListItem.h"
 #include "screens/gallery/NewGalleryWindow.h"
 #include "services/ads/sdk/AdsBackend.h"
@@ -79,6 +83,28 @@ protected:
     template <class W>
     static bool Shown() {
         return Manager().IsWindowShown<W>();
+    }
+    // Starts the shown difficulty window's game and waits for the board.
+    void StartGame() {
+        using PelkoParade::UI::Panel_LevelSelectView;
+        ASSERT_TRUE(Shown<Panel_LevelSelectView>());
+        TapPart<Panel_LevelSelectView>("Content/Bottom/StartGroup/StartButton");
+        ASSERT_TRUE(StepUntil(
+            [] {
+                return Shown<KestinGame::Pelko::UI::PanelView_GameView>() && !Shown<Panel_LevelSelectView>();
+            },
+            std::chrono::seconds(30), true));
+        StepSeconds(1.5f);
+    }
+    // Completes every tile of a 36-piece board and waits for the finish view's reward.
+    void FinishBoard() {
+        for (int tile = 0; tile < 36; ++tile) {
+            KestinGame::Pelko::PelkoResponse::CallFinishTileWithId_Free.Invoke(tile);
+            StepSeconds(0.1f);
+        }
+        ASSERT_TRUE(StepUntil([] { return Shown<KestinGame::Pelko::UI::PanelView_GameFinish>(); },
+                              std::chrono::seconds(30), true));
+        StepSeconds(6.0f);
     }
     std::string ToastText() {
         auto* toast = Manager().GetWindow<PelkoParade::UI::PanelView_CommonTipView>(false, false);

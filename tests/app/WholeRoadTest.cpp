@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "game/jigsaw/events/PelkoResponse.h"
 #include "game/jigsaw/ui/PanelView_GameFinish.h"
 #include "game/jigsaw/ui/PanelView_GameView.h"
 #include "screens/flow/Panel_LevelSelectView.h"
@@ -16,7 +15,6 @@
 namespace {
 
 using KestinGame::PropType;
-using KestinGame::Pelko::PelkoResponse;
 using KestinGame::Pelko::UI::PanelView_GameFinish;
 using KestinGame::Pelko::UI::PanelView_GameView;
 using PelkoParade::UI::FeaturePicListItem;
@@ -30,23 +28,6 @@ using PelkoParade::UI::PanelView_FeatureThemeDetailView;
 // tile, rewarded in the finish view, back to the gallery, and the same after a restart.
 class WholeRoadTest : public RoadTests::RoadFixture {
 protected:
-    // Starts the shown difficulty window's game and waits for the board.
-    void StartGame() {
-        ASSERT_TRUE(Shown<Panel_LevelSelectView>());
-        TapPart<Panel_LevelSelectView>("Content/Bottom/StartGroup/StartButton");
-        ASSERT_TRUE(StepUntil([] { return Shown<PanelView_GameView>() && !Shown<Panel_LevelSelectView>(); },
-                              std::chrono::seconds(30), true));
-        StepSeconds(1.5f);
-    }
-    // Completes every tile of a 36-piece board and waits for the finish view's reward.
-    void FinishBoard() {
-        for (int tile = 0; tile < 36; ++tile) {
-            PelkoResponse::CallFinishTileWithId_Free.Invoke(tile);
-            StepSeconds(0.1f);
-        }
-        ASSERT_TRUE(StepUntil([] { return Shown<PanelView_GameFinish>(); }, std::chrono::seconds(30), true));
-        StepSeconds(6.0f);
-    }
     // The theme's shown grid cell of the entry once its thumbnail is in, or null.
     static FeaturePicListItem* CellAt(PanelView_FeatureThemeDetailView& detail, int index) {
         FeaturePicListItem* found = nullptr;

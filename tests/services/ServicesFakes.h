@@ -41,12 +41,16 @@ public:
     }
 };
 
-// The tip view: keeps every text shown.
+// The tip view: keeps every text shown with its seconds, and the second lines apart.
 class FakeTips final : public KestinGame::IServiceTips {
 public:
     std::vector<std::pair<std::string, float>> shown;
+    std::vector<std::string> details;
 
-    void ShowTip(const std::string& text, float seconds) override { shown.emplace_back(text, seconds); }
+    void ShowTip(const std::string& text, const std::string& detail, float seconds) override {
+        shown.emplace_back(text, seconds);
+        details.push_back(detail);
+    }
 };
 
 // Picture texture files in one folder: "<id>.<type number>" for every id and type.
