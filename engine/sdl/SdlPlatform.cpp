@@ -68,10 +68,10 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const std::string& title, int w
         Log::Error(std::string("SdlPlatform: SDL cannot start: ") + SDL_GetError());
         return nullptr;
     }
-    // Without a display SDL falls back to drivers that show nothing.
+    // Without a display SDL falls back to drivers that show nothing. The host says what follows.
     std::string driver = SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "";
     if (driver == "offscreen" || driver == "dummy") {
-        Log::Error("SdlPlatform: there is no display to open a window on");
+        Log::Info("SdlPlatform: there is no display to open a window on");
         SDL_Quit();
         return nullptr;
     }

@@ -1,11 +1,16 @@
 #include "screens/flow/PanelView_CommonTipView.h"
 
 #include <algorithm>
+#include <array>
+#include <vector>
 
 #include "engine/core/FindObjects.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/UITweens.h"
 #include "framework/core/tools/GameUtil.h"
 #include "framework/ui/LocalizationAgent.h"
@@ -43,6 +48,19 @@ Engine::Rect RectIn(const Engine::RectTransform& rect, const Engine::RectTransfo
         first = false;
     }
     return bounds;
+}
+
+// A button the player sees and can press: the nearest UI under its centre is its own.
+bool IsReachable(const Engine::RectTransform& button) {
+    const Engine::Canvas* canvas = button.GetSceneObject()->GetComponentInParent<Engine::Canvas>();
+    const Engine::Camera* camera = canvas != nullptr ? canvas->GetEventCamera() : nullptr;
+    const std::array<Engine::Vector3, 4> corners = button.GetWorldCorners();
+    const Engine::Vector3 centre = (corners[0] + corners[2]) * 0.5f;
+    const Engine::Vector2 point = camera != nullptr ? camera->WorldToScreenPoint(centre).XY() : centre.XY();
+    std::vector<Engine::RaycastResult> hits;
+    Engine::EventSystem::Get().RaycastAll(point, hits);
+    const Engine::SceneObject* top = hits.empty() ? nullptr : hits.front().gameObject.Get();
+    return top != nullptr && (top == button.GetSceneObject() || top->IsChildOf(button.GetSceneObject()));
 }
 
 }  // namespace
@@ -130,7 +148,8 @@ float PanelView_CommonTipView::ClearPlaceY() const {
     std::vector<Engine::Rect> buttons;
     for (const Engine::Button* button : Engine::FindObjectsOfType<Engine::Button>()) {
         const auto* rect = dynamic_cast<const Engine::RectTransform*>(button->GetTransform());
-        if (rect != nullptr && button->IsActiveAndEnabled() && button->IsInteractable()) {
+        if (rect != nullptr && button->IsActiveAndEnabled() && button->IsInteractable() &&
+            IsReachable(*rect)) {
             Engine::Rect r = RectIn(*rect, screen);
             buttons.push_back(Engine::Rect::MinMax(r.XMin() - kButtonRoom, r.YMin() - kButtonRoom,
                                                    r.XMax() + kButtonRoom, r.YMax() + kButtonRoom));

@@ -56,7 +56,8 @@ std::string Text(const std::optional<std::string>& text) {
     return text.value_or(std::string());
 }
 
-// A path as the player reads it: the home folder as "~", and the file's name on a line of its own.
+// A path as the player reads it: the home folder as "~", and the file with its own folder on a
+// line of their own, so that no line breaks inside a name.
 std::string ForPlayer(const std::string& path) {
     const char* home = std::getenv("HOME");
     const std::string prefix = home != nullptr ? home : "";
@@ -65,8 +66,10 @@ std::string ForPlayer(const std::string& path) {
         path[prefix.size()] == '/') {
         shown = "~" + path.substr(prefix.size());
     }
-    const std::size_t slash = shown.rfind('/');
-    return slash == std::string::npos ? shown : shown.substr(0, slash + 1) + "\n" + shown.substr(slash + 1);
+    const std::size_t last = shown.rfind('/');
+    const std::size_t cut =
+        last == std::string::npos || last == 0 ? std::string::npos : shown.rfind('/', last - 1);
+    return cut == std::string::npos ? shown : shown.substr(0, cut + 1) + "\n" + shown.substr(cut + 1);
 }
 
 }  // namespace
@@ -186,15 +189,19 @@ void SDKManager::DoShareVideo(const std::string& path) {
 void SDKManager::DoSharePicture(const std::string& path) {
     Record("DoSharePicture", {path});
     Engine::Log::Info("SDKManager: shared picture " + path);
-    // No app takes the picture here: the player learns where it was written, and the share
-    // answers in a later frame, as a phone's share sheet would.
-    KestinGame::ServiceTips::ShowTip(kShareWrittenKey, ForPlayer(path), kShareTipSeconds);
+    // No app takes the picture here: the share answers in a later frame, as a phone's share sheet
+    // would, and then the player learns where the picture was written.
     Engine::Ref<SDKManager> self(this);
-    KavoFramWork::RoutineController::DelayDoActionNextFrame([self, answer = mSharePictureCallback] {
-        if (self && answer) {
-            answer(ShareResult::Success);
-        }
-    });
+    KavoFramWork::RoutineController::DelayDoActionNextFrame(
+        [self, answer = mSharePictureCallback, shown = ForPlayer(path)] {
+            if (!self) {
+                return;
+            }
+            if (answer) {
+                answer(ShareResult::Success);
+            }
+            KestinGame::ServiceTips::ShowTip(kShareWrittenKey, shown, kShareTipSeconds);
+        });
 }
 
 bool SDKManager::IsInstallApp(const std::string& packageName) {

@@ -81,7 +81,7 @@ protected:
         ASSERT_TRUE(StepUntil([this] { return ToastText() == SDK::SDKManager::kShareWrittenKey; },
                               std::chrono::seconds(10), true));
         StepSeconds(0.6f);
-        EXPECT_NE(ToastDetail().find("/_TempCacheData/"), std::string::npos) << ToastDetail();
+        EXPECT_NE(ToastDetail().find("/\n_TempCacheData/"), std::string::npos) << ToastDetail();
         EXPECT_FALSE(Shown<PanelView_LoadingMask>()) << "the share answered; no mask is left";
         ExpectToastClearOf<PanelView_GameFinish>({"Root/Buttons/Save", "Root/Buttons/Share"});
         Capture("finish-shared-" + size);

@@ -122,8 +122,8 @@ TEST_F(DesktopGameTest, ASavedPictureAppearsInThePicturesFolder) {
 }
 
 // No app takes a shared picture on the desktop: the player reads where its file was written (the
-// home folder as "~", the file's name on a line of its own), and the share answers in the next
-// frame.
+// home folder as "~", the file and its folder on a line of their own) once the share has
+// answered, in the next frame.
 TEST_F(DesktopGameTest, ASharedPictureTellsThePlayerWhereItsFileIs) {
     ServicesTestSupport::ScopedEnv home("HOME", Folder().Path().parent_path().string());
     ServicesTestSupport::PictureFiles files(Folder().Path() / "pictures");
@@ -133,14 +133,13 @@ TEST_F(DesktopGameTest, ASharedPictureTellsThePlayerWhereItsFileIs) {
         "pic_7", [&answers](bool shared) { answers.push_back(shared); });
     const fs::path file = Folder().Path() / "_TempCacheData" / "pic_7.jpg";
     ASSERT_TRUE(fs::exists(file));
-    ASSERT_EQ(Tips().shown.size(), 1u);
-    EXPECT_EQ(Tips().shown[0].first, SDK::SDKManager::kShareWrittenKey);
-    EXPECT_EQ(
-        Tips().details[0],
-        "~/" + fs::relative(file.parent_path(), Folder().Path().parent_path()).string() + "/\npic_7.jpg");
     EXPECT_TRUE(answers.empty());
+    EXPECT_TRUE(Tips().shown.empty());
     Step();
     EXPECT_EQ(answers, std::vector<bool>{true});
+    ASSERT_EQ(Tips().shown.size(), 1u) << "after the answer, so that the screen behind is the player's";
+    EXPECT_EQ(Tips().shown[0].first, SDK::SDKManager::kShareWrittenKey);
+    EXPECT_EQ(Tips().details[0], "~/" + Folder().Path().filename().string() + "/\n_TempCacheData/pic_7.jpg");
 }
 
 }  // namespace
