@@ -27,7 +27,6 @@ public:
     Vector2Int GetScreenSize() const { return GetScreenArea().size; }
     // The widest width / height the screen takes (0: any); a wider surface gets bars at the sides.
     void SetWidestAspect(float aspect) { m_WidestAspect = aspect; }
-    float GetWidestAspect() const { return m_WidestAspect; }
     virtual void SetWindowSize(int width, int height) {
         (void)width;
         (void)height;

@@ -13,7 +13,6 @@ struct ScreenArea {
 
     // The area of a surface for the widest width / height (0 or less: any).
     static ScreenArea Fit(Vector2Int surface, float widestAspect);
-    bool HasBars(Vector2Int surface) const { return size.x < surface.x; }
     bool operator==(const ScreenArea&) const = default;
 };
 
