@@ -40,7 +40,7 @@ AudioDevice::AudioDevice() {
     std::string error;
     AudioFormat format;
     if (!m_Backend->Open(runtime.GetPlatform().IsHeadless(), format, error)) {
-        Log::Warning("AudioDevice: " + error);
+        Log::Notice("Sound is off: " + error);
         return;
     }
     m_Format = format;

@@ -11,7 +11,8 @@ namespace Engine {
 // The sound device of the running engine, through the installed audio backend: opened on first
 // use (a silent driver when the platform is headless), closed with the run. Channels are handed out
 // and taken back explicitly, so that a channel stays with its voice until the voice lets it go.
-// A device that could not open keeps working as "no sound": every call is then harmless.
+// A device that could not open says so in one line, muted log or not, and keeps working as "no
+// sound": every call is then harmless.
 class AudioDevice {
 public:
     // Makes the backend a device plays through; null when it cannot.

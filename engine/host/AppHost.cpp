@@ -58,7 +58,7 @@ bool AppHost::StartScript(const std::string& path, std::unique_ptr<InputScriptRu
     return true;
 }
 
-std::vector<CommandOption> AppHost::Options() {
+std::vector<CommandOption> AppHost::Options(const AppInfo& app) {
     using Option = CommandOption;
     return {
         Option::Flag("headless", "no window: a virtual clock at 60 frames per second, as fast as it goes"),
@@ -80,15 +80,17 @@ std::vector<CommandOption> AppHost::Options() {
         Option::Choice("audio", {"on", "off"}, "off opens no audio device"),
         Option::Choice("network", {"none", "lan", "carrier"}, "overrides the reachability the game sees"),
         Option::Number(kWindowWidthSetting, "N", kMinWindowSide, kMaxWindowSide,
-                       "the window's width in pixels (headless: the screen's; default 540, headless 1080)"),
+                       "the window's width in pixels (headless: the screen's; default " +
+                           std::to_string(app.windowWidth) + ", headless 1080)"),
         Option::Number(kWindowHeightSetting, "N", kMinWindowSide, kMaxWindowSide,
-                       "the window's height in pixels (headless: the screen's; default 960, headless 1920)"),
+                       "the window's height in pixels (headless: the screen's; default " +
+                           std::to_string(app.windowHeight) + ", headless 1920)"),
     };
 }
 
 int AppHost::Main(int argc, const char* const* argv, const AppInfo& app) {
     CommandLine commandLine(app.program);
-    commandLine.Add(Options());
+    commandLine.Add(Options(app));
     commandLine.Add(app.options);
     CommandLine::Result parsed = commandLine.Parse(argc, argv);
     switch (parsed.outcome) {
@@ -112,13 +114,17 @@ int AppHost::Run(const Settings& settings, const AppInfo& app) {
     std::unique_ptr<SdlPlatform> window;
     if (!headless) {
         window = SdlPlatform::Create(app.title.empty() ? app.program : app.title,
-                                     settings.GetInt(kWindowWidthSetting, kWindowWidth),
-                                     settings.GetInt(kWindowHeightSetting, kWindowHeight));
-        if (!window) {
+                                     settings.GetInt(kWindowWidthSetting, app.windowWidth),
+                                     settings.GetInt(kWindowHeightSetting, app.windowHeight));
+        if (window) {
+            clock = std::make_unique<SteadyClock>();
+        } else if (app.headlessWithoutWindow) {
+            Log::Notice(app.program + ": no window could be opened; running headless");
+            headless = true;
+        } else {
             Log::Error("AppHost: no window could be opened; use --headless to run without one");
             return 1;
         }
-        clock = std::make_unique<SteadyClock>();
     }
     std::unique_ptr<GlContext> context;
     if (window) {
@@ -128,8 +134,9 @@ int AppHost::Run(const Settings& settings, const AppInfo& app) {
         }
     }
     Runtime runtime(settings, std::move(clock), std::move(window));
+    runtime.GetPlatform().SetWidestAspect(app.widestAspect);
     if (headless && (settings.Has(kWindowWidthSetting) || settings.Has(kWindowHeightSetting))) {
-        Vector2Int screen = runtime.GetPlatform().GetScreenSize();
+        Vector2Int screen = runtime.GetPlatform().GetSurfaceSize();
         runtime.GetPlatform().SetWindowSize(settings.GetInt(kWindowWidthSetting, screen.x),
                                             settings.GetInt(kWindowHeightSetting, screen.y));
     }

@@ -20,8 +20,6 @@ class InputScriptRunner;
 // run left are removed from the folders the game writes.
 class AppHost {
 public:
-    static constexpr int kWindowWidth = 540;
-    static constexpr int kWindowHeight = 960;
     static constexpr int kUsageError = 2;
     // The window's size in pixels; headless, the screen's (1080 x 1920 when not given).
     static constexpr const char* kWindowWidthSetting = "window-width";
@@ -33,8 +31,8 @@ public:
     static int Main(int argc, const char* const* argv, const AppInfo& app);
     // Registers the scenes, loads the first one and runs until quit; returns the exit code.
     static int Run(const Settings& settings, const AppInfo& app);
-    // The options that the host and the engine's modules read.
-    static std::vector<CommandOption> Options();
+    // The options that the host and the engine's modules read, with the program's window size.
+    static std::vector<CommandOption> Options(const AppInfo& app);
 
 private:
     // Reads and starts the script; false (logged) when it cannot be read or has wrong lines.

@@ -119,7 +119,11 @@ void InputSystem::Apply(const Event& event, float time) {
             break;
         case Event::Kind::Wheel:
             m_ScrollDelta += event.amount;
-            m_Pinch.OnWheel(event.amount, event.position, time);
+            m_MousePosition = event.position;
+            if (m_Pinch.IsPinching() || !m_WheelClaim || !m_WheelClaim(event.position)) {
+                m_Pinch.OnWheel(event.amount, event.position, time,
+                                static_cast<float>(m_Runtime.GetPlatform().GetScreenSize().y));
+            }
             break;
         case Event::Kind::Key:
             if (event.key != KeyCode::None && event.key != KeyCode::Count) {

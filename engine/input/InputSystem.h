@@ -41,6 +41,11 @@ public:
     std::uint64_t AddFileDropListener(FileDropListener listener);
     void RemoveFileDropListener(std::uint64_t id);
 
+    // Answers whether a wheel turn at a screen point belongs to something under the pointer (a
+    // list that scrolls); such a turn only counts in the scroll delta and makes no pinch.
+    using WheelClaim = std::function<bool(Vector2)>;
+    void SetWheelClaim(WheelClaim claim) { m_WheelClaim = std::move(claim); }
+
     const std::vector<Touch>& GetTouches() const { return m_Touches.GetTouches(); }
     Vector2 GetMousePosition() const { return m_MousePosition; }
     bool GetMouseButton(int button) const;
@@ -72,6 +77,7 @@ private:
     std::vector<Event> m_Queue;
     std::vector<std::pair<std::uint64_t, FileDropListener>> m_DropListeners;
     std::uint64_t m_NextDropListenerId = 0;
+    WheelClaim m_WheelClaim;
     TouchTracker m_Touches;
     MousePinch m_Pinch{m_Touches};
     Vector2 m_MousePosition;

@@ -13,7 +13,7 @@ void MousePinch::OnButton(int button, bool down, Vector2 position, float time) {
         }
     } else if (button == 1) {
         if (down && m_Mode == Mode::None && !m_Touches.Has(kLeftKey)) {
-            Begin(Mode::Drag, position, time);
+            Begin(Mode::Drag, position, kStartDistance, time);
             m_DragStartY = position.y;
         } else if (!down && m_Mode == Mode::Drag) {
             End(time);
@@ -29,9 +29,10 @@ void MousePinch::OnMove(Vector2 position) {
     }
 }
 
-void MousePinch::OnWheel(float notches, Vector2 position, float time) {
+void MousePinch::OnWheel(float notches, Vector2 position, float time, float screenHeight) {
     if (m_Mode == Mode::None && !m_Touches.Has(kLeftKey)) {
-        Begin(Mode::Wheel, position, time);
+        Begin(Mode::Wheel, position, std::max(kStartDistance, kWheelStartShare * screenHeight), time);
+        m_PixelsPerNotch = kNotchShare * screenHeight;
     }
     if (m_Mode == Mode::Wheel) {
         m_PendingNotches += notches;
@@ -48,7 +49,7 @@ void MousePinch::Update(float time) {
         return;
     }
     if (m_PendingNotches != 0.0f) {
-        m_Distance = std::max(kMinDistance, m_Distance + m_PendingNotches * kPixelsPerNotch);
+        m_Distance = std::max(kMinDistance, m_Distance + m_PendingNotches * m_PixelsPerNotch);
         m_PendingNotches = 0.0f;
         Place();
     } else if (++m_IdleFrames >= kWheelIdleFrames) {
@@ -56,10 +57,10 @@ void MousePinch::Update(float time) {
     }
 }
 
-void MousePinch::Begin(Mode mode, Vector2 center, float time) {
+void MousePinch::Begin(Mode mode, Vector2 center, float distance, float time) {
     m_Mode = mode;
     m_Center = center;
-    m_Distance = kStartDistance;
+    m_Distance = distance;
     m_IdleFrames = 0;
     m_BeganThisFrame = true;
     m_Touches.Down(kPinchKeys[0], {center.x - m_Distance / 2, center.y}, time);

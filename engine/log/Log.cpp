@@ -38,16 +38,8 @@ const char* LevelName(LogLevel level) {
     return "?";
 }
 
-}  // namespace
-
-void Log::Write(LogLevel level, std::string_view message) {
+void Deliver(LogLevel level, std::string_view message) {
     LogState& state = State();
-    if (level == LogLevel::Error) {
-        ++state.errors;
-    }
-    if (!state.enabled || static_cast<int>(level) < state.filter) {
-        return;
-    }
     std::lock_guard lock(state.mutex);
     if (state.sink) {
         state.sink(level, message);
@@ -58,6 +50,22 @@ void Log::Write(LogLevel level, std::string_view message) {
     for (const auto& [id, listener] : state.listeners) {
         listener(level, message);
     }
+}
+
+}  // namespace
+
+void Log::Write(LogLevel level, std::string_view message) {
+    LogState& state = State();
+    if (level == LogLevel::Error) {
+        ++state.errors;
+    }
+    if (state.enabled && static_cast<int>(level) >= state.filter) {
+        Deliver(level, message);
+    }
+}
+
+void Log::Notice(std::string_view message) {
+    Deliver(LogLevel::Warning, message);
 }
 
 int Log::ErrorCount() {

@@ -16,6 +16,9 @@ public:
     static void Warning(std::string_view message) { Write(LogLevel::Warning, message); }
     static void Error(std::string_view message) { Write(LogLevel::Error, message); }
     static void Write(LogLevel level, std::string_view message);
+    // A warning that the person at the machine must see (a feature the run goes without): written
+    // even while the log is switched off or filtered above warnings.
+    static void Notice(std::string_view message);
     // How many errors were written since the start, muted or not.
     static int ErrorCount();
 

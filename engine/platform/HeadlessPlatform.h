@@ -8,15 +8,15 @@
 
 namespace Engine {
 
-// No window: a screen of a set size, and events that tests inject.
+// No window: a surface of a set size, and events that tests inject.
 class HeadlessPlatform final : public IPlatform {
 public:
     static constexpr Vector2Int kDefaultScreen{1080, 1920};
 
     bool IsHeadless() const override { return true; }
     void PumpEvents(Runtime& runtime) override;
-    Vector2Int GetScreenSize() const override { return m_Screen; }
-    void SetWindowSize(int width, int height) override { m_Screen = {width, height}; }
+    Vector2Int GetSurfaceSize() const override { return m_Surface; }
+    void SetWindowSize(int width, int height) override { m_Surface = {width, height}; }
     // Keeps the address instead of opening a browser, and answers as set (opened by default).
     bool OpenURL(const std::string& url) override {
         m_OpenedUrls.push_back(url);
@@ -31,7 +31,7 @@ public:
     void InjectQuit() { m_PendingQuit = true; }
 
 private:
-    Vector2Int m_Screen = kDefaultScreen;
+    Vector2Int m_Surface = kDefaultScreen;
     std::optional<bool> m_PendingPause;
     bool m_PendingQuit = false;
     std::vector<std::string> m_OpenedUrls;

@@ -4,6 +4,7 @@
 
 #include "engine/math/Vector2.h"
 #include "engine/platform/IInputSink.h"
+#include "engine/platform/ScreenArea.h"
 
 namespace Engine {
 
@@ -19,8 +20,13 @@ public:
     virtual void PumpEvents(Runtime& runtime) = 0;
     // Shows the frame that was drawn.
     virtual void Present() {}
-    // The screen (window) size in pixels.
-    virtual Vector2Int GetScreenSize() const = 0;
+    // The whole window (headless: the surface drawn into) in pixels.
+    virtual Vector2Int GetSurfaceSize() const = 0;
+    // The part of the surface the game draws on, and its size: the screen the game sees.
+    ScreenArea GetScreenArea() const { return ScreenArea::Fit(GetSurfaceSize(), m_WidestAspect); }
+    Vector2Int GetScreenSize() const { return GetScreenArea().size; }
+    // The widest width / height the screen takes (0: any); a wider surface gets bars at the sides.
+    void SetWidestAspect(float aspect) { m_WidestAspect = aspect; }
     virtual void SetWindowSize(int width, int height) {
         (void)width;
         (void)height;
@@ -38,6 +44,7 @@ public:
 
 private:
     IInputSink* m_InputSink = nullptr;
+    float m_WidestAspect = 0.0f;
 };
 
 }  // namespace Engine

@@ -8,6 +8,7 @@ list(APPEND ENGINE_SOURCES
   platform/HeapSettings.cpp
   platform/PreferenceStore.cpp
   platform/SafeFile.cpp
+  platform/ScreenArea.cpp
   platform/Settings.cpp
   platform/ThreadPool.cpp
 )

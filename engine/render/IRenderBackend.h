@@ -6,6 +6,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
+#include "engine/platform/ScreenArea.h"
 
 namespace Engine {
 
@@ -58,8 +59,10 @@ public:
 
     // The screen's size in pixels.
     virtual Vector2Int GetScreenSize() const = 0;
-    // Follows the platform's screen size.
-    virtual void SetScreenSize(Vector2Int size) = 0;
+    // The whole surface's size: the screen's and the side bars' beside it.
+    virtual Vector2Int GetSurfaceSize() const = 0;
+    // Follows the platform's surface and the screen's place in it; the bars stay black.
+    virtual void SetScreen(Vector2Int surface, ScreenArea area) = 0;
     // Draws that follow go to the render texture, or to the screen for null; the stencil starts
     // cleared.
     virtual bool SetTarget(RenderTexture* target) = 0;
@@ -72,6 +75,8 @@ public:
     virtual void Flush() = 0;
     // Reads a rectangle of the current target (from its top-left) as rows from the top.
     virtual bool ReadPixels(int x, int y, int width, int height, std::vector<Color32>& out) = 0;
+    // Reads the whole surface, bars included, as rows from the top.
+    virtual bool ReadSurface(std::vector<Color32>& out) = 0;
     // Makes the backend's side of the render texture now.
     virtual bool PrepareTarget(RenderTexture& texture) = 0;
     // True when the backend holds a copy of the texture.

@@ -108,7 +108,8 @@ void RenderPipeline::OnRenderPhase() {
 
 void RenderPipeline::SyncScreenSize() {
     if (IRenderBackend* backend = GetBackend()) {
-        backend->SetScreenSize(Runtime::Current().GetPlatform().GetScreenSize());
+        const IPlatform& platform = Runtime::Current().GetPlatform();
+        backend->SetScreen(platform.GetSurfaceSize(), platform.GetScreenArea());
     }
 }
 

@@ -1,5 +1,7 @@
 #include "engine/render/ScreenCapture.h"
 
+#include <algorithm>
+
 #include "engine/log/Log.h"
 #include "engine/platform/SafeFile.h"
 #include "engine/render/RenderPipeline.h"
@@ -13,16 +15,14 @@ Texture2D* ScreenCapture::CaptureScreenshotAsTexture() {
     if (backend == nullptr) {
         return nullptr;
     }
-    Vector2Int size = backend->GetScreenSize();
-    Texture2D* texture = Texture2D::Create(size.x, size.y, "Screenshot");
-    RenderTexture* previous = pipeline.GetActiveTexture();
-    pipeline.SetActiveTexture(nullptr);
-    bool read = texture->ReadPixels(Rect{0, 0, static_cast<float>(size.x), static_cast<float>(size.y)}, 0, 0);
-    pipeline.SetActiveTexture(previous);
-    if (!read) {
-        Object::DestroyImmediate(texture);
+    std::vector<Color32> rows;
+    if (!backend->ReadSurface(rows)) {
         return nullptr;
     }
+    Vector2Int size = backend->GetSurfaceSize();
+    Texture2D* texture = Texture2D::Create(size.x, size.y, "Screenshot");
+    std::span<Color32> pixels = texture->GetRawPixels();  // kept from the top row down, as read
+    std::copy(rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(pixels.size()), pixels.begin());
     texture->Apply();
     return texture;
 }

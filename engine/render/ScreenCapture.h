@@ -6,7 +6,8 @@
 
 namespace Engine {
 
-// Pictures of the screen: every enabled camera is drawn now and read back.
+// Pictures of the screen as the player sees it: every enabled camera is drawn now and the whole
+// surface is read back, the side bars of a screen narrower than its window included.
 class ScreenCapture {
 public:
     // A new texture of the screen's pixels; null (logged) when it cannot be read.

@@ -67,7 +67,7 @@ std::unique_ptr<GlRenderBackend> GlRenderBackend::CreateOffscreen(Vector2Int siz
         return nullptr;
     }
     auto backend = std::unique_ptr<GlRenderBackend>(new GlRenderBackend(std::move(context), {0, 0}));
-    backend->SetScreenSize(size);
+    backend->SetScreen(size, ScreenArea{0, size});
     if (backend->m_Screen.framebuffer == 0) {
         Log::Error("GlRenderBackend: no framebuffer for the headless screen");
         return nullptr;
@@ -76,7 +76,7 @@ std::unique_ptr<GlRenderBackend> GlRenderBackend::CreateOffscreen(Vector2Int siz
 }
 
 GlRenderBackend::GlRenderBackend(std::unique_ptr<GlContext> context, Vector2Int size)
-    : m_Context(std::move(context)), m_ScreenSize(size) {
+    : m_Context(std::move(context)), m_SurfaceSize(size), m_ScreenSize(size) {
     std::string error;
     m_Plain = GlProgram::Build(Shader::GetPlain()->GetDesc().fragment, {}, error);
     if (!m_Plain) {
@@ -116,14 +116,20 @@ void GlRenderBackend::MakeBuffers() {
                           reinterpret_cast<const void*>(offsetof(BackendVertex, color)));
 }
 
-void GlRenderBackend::SetScreenSize(Vector2Int size) {
-    if (size.x <= 0 || size.y <= 0 ||
-        (size == m_ScreenSize && (m_Context->HasWindow() || m_Screen.framebuffer))) {
+void GlRenderBackend::SetScreen(Vector2Int surface, ScreenArea area) {
+    if (surface.x <= 0 || surface.y <= 0 || area.size.x <= 0 || area.size.y <= 0) {
+        return;
+    }
+    const bool headless = !m_Context->HasWindow();
+    const bool resized = surface != m_SurfaceSize || (headless && m_Screen.framebuffer == 0);
+    if (!resized && area == ScreenArea{m_ScreenLeft, m_ScreenSize}) {
         return;
     }
     Flush();
-    m_ScreenSize = size;
-    if (!m_Context->HasWindow() && !GlTextureStore::MakeTarget(m_Screen, size.x, size.y)) {
+    m_SurfaceSize = surface;
+    m_ScreenSize = area.size;
+    m_ScreenLeft = area.left;
+    if (headless && resized && !GlTextureStore::MakeTarget(m_Screen, surface.x, surface.y)) {
         Log::Error("GlRenderBackend: cannot resize the headless screen");
     }
     BindTarget();
@@ -142,14 +148,34 @@ bool GlRenderBackend::BindTarget() {
         glBindFramebuffer(GL_FRAMEBUFFER, m_Framebuffer);
         m_TargetSize = {target->width, target->height};
         m_TargetIsWindow = false;
+        m_TargetIsScreen = false;
+        m_TargetLeft = 0;
     } else {
         m_Framebuffer = m_Context->HasWindow() ? 0 : m_Screen.framebuffer;
         glBindFramebuffer(GL_FRAMEBUFFER, m_Framebuffer);
         m_TargetSize = m_ScreenSize;
         m_TargetIsWindow = m_Context->HasWindow();
+        m_TargetIsScreen = true;
+        m_TargetLeft = m_ScreenLeft;
     }
-    glViewport(0, 0, m_TargetSize.x, m_TargetSize.y);
+    glViewport(m_TargetLeft, 0, m_TargetSize.x, m_TargetSize.y);
+    ClearBars();
     return true;
+}
+
+void GlRenderBackend::ClearBars() {
+    const int right = m_ScreenLeft + m_ScreenSize.x;
+    if (!m_TargetIsScreen || (m_ScreenLeft <= 0 && right >= m_SurfaceSize.x)) {
+        return;
+    }
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, m_ScreenLeft, m_SurfaceSize.y);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glScissor(right, 0, m_SurfaceSize.x - right, m_SurfaceSize.y);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
 }
 
 bool GlRenderBackend::SetTarget(RenderTexture* target) {
@@ -184,6 +210,7 @@ void GlRenderBackend::Clear(Color32 color) {
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glClearColor(color.r / 255.0f, color.g / 255.0f, color.b / 255.0f, color.a / 255.0f);
     ClearStencilMarks(true);
+    ClearBars();  // the clear filled the whole framebuffer
 }
 
 GlProgram& GlRenderBackend::ProgramFor(const Material* material) {
@@ -363,7 +390,8 @@ void GlRenderBackend::ApplyState() {
     if (m_State.scissor) {
         const PixelRect& r = m_State.scissorRect;
         glEnable(GL_SCISSOR_TEST);
-        glScissor(r.x, m_TargetIsWindow ? m_TargetSize.y - r.y - r.height : r.y, r.width, r.height);
+        glScissor(r.x + m_TargetLeft, m_TargetIsWindow ? m_TargetSize.y - r.y - r.height : r.y, r.width,
+                  r.height);
     } else {
         glDisable(GL_SCISSOR_TEST);
     }
@@ -396,17 +424,30 @@ bool GlRenderBackend::ReadPixels(int x, int y, int width, int height, std::vecto
     if (width <= 0 || height <= 0) {
         return false;
     }
+    glBindFramebuffer(GL_FRAMEBUFFER, m_Framebuffer);
+    return ReadRows(x + m_TargetLeft, m_TargetIsWindow ? m_TargetSize.y - y - height : y, width, height,
+                    m_TargetIsWindow, out);
+}
+
+bool GlRenderBackend::ReadSurface(std::vector<Color32>& out) {
+    Flush();
+    glBindFramebuffer(GL_FRAMEBUFFER, m_Context->HasWindow() ? 0 : m_Screen.framebuffer);
+    bool read = ReadRows(0, 0, m_SurfaceSize.x, m_SurfaceSize.y, m_Context->HasWindow(), out);
+    glBindFramebuffer(GL_FRAMEBUFFER, m_Framebuffer);
+    return read;
+}
+
+bool GlRenderBackend::ReadRows(int x, int glY, int width, int height, bool fromBottom,
+                               std::vector<Color32>& out) {
     out.assign(static_cast<std::size_t>(width) * height, Color32{0, 0, 0, 0});
     ClearErrors();  // those of earlier calls are not the read-back's
-    glBindFramebuffer(GL_FRAMEBUFFER, m_Framebuffer);
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
-    int glY = m_TargetIsWindow ? m_TargetSize.y - y - height : y;
     glReadPixels(x, glY, width, height, GL_RGBA, GL_UNSIGNED_BYTE, out.data());
     if (GLenum error = glGetError(); error != GL_NO_ERROR) {
         Log::Error("GlRenderBackend: read-back failed (GL error " + std::to_string(error) + ")");
         return false;
     }
-    if (m_TargetIsWindow) {  // the window's rows come from the bottom
+    if (fromBottom) {  // the window's rows
         for (int row = 0; row < height / 2; ++row) {
             std::swap_ranges(out.begin() + static_cast<std::ptrdiff_t>(row) * width,
                              out.begin() + static_cast<std::ptrdiff_t>(row + 1) * width,

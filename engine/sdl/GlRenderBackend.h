@@ -19,7 +19,8 @@ class Shader;
 
 // The backend on OpenGL ES 3.0: draws are queued and sent as one GPU draw for every run of
 // consecutive draws of the same state (texture, effect and its properties, blend, scissor and
-// stencil). Headless the screen is a framebuffer of its own; windowed it is the window's.
+// stencil). Headless the surface is a framebuffer of its own; windowed it is the window's. The
+// screen is drawn in its place on the surface, and the bars beside it are kept black.
 class GlRenderBackend final : public IRenderBackend {
 public:
     // Draws into the context's window.
@@ -31,13 +32,15 @@ public:
     GlRenderBackend& operator=(const GlRenderBackend&) = delete;
 
     Vector2Int GetScreenSize() const override { return m_ScreenSize; }
-    void SetScreenSize(Vector2Int size) override;
+    Vector2Int GetSurfaceSize() const override { return m_SurfaceSize; }
+    void SetScreen(Vector2Int surface, ScreenArea area) override;
     bool SetTarget(RenderTexture* target) override;
     void Clear(Color32 color) override;
     void Draw(const DrawState& state, std::span<const BackendVertex> vertices,
               std::span<const std::uint32_t> indices) override;
     void Flush() override;
     bool ReadPixels(int x, int y, int width, int height, std::vector<Color32>& out) override;
+    bool ReadSurface(std::vector<Color32>& out) override;
     bool PrepareTarget(RenderTexture& texture) override;
     bool HoldsTexture(const Texture& texture) const override;
     bool UploadTexture(const Texture& texture) override;
@@ -66,17 +69,26 @@ private:
     void ApplyStencil();
     // Clears the colour (when asked) and the stencil of the target where masks marked it.
     void ClearStencilMarks(bool withColor);
+    // Blackens the bars beside the screen while the screen is the target.
+    void ClearBars();
+    // Reads a rectangle of the bound framebuffer (at GL's own rows) as rows from the top; a window's
+    // framebuffer keeps its rows from the bottom.
+    bool ReadRows(int x, int glY, int width, int height, bool fromBottom, std::vector<Color32>& out);
 
     std::unique_ptr<GlContext> m_Context;
     GlTextureStore m_Textures;
     std::map<std::tuple<const Shader*, std::uint64_t, std::string>, std::unique_ptr<GlProgram>> m_Programs;
     std::unique_ptr<GlProgram> m_Plain;
-    GlTextureStore::Target m_Screen;  // headless only
+    GlTextureStore::Target m_Screen;  // headless only: the surface
+    Vector2Int m_SurfaceSize;
     Vector2Int m_ScreenSize;
+    int m_ScreenLeft = 0;  // the left bar's width
     const RenderTexture* m_Target = nullptr;
     ObjectWatch m_TargetWatch;
     Vector2Int m_TargetSize;
     bool m_TargetIsWindow = false;
+    bool m_TargetIsScreen = false;
+    int m_TargetLeft = 0;  // where the target's pixels start in its framebuffer
     GLuint m_Framebuffer = 0;
     std::vector<GLuint> m_MarkedStencils;  // framebuffers whose stencil masks wrote to
     GLuint m_Array = 0;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include "engine/sdl/AlsaMessages.h"
 #include "engine/sdl/SdlAudioSound.h"
 
 namespace Engine {
@@ -25,16 +26,18 @@ SdlAudioBackend::~SdlAudioBackend() {
 bool SdlAudioBackend::Open(bool headless, AudioFormat& format, std::string& error) {
     if (headless) {
         SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    } else {
+        AlsaMessages::RouteToLog();
     }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        error = std::string("no audio subsystem: ") + SDL_GetError();
+        error = std::string("no sound driver: ") + SDL_GetError();
         return false;
     }
     m_SubsystemUp = true;
     static const bool kCodecs = Mix_Init(MIX_INIT_OGG) != 0;
     (void)kCodecs;
     if (Mix_OpenAudio(kFrequency, AUDIO_S16SYS, 2, kChunkSize) != 0) {
-        error = std::string("the device did not open: ") + Mix_GetError();
+        error = std::string("no sound device: ") + Mix_GetError();
         return false;
     }
     m_Open = true;

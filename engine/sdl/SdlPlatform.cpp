@@ -68,10 +68,10 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const std::string& title, int w
         Log::Error(std::string("SdlPlatform: SDL cannot start: ") + SDL_GetError());
         return nullptr;
     }
-    // Without a display SDL falls back to drivers that show nothing.
+    // Without a display SDL falls back to drivers that show nothing. The host says what follows.
     std::string driver = SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "";
     if (driver == "offscreen" || driver == "dummy") {
-        Log::Error("SdlPlatform: there is no display to open a window on");
+        Log::Info("SdlPlatform: there is no display to open a window on");
         SDL_Quit();
         return nullptr;
     }
@@ -160,16 +160,17 @@ Vector2 SdlPlatform::ToScreen(int x, int y) const {
     int windowWidth = 1;
     int windowHeight = 1;
     SDL_GetWindowSize(m_Window, &windowWidth, &windowHeight);
-    Vector2Int output = GetScreenSize();
+    Vector2Int output = GetSurfaceSize();
     float scaleX = static_cast<float>(output.x) / static_cast<float>(std::max(windowWidth, 1));
     float scaleY = static_cast<float>(output.y) / static_cast<float>(std::max(windowHeight, 1));
-    return {static_cast<float>(x) * scaleX, static_cast<float>(output.y) - static_cast<float>(y) * scaleY};
+    return {static_cast<float>(x) * scaleX - static_cast<float>(GetScreenArea().left),
+            static_cast<float>(output.y) - static_cast<float>(y) * scaleY};
 }
 
 bool SdlPlatform::DeliverInput(const SDL_Event& event, IInputSink& sink) const {
-    Vector2Int output = GetScreenSize();
+    Vector2Int output = GetSurfaceSize();
     auto fingerPosition = [&](const SDL_TouchFingerEvent& finger) {
-        return Vector2{finger.x * static_cast<float>(output.x),
+        return Vector2{finger.x * static_cast<float>(output.x) - static_cast<float>(GetScreenArea().left),
                        (1.0f - finger.y) * static_cast<float>(output.y)};
     };
     auto button = [](Uint8 sdlButton) {
@@ -227,7 +228,7 @@ void SdlPlatform::Present() {
     SDL_GL_SwapWindow(m_Window);
 }
 
-Vector2Int SdlPlatform::GetScreenSize() const {
+Vector2Int SdlPlatform::GetSurfaceSize() const {
     int width = 0;
     int height = 0;
     SDL_GL_GetDrawableSize(m_Window, &width, &height);

@@ -13,7 +13,8 @@ union SDL_Event;
 namespace Engine {
 
 // The windowed platform on SDL2: a portrait window for OpenGL ES 3, its events, and the swap that
-// presents what the render backend drew into it.
+// presents what the render backend drew into it. A window made wider than the widest aspect shows
+// the screen in its middle (see ScreenArea); input is given in that screen's pixels.
 class SdlPlatform final : public IPlatform {
 public:
     // Opens the window; Create answers null (and logs) when SDL cannot start.
@@ -23,7 +24,7 @@ public:
     bool IsHeadless() const override { return false; }
     void PumpEvents(Runtime& runtime) override;
     void Present() override;
-    Vector2Int GetScreenSize() const override;
+    Vector2Int GetSurfaceSize() const override;
     void SetWindowSize(int width, int height) override;
     void SetVSyncCount(int count) override;
 
@@ -35,6 +36,7 @@ private:
     void SetPaused(Runtime& runtime, bool paused);
     // Hands a mouse, wheel, key or finger event to the sink; false for any other event.
     bool DeliverInput(const SDL_Event& event, IInputSink& sink) const;
+    // Window points to screen pixels from the screen's bottom-left (the bars' pixels lie outside).
     Vector2 ToScreen(int x, int y) const;
     // Gathers a drop's files and hands them on, with the pointer, once the drop completes.
     void CollectDrop(const SDL_Event& event);

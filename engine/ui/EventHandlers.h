@@ -70,4 +70,13 @@ public:
     virtual void OnEndDrag(PointerEventData& eventData) = 0;
 };
 
+class IScrollHandler {
+public:
+    virtual ~IScrollHandler() = default;
+    // True while the object takes wheel turns (an object that does not lets them pass up the tree).
+    virtual bool TakesScroll() const = 0;
+    // The wheel turned over the object: eventData.scrollDelta notches, y positive away from the user.
+    virtual void OnScroll(PointerEventData& eventData) = 0;
+};
+
 }  // namespace Engine

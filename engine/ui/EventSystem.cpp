@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/core/Guard.h"
 #include "engine/input/Input.h"
 #include "engine/input/Touch.h"
 #include "engine/render/Camera.h"
@@ -37,6 +38,16 @@ SceneObject* CommonRoot(SceneObject* a, SceneObject* b) {
     return nullptr;
 }
 
+std::vector<IScrollHandler*> ScrollTakers(const SceneObject& object) {
+    std::vector<IScrollHandler*> handlers;
+    object.GetComponents(handlers);
+    std::erase_if(handlers, [](IScrollHandler* handler) {
+        auto* behaviour = dynamic_cast<Behaviour*>(handler);
+        return (behaviour != nullptr && !behaviour->IsActiveAndEnabled()) || !handler->TakesScroll();
+    });
+    return handlers;
+}
+
 // The object and its ancestors below the root, as handles taken before any handler runs.
 std::vector<Ref<SceneObject>> ChainBelow(SceneObject* from, const SceneObject* root) {
     std::vector<Ref<SceneObject>> chain;
@@ -51,11 +62,16 @@ std::vector<Ref<SceneObject>> ChainBelow(SceneObject* from, const SceneObject* r
 EventSystem::EventSystem() {
     m_Hook = Runtime::Current().AddFrameHook(
         FramePhase::BeforeUpdate, [this] { Process(); }, kHookOrder);
+    Input::System().SetWheelClaim(
+        [this](Vector2 position) { return m_Enabled && FindScrollTaker(position) != nullptr; });
 }
 
 EventSystem::~EventSystem() {
     if (Runtime* runtime = Runtime::CurrentOrNull()) {
         runtime->RemoveFrameHook(m_Hook);
+        if (InputSystem* input = runtime->FindService<InputSystem>()) {
+            input->SetWheelClaim(nullptr);
+        }
     }
 }
 
@@ -154,7 +170,46 @@ void EventSystem::Send(Ref<SceneObject> object, PointerEventData& data,
     }
 }
 
+SceneObject* EventSystem::FindScrollTaker(Vector2 screenPosition) const {
+    std::vector<RaycastResult> results;
+    RaycastAll(screenPosition, results);
+    SceneObject* hit = results.empty() ? nullptr : results.front().gameObject.Get();
+    for (SceneObject* at = hit; at != nullptr; at = at->GetParent()) {
+        if (!ScrollTakers(*at).empty()) {
+            return at;
+        }
+    }
+    return nullptr;
+}
+
+void EventSystem::ProcessWheel() {
+    const float notches = Input::GetMouseScrollDelta();
+    if (notches == 0.0f) {
+        return;
+    }
+    PointerEventData data;
+    data.position = Input::GetMousePosition();
+    data.scrollDelta = {0.0f, notches};
+    Ref<SceneObject> taker = FindScrollTaker(data.position);
+    if (!taker) {
+        return;
+    }
+    std::vector<IScrollHandler*> handlers = ScrollTakers(*taker);
+    std::vector<Ref<Component>> alive;
+    for (IScrollHandler* handler : handlers) {
+        alive.emplace_back(dynamic_cast<Component*>(handler));
+    }
+    for (std::size_t i = 0; i < handlers.size(); ++i) {
+        if (alive[i]) {
+            Guard("EventSystem: a scroll handler", [&] { handlers[i]->OnScroll(data); });
+        }
+    }
+}
+
 void EventSystem::Process() {
+    if (m_Enabled) {
+        ProcessWheel();
+    }
     std::vector<Touch> touches = Input::GetTouches();
     for (const Touch& touch : touches) {
         if (!m_Enabled) {

@@ -15,7 +15,8 @@ struct Touch;
 // Turns the frame's touches into pointer events on the UI, once per frame after the input is read
 // and before any Update: raycast over the graphics that are raycast targets (nearest first), then
 // enter / exit, down / up / click and drag with a threshold, each sent to the nearest handler up
-// the tree.
+// the tree. The frame's wheel turns go to the nearest scroll handler under the mouse that takes
+// them; over one, the wheel makes no pinch.
 class EventSystem {
 public:
     static constexpr int kHookOrder = -500;
@@ -40,6 +41,8 @@ public:
     void RaycastAll(Vector2 screenPosition, std::vector<RaycastResult>& results) const;
     // True when the pointer (any pointer for -1) is over a UI graphic.
     bool IsPointerOverGameObject(int pointerId = -1) const;
+    // The nearest object under the screen point with a scroll handler that takes wheel turns, or null.
+    SceneObject* FindScrollTaker(Vector2 screenPosition) const;
     // The tracked data of a pointer that is down, or null.
     const PointerEventData* GetPointerData(int pointerId) const;
 
@@ -48,6 +51,7 @@ public:
 
 private:
     void ProcessTouch(const Touch& touch);
+    void ProcessWheel();
     void ProcessPress(PointerEventData& data);
     void ProcessRelease(PointerEventData& data);
     void ProcessDrag(PointerEventData& data);

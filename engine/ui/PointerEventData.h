@@ -19,6 +19,8 @@ struct PointerEventData {
     Vector2 position;
     Vector2 delta;
     Vector2 pressPosition;
+    // Wheel notches of a scroll event (y positive away from the user).
+    Vector2 scrollDelta;
     Ref<Camera> pressEventCamera;
     Ref<Camera> enterEventCamera;
     RaycastResult pointerCurrentRaycast;

@@ -179,6 +179,24 @@ void ScrollRect::OnEndDrag(PointerEventData& eventData) {
     m_Dragging = false;
 }
 
+bool ScrollRect::TakesScroll() const {
+    return m_Content && (m_Vertical || (m_Horizontal && m_WheelSideways));
+}
+
+void ScrollRect::OnScroll(PointerEventData& eventData) {
+    if (!IsActiveAndEnabled() || !m_Content || m_Dragging) {
+        return;
+    }
+    UpdateBounds();
+    // Away from the user shows what lies above, or to the left.
+    Vector2 step = m_Vertical ? Vector2{0.0f, -eventData.scrollDelta.y * kWheelStep}
+                              : Vector2{eventData.scrollDelta.y * kWheelStep, 0.0f};
+    Vector2 position = m_Content->GetAnchoredPosition() + step;
+    position += CalculateOffset(position - m_Content->GetAnchoredPosition());
+    m_Velocity = {};
+    SetContentAnchoredPosition(position);
+}
+
 void ScrollRect::OnDisable() {
     m_Dragging = false;
     m_Velocity = {};

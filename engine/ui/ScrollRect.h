@@ -13,14 +13,20 @@ enum class MovementType { Unrestricted, Elastic, Clamped };
 
 // Moves a content rect inside a viewport by dragging, along the enabled axes. When released the
 // content keeps its velocity, slowing by the deceleration rate each second; an elastic one springs
-// back inside the viewport, a clamped one never leaves it. The drag handlers and the late-update
+// back inside the viewport, a clamped one never leaves it. The mouse wheel scrolls a vertical one
+// by steps without leaving the content's ends, and a horizontal-only one that is set to take the
+// wheel sideways (towards the user: on). The drag handlers, the scroll handler and the late-update
 // step are virtual so that subclasses can filter, forward or extend them.
 class ScrollRect : public Behaviour,
                    public IInitializePotentialDragHandler,
                    public IBeginDragHandler,
                    public IDragHandler,
-                   public IEndDragHandler {
+                   public IEndDragHandler,
+                   public IScrollHandler {
 public:
+    // Content units one wheel notch moves.
+    static constexpr float kWheelStep = 180.0f;
+
     RectTransform* GetContent() const { return m_Content.Get(); }
     void SetContent(RectTransform* content) { m_Content = content; }
     // The viewport; the scroll rect's own rect when none is set.
@@ -45,6 +51,9 @@ public:
     Vector2 GetVelocity() const { return m_Velocity; }
     void SetVelocity(Vector2 velocity) { m_Velocity = velocity; }
     bool IsDragging() const { return m_Dragging; }
+    // A horizontal-only scroll rect takes the wheel when this is set (off: the turns pass on up).
+    bool GetWheelSideways() const { return m_WheelSideways; }
+    void SetWheelSideways(bool value) { m_WheelSideways = value; }
 
     // 0 shows the content's left (bottom) edge, 1 its right (top) edge.
     Vector2 GetNormalizedPosition();
@@ -65,6 +74,8 @@ public:
     void OnBeginDrag(PointerEventData& eventData) override;
     void OnDrag(PointerEventData& eventData) override;
     void OnEndDrag(PointerEventData& eventData) override;
+    bool TakesScroll() const override;
+    void OnScroll(PointerEventData& eventData) override;
 
 protected:
     // Steps inertia and elasticity with the frame's unscaled time and raises the value event.
@@ -97,6 +108,7 @@ private:
     float m_DecelerationRate = 0.135f;
     Vector2 m_Velocity;
     bool m_Dragging = false;
+    bool m_WheelSideways = false;
     Vector2 m_PointerStartLocalCursor;
     Vector2 m_ContentStartPosition;
     Bounds m_ViewBounds;

@@ -509,7 +509,8 @@ void UITemplateTypes::RegisterControls() {
                                       [&](MovementType m) { scroll.SetMovementType(m); }) &&
                    Field<float>(s, "elasticity", [&](float v) { scroll.SetElasticity(v); }) &&
                    Field<bool>(s, "inertia", [&](bool v) { scroll.SetInertia(v); }) &&
-                   Field<float>(s, "decelerationRate", [&](float v) { scroll.SetDecelerationRate(v); });
+                   Field<float>(s, "decelerationRate", [&](float v) { scroll.SetDecelerationRate(v); }) &&
+                   Field<bool>(s, "wheelSideways", [&](bool v) { scroll.SetWheelSideways(v); });
         },
         [](const ScrollRect& source, ScrollRect& copy, CloneContext& context) {
             copy.SetContent(context.Map(source.GetContent()));
@@ -520,6 +521,7 @@ void UITemplateTypes::RegisterControls() {
             copy.SetElasticity(source.GetElasticity());
             copy.SetInertia(source.GetInertia());
             copy.SetDecelerationRate(source.GetDecelerationRate());
+            copy.SetWheelSideways(source.GetWheelSideways());
         });
 }
 

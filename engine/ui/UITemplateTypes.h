@@ -32,7 +32,7 @@ class TemplateContext;
 //     allowSwitchOff; Slider: interactable, minValue, maxValue, wholeNumbers, value, direction,
 //     fillRect, handleRect;
 //   ScrollRect: content, viewport, horizontal, vertical, movementType, elasticity, inertia,
-//     decelerationRate.
+//     decelerationRate, wheelSideways.
 class UITemplateTypes {
 public:
     // Registers the rect transform and the UI components with TemplateRegistry.

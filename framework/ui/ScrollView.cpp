@@ -293,6 +293,16 @@ void ScrollView::TouchScrollEnd(Engine::Vector2 previous, Engine::Vector2 curren
     }
 }
 
+void ScrollView::OnScroll(Engine::PointerEventData& eventData) {
+    if (!AllowPlayerTouch() || IsTweening()) {
+        return;
+    }
+    MyScrollRect::OnScroll(eventData);
+    if (OnWheelScrolled) {
+        OnWheelScrolled(eventData);
+    }
+}
+
 void ScrollView::OnBeginDrag(Engine::PointerEventData& eventData) {
     if (IsTweening()) {
         return;

@@ -40,6 +40,8 @@ public:
 
     // Raised at the end of an accepted drag with the last and the current pointer position.
     std::function<void(Engine::Vector2, Engine::Vector2, Engine::PointerEventData&)> OnTouchScrollEnd;
+    // Raised after a wheel turn scrolled the list, with the turn.
+    std::function<void(Engine::PointerEventData&)> OnWheelScrolled;
     // Raised in the late update while the scroll velocity is not zero (isDrag, previous, current).
     std::function<void(bool, Engine::Vector2, Engine::Vector2)> OnScrolling;
     // Raised in every late update with the previous and the current content position.
@@ -147,6 +149,8 @@ public:
     void OnBeginDrag(Engine::PointerEventData& eventData) override;
     void OnEndDrag(Engine::PointerEventData& eventData) override;
     void OnDrag(Engine::PointerEventData& eventData) override;
+    // The engine's wheel step while player touches are allowed, then OnWheelScrolled.
+    void OnScroll(Engine::PointerEventData& eventData) override;
 
 protected:
     // The scroll rect's step, then OnLateUpdate, then the end-of-frame recycling.

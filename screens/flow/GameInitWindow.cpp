@@ -2,6 +2,7 @@
 
 #include "data/manager/DataManager.h"
 #include "framework/core/events/GameResponse.h"
+#include "framework/core/kernel/RoutineController.h"
 #include "framework/core/startup/CSceneManager.h"
 #include "framework/ui/UIResPathAttribute.h"
 
@@ -49,9 +50,18 @@ void GameInitWindow::_OnDataInitFinished(const std::shared_ptr<KestinGame::DataI
 
 void GameInitWindow::_CheckClose() {
     const QD::DataManager* data = QD::DataManager::InstanceNotAutoCreate();
-    if (data != nullptr && data->DataFinished() && animationFinished) {
-        Hide();
+    if (data == nullptr || !data->DataFinished() || !animationFinished || m_Closing) {
+        return;
     }
+    // The screens the data's end opens (the Library) are drawn from the next frame on: the cover
+    // stays for that frame, so that no frame shows neither.
+    m_Closing = true;
+    Engine::Ref<GameInitWindow> self(this);
+    KavoFramWork::RoutineController::DelayDoActionNextFrame([self] {
+        if (self) {
+            self->Hide();
+        }
+    });
 }
 
 }  // namespace PelkoParade::UI

@@ -1,10 +1,17 @@
 #include "screens/flow/PanelView_CommonTipView.h"
 
 #include <algorithm>
+#include <array>
+#include <vector>
 
 #include "data/net/ContentServerState.h"
+#include "engine/core/FindObjects.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/UITweens.h"
 #include "framework/core/tools/GameUtil.h"
 #include "framework/ui/LocalizationAgent.h"
@@ -24,6 +31,38 @@ namespace {
 constexpr float kPanelPaddingX = 72.0f;
 constexpr float kPanelPaddingY = 56.0f;
 constexpr float kLineGap = 12.0f;
+// How far apart the places are that the toast tries above its own, and the room it keeps to a
+// button it moves clear of.
+constexpr float kPlaceStep = 20.0f;
+constexpr float kButtonRoom = 16.0f;
+
+// The rectangle of the rect transform in the local space of another one.
+Engine::Rect RectIn(const Engine::RectTransform& rect, const Engine::RectTransform& space) {
+    const Engine::Matrix4x4 toSpace = space.GetWorldToLocalMatrix();
+    Engine::Rect bounds;
+    bool first = true;
+    for (const Engine::Vector3& corner : rect.GetWorldCorners()) {
+        const Engine::Vector3 p = toSpace.MultiplyPoint3x4(corner);
+        bounds = first ? Engine::Rect::MinMax(p.x, p.y, p.x, p.y)
+                       : Engine::Rect::MinMax(std::min(bounds.XMin(), p.x), std::min(bounds.YMin(), p.y),
+                                              std::max(bounds.XMax(), p.x), std::max(bounds.YMax(), p.y));
+        first = false;
+    }
+    return bounds;
+}
+
+// A button the player sees and can press: the nearest UI under its centre is its own.
+bool IsReachable(const Engine::RectTransform& button) {
+    const Engine::Canvas* canvas = button.GetSceneObject()->GetComponentInParent<Engine::Canvas>();
+    const Engine::Camera* camera = canvas != nullptr ? canvas->GetEventCamera() : nullptr;
+    const std::array<Engine::Vector3, 4> corners = button.GetWorldCorners();
+    const Engine::Vector3 centre = (corners[0] + corners[2]) * 0.5f;
+    const Engine::Vector2 point = camera != nullptr ? camera->WorldToScreenPoint(centre).XY() : centre.XY();
+    std::vector<Engine::RaycastResult> hits;
+    Engine::EventSystem::Get().RaycastAll(point, hits);
+    const Engine::SceneObject* top = hits.empty() ? nullptr : hits.front().gameObject.Get();
+    return top != nullptr && (top == button.GetSceneObject() || top->IsChildOf(button.GetSceneObject()));
+}
 
 }  // namespace
 
@@ -70,6 +109,9 @@ void PanelView_CommonTipView::OnInitProperty(KavoFramWork::UIWindowProperty& pro
 
 void PanelView_CommonTipView::OnInit() {
     content = BindField<Engine::RectTransform>("Content");
+    if (content) {
+        m_OwnPlace = content->GetAnchoredPosition();
+    }
     canvasGroup = BindField<Engine::CanvasGroup>("");
     tipBig = BindField<Engine::Text>("Content/Big");
     tipSmall = BindField<Engine::Text>("Content/Small");
@@ -99,7 +141,32 @@ void PanelView_CommonTipView::ShowTip(const std::string& tipStr, const std::stri
         tipBig->GetRectTransform().SetAnchoredPosition({0.0f, 0.0f});
     }
     content->SetSizeDelta({width + kPanelPaddingX * 2.0f, height + kPanelPaddingY * 2.0f});
+    content->SetAnchoredPosition({m_OwnPlace.x, ClearPlaceY()});
     PlayShowAnimation(showTime);
+}
+
+float PanelView_CommonTipView::ClearPlaceY() const {
+    const auto& screen = static_cast<const Engine::RectTransform&>(*GetTransform());
+    std::vector<Engine::Rect> buttons;
+    for (const Engine::Button* button : Engine::FindObjectsOfType<Engine::Button>()) {
+        const auto* rect = dynamic_cast<const Engine::RectTransform*>(button->GetTransform());
+        if (rect != nullptr && button->IsActiveAndEnabled() && button->IsInteractable() &&
+            IsReachable(*rect)) {
+            Engine::Rect r = RectIn(*rect, screen);
+            buttons.push_back(Engine::Rect::MinMax(r.XMin() - kButtonRoom, r.YMin() - kButtonRoom,
+                                                   r.XMax() + kButtonRoom, r.YMax() + kButtonRoom));
+        }
+    }
+    const Engine::Vector2 size = content->GetSizeDelta();
+    const float top = screen.GetRect().YMax() - size.y / 2;
+    for (float y = m_OwnPlace.y; y <= top; y += kPlaceStep) {
+        const Engine::Rect place{m_OwnPlace.x - size.x / 2, y - size.y / 2, size.x, size.y};
+        if (std::none_of(buttons.begin(), buttons.end(),
+                         [&place](const Engine::Rect& button) { return button.Overlaps(place); })) {
+            return y;
+        }
+    }
+    return m_OwnPlace.y;
 }
 
 void PanelView_CommonTipView::PlayShowAnimation(float showTime) {

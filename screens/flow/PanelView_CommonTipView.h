@@ -14,7 +14,8 @@ namespace PelkoParade::UI {
 
 // The toast of every screen: a short message that fades and scales in, stays for a few seconds
 // and goes again. A new toast while one shows takes its texts and restarts at once; after 2 s a
-// touch anywhere ends it. It never becomes the top window and catches no touch.
+// touch anywhere ends it. It never becomes the top window and catches no touch. It shows at its
+// own place unless a button the player can press lies there; then it shows above, clear of them.
 class PanelView_CommonTipView final : public KavoFramWork::BaseWindow {
 public:
     static constexpr float kDefaultShowTime = 2.0f;
@@ -57,6 +58,9 @@ private:
     float SetLabel(Engine::Text* label, const std::string& key);
     void KillTimeline();
     void CompleteNow();
+    // The lowest place from its own upwards where the toast covers no pressable button; its own
+    // when there is none.
+    float ClearPlaceY() const;
 
     Engine::Ref<Engine::RectTransform> content;
     Engine::Ref<Engine::CanvasGroup> canvasGroup;
@@ -64,6 +68,7 @@ private:
     Engine::Ref<Engine::Text> tipSmall;
     Engine::TweenRef<Engine::Sequence> showViewTween;
     bool m_CanHideNow = false;
+    Engine::Vector2 m_OwnPlace;
 };
 
 }  // namespace PelkoParade::UI

@@ -97,8 +97,14 @@ void Panel_AdGetGemView::OnAdBtnClick() {
 }
 
 void Panel_AdGetGemView::OnVideoClosed(bool rewarded) {
-    if (rewarded && DataHelper::AddPropCount(KestinGame::PropType::Gem, kRewardGems,
-                                             QD::PropChangedReason::WatchVideo, true, false)) {
+    if (!rewarded) {
+        // Closed before its end: the player hears why nothing came and may watch again.
+        PanelView_CommonTipView::ShowView(kNoRewardKey, kNoRewardDetailKey,
+                                          PanelView_CommonTipView::kDefaultShowTime);
+        return;
+    }
+    if (DataHelper::AddPropCount(KestinGame::PropType::Gem, kRewardGems, QD::PropChangedReason::WatchVideo,
+                                 true, false)) {
         DataHelper::ReduceWatchAdToGetGemCount();
     }
     HideView(false);

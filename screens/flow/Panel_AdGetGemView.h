@@ -15,11 +15,14 @@ namespace PelkoParade::UI {
 
 // The bottom popup that offers 10 gems for one rewarded video; its number shows how many such
 // rewards are left today. The gems come only with an earned reward, which also uses up one of
-// the day's rewards; the window closes when the video has closed.
+// the day's rewards, and the window then closes; a video closed before its end says that no
+// reward was earned and leaves the window open.
 class Panel_AdGetGemView final : public KavoFramWork::BaseWindow, public KavoFramWork::IWindowAnimation {
 public:
     static constexpr int kRewardGems = 10;
     static constexpr const char* kDailyLimitKey = "Daily limit exceeded";
+    static constexpr const char* kNoRewardKey = "No reward earned";
+    static constexpr const char* kNoRewardDetailKey = "Watch the whole video to get the gems.";
 
     // Shows the window animated; the caller makes any daily-limit test.
     static void ShowView();

@@ -25,6 +25,11 @@ void PullRefresh::Init() {
                 self->OnTouchScrollEnd(data);
             }
         };
+        scrollRect->OnWheelScrolled = [self](Engine::PointerEventData& data) {
+            if (self) {
+                self->OnWheelScrolled(data);
+            }
+        };
     }
 }
 
@@ -80,6 +85,13 @@ void PullRefresh::OnTouchScrollEnd(const Engine::PointerEventData& eventData) {
     if (dy < 0.0f) {
         CheckPullDown();
     } else if (dy > 0.0f && !CheckPullUp()) {
+        CheckTail();
+    }
+}
+
+void PullRefresh::OnWheelScrolled(const Engine::PointerEventData& eventData) {
+    // The wheel never pulls past an end: a turn towards the user near the end is the tail's.
+    if (GetEnabled() && scrollRect && eventData.scrollDelta.y < 0.0f) {
         CheckTail();
     }
 }

@@ -13,9 +13,10 @@ namespace PelkoParade::UI {
 
 // The companion of a recycling list on the same object that turns the end of a drag into a
 // refresh: a pull past the top (pull-down), a pull past the end (pull-up) or a release near the
-// end (tail). An accepted pull puts the list into a waiting state (scrolling off, the content
-// resting at its elastic place, the tip shown) until the owner finishes the refresh; an accepted
-// tail trigger starts a cool-down. A disabled companion ignores drags and does not step.
+// end (tail); the mouse wheel scrolling towards the end near it is the tail's too. An accepted pull puts the
+// list into a waiting state (scrolling off, the content resting at its elastic place, the tip shown) until
+// the owner finishes the refresh; an accepted tail trigger starts a cool-down. A disabled companion ignores
+// drags and does not step.
 class PullRefresh final : public Engine::Behaviour {
 public:
     enum class Status {
@@ -60,6 +61,8 @@ public:
     bool IsCoolingDownTail() const { return m_isCoolingDown_tailRefresh; }
     // The drag end of the list: the finger's press and current screen positions decide.
     void OnTouchScrollEnd(const Engine::PointerEventData& eventData);
+    // A wheel turn that scrolled the list: one towards the user near the end is the tail's.
+    void OnWheelScrolled(const Engine::PointerEventData& eventData);
 
 protected:
     void Start() override { Init(); }

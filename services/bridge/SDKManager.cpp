@@ -1,5 +1,6 @@
 #include "services/bridge/SDKManager.h"
 
+#include <cstdlib>
 #include <map>
 
 #include "engine/core/FindObjects.h"
@@ -54,6 +55,22 @@ void RunCallback(const std::function<void()>& callback) {
 
 std::string Text(const std::optional<std::string>& text) {
     return text.value_or(std::string());
+}
+
+// A path as the player reads it: the home folder as "~", and the file with its own folder on a
+// line of their own, so that no line breaks inside a name.
+std::string ForPlayer(const std::string& path) {
+    const char* home = std::getenv("HOME");
+    const std::string prefix = home != nullptr ? home : "";
+    std::string shown = path;
+    if (prefix.size() > 1 && path.starts_with(prefix) && path.size() > prefix.size() &&
+        path[prefix.size()] == '/') {
+        shown = "~" + path.substr(prefix.size());
+    }
+    const std::size_t last = shown.rfind('/');
+    const std::size_t cut =
+        last == std::string::npos || last == 0 ? std::string::npos : shown.rfind('/', last - 1);
+    return cut == std::string::npos ? shown : shown.substr(0, cut + 1) + "\n" + shown.substr(cut + 1);
 }
 
 }  // namespace
@@ -173,6 +190,19 @@ void SDKManager::DoShareVideo(const std::string& path) {
 void SDKManager::DoSharePicture(const std::string& path) {
     Record("DoSharePicture", {path});
     Engine::Log::Info("SDKManager: shared picture " + path);
+    // No app takes the picture here: the share answers in a later frame, as a phone's share sheet
+    // would, and then the player learns where the picture was written.
+    Engine::Ref<SDKManager> self(this);
+    KavoFramWork::RoutineController::DelayDoActionNextFrame(
+        [self, answer = mSharePictureCallback, shown = ForPlayer(path)] {
+            if (!self) {
+                return;
+            }
+            if (answer) {
+                answer(ShareResult::Success);
+            }
+            KestinGame::ServiceTips::ShowTip(kShareWrittenKey, shown, kShareTipSeconds);
+        });
 }
 
 bool SDKManager::IsInstallApp(const std::string& packageName) {
@@ -309,7 +339,7 @@ void SDKManager::OpenUrl(const std::string& url) {
     CallWillShowSystemWindowEvent();
     Engine::Application::OpenURL(url, [url](bool opened) {
         if (!opened) {
-            KestinGame::ServiceTips::ShowTip(kPageNotOpenedKey, kPageNotOpenedSeconds, url);
+            KestinGame::ServiceTips::ShowTip(kPageNotOpenedKey, url, kPageNotOpenedSeconds);
         }
     });
 }

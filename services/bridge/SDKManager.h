@@ -29,6 +29,9 @@ public:
     static constexpr const char* kObjectName = "(singleton)SDKManager";
     static constexpr const char* kEditorVersion = "1.0.0.editor_ver";
     static constexpr int kNoBannerHeight = 200;
+    // What the desktop tells the player of a shared picture, above the file's path.
+    static constexpr const char* kShareWrittenKey = "Picture written to";
+    static constexpr float kShareTipSeconds = 4.0f;
     // The desktop keeps the newest calls only (the ad polls ask every few seconds).
     static constexpr std::size_t kMaxRecordedCalls = 1000;
     // The tip shown, with the address, when no browser opened a page.

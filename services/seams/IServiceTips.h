@@ -10,8 +10,8 @@ class IServiceTips {
 public:
     virtual ~IServiceTips() = default;
 
-    // Shows the text, with the detail (when not empty) as its second line, in the common tip view
-    // for the seconds.
+    // Shows the text, and under it the detail when there is one, in the common tip view for the
+    // seconds.
     virtual void ShowTip(const std::string& text, const std::string& detail, float seconds) = 0;
     // Shows a message box of the game's own with the title (may be empty), the text and an OK
     // button: the desktop's form of the platform's native message box.

@@ -9,7 +9,7 @@ void ServiceTips::SetPresenter(std::weak_ptr<IServiceTips> presenter) {
     s_Presenter = std::move(presenter);
 }
 
-void ServiceTips::ShowTip(const std::string& key, float seconds, const std::string& detail) {
+void ServiceTips::ShowTip(const std::string& key, const std::string& detail, float seconds) {
     std::string text = ServiceData::GetLocalizationText(key);
     if (auto presenter = s_Presenter.lock()) {
         presenter->ShowTip(text, detail, seconds);

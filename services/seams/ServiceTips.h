@@ -12,9 +12,10 @@ namespace KestinGame {
 class ServiceTips {
 public:
     static void SetPresenter(std::weak_ptr<IServiceTips> presenter);
-    // Shows the localised text of the key for the seconds, with the detail as it stands as a
-    // second line when given.
-    static void ShowTip(const std::string& key, float seconds, const std::string& detail = {});
+    // Shows the localised text of the key for the seconds.
+    static void ShowTip(const std::string& key, float seconds) { ShowTip(key, {}, seconds); }
+    // The same with a second line shown as it stands (a file's path, an address).
+    static void ShowTip(const std::string& key, const std::string& detail, float seconds);
     // Shows the texts (already localised) in the game's message box.
     static void ShowMessage(const std::string& title, const std::string& text);
 

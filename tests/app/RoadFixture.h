@@ -10,6 +10,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/UIManager.h"
+#include "game/jigsaw/events/PelkoResponse.h"
+#include "game/jigsaw/ui/PanelView_GameFinish.h"
 #include "game/jigsaw/ui/PanelView_GameView.h"
 #include "screens/flow/PanelView_CommonTipView.h"
 #include "screens/flow/Panel_LevelSelectView.h"
@@ -90,13 +92,25 @@ protected:
     }
     // Starts the shown difficulty window's game and waits for the board.
     void StartGame() {
-        using KestinGame::Pelko::UI::PanelView_GameView;
         using PelkoParade::UI::Panel_LevelSelectView;
         ASSERT_TRUE(Shown<Panel_LevelSelectView>());
         TapPart<Panel_LevelSelectView>("Content/Bottom/StartGroup/StartButton");
-        ASSERT_TRUE(StepUntil([] { return Shown<PanelView_GameView>() && !Shown<Panel_LevelSelectView>(); },
-                              std::chrono::seconds(30), true));
+        ASSERT_TRUE(StepUntil(
+            [] {
+                return Shown<KestinGame::Pelko::UI::PanelView_GameView>() && !Shown<Panel_LevelSelectView>();
+            },
+            std::chrono::seconds(30), true));
         StepSeconds(1.5f);
+    }
+    // Completes every tile of a 36-piece board and waits for the finish view's reward.
+    void FinishBoard() {
+        for (int tile = 0; tile < 36; ++tile) {
+            KestinGame::Pelko::PelkoResponse::CallFinishTileWithId_Free.Invoke(tile);
+            StepSeconds(0.1f);
+        }
+        ASSERT_TRUE(StepUntil([] { return Shown<KestinGame::Pelko::UI::PanelView_GameFinish>(); },
+                              std::chrono::seconds(30), true));
+        StepSeconds(6.0f);
     }
     std::string ToastText() {
         auto* toast = Manager().GetWindow<PelkoParade::UI::PanelView_CommonTipView>(false, false);

@@ -121,7 +121,8 @@ TEST_F(UnlockRoadTest, GemsWonInTheAdWindowRedrawTheUnlockWindowAndFlyIntoTheSho
     EXPECT_EQ(unlock->gemPropComp()->numTxt()->GetText(), "35");
 }
 
-TEST_F(UnlockRoadTest, AnAdClosedBeforeItsRewardGivesNoGemsAndUsesNoDailyReward) {
+// The player hears why nothing came, and the sheet stays for another try, which then pays.
+TEST_F(UnlockRoadTest, AnAdClosedBeforeItsRewardSaysSoKeepsTheSheetAndGivesNoGems) {
     OpenGallery();
     SetGems(5);
     Panel_AdGetGemView::ShowView();
@@ -133,6 +134,17 @@ TEST_F(UnlockRoadTest, AnAdClosedBeforeItsRewardGivesNoGemsAndUsesNoDailyReward)
     FinishAd(false);
     EXPECT_EQ(DataHelper::GetPropCount(PropType::Gem), 5);
     EXPECT_EQ(DataHelper::GetAdGetGemRemainCount(), adGemsLeft);
+    EXPECT_EQ(ToastText(), Panel_AdGetGemView::kNoRewardKey);
+    StepSeconds(0.6f);
+    ASSERT_TRUE(Shown<Panel_AdGetGemView>()) << "the sheet stays";
+
+    StepSeconds(1.5f);
+    TapPart<Panel_AdGetGemView>("Content/AdButton");
+    FinishAd(true);
+    EXPECT_EQ(DataHelper::GetPropCount(PropType::Gem), 5 + Panel_AdGetGemView::kRewardGems);
+    EXPECT_EQ(DataHelper::GetAdGetGemRemainCount(), adGemsLeft - 1);
+    StepSeconds(0.6f);
+    EXPECT_FALSE(Shown<Panel_AdGetGemView>());
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "game/jigsaw/events/PelkoResponse.h"
 #include "game/jigsaw/ui/PanelView_GameFinish.h"
 #include "game/jigsaw/ui/PanelView_GameView.h"
 #include "screens/flow/Panel_LevelSelectView.h"
@@ -15,7 +14,6 @@
 namespace {
 
 using KestinGame::PropType;
-using KestinGame::Pelko::PelkoResponse;
 using KestinGame::Pelko::UI::PanelView_GameFinish;
 using KestinGame::Pelko::UI::PanelView_GameView;
 using PelkoParade::UI::GameMainWindow;
@@ -28,14 +26,6 @@ using PelkoParade::UI::PanelView_FeatureThemeDetailView;
 // tile, rewarded in the finish view, back to the gallery, and the same after a restart.
 class WholeRoadTest : public RoadTests::RoadFixture {
 protected:
-    // Completes every tile of a 36-piece board and waits for the finish view's reward.
-    void FinishBoard() {
-        for (int tile = 0; tile < 36; ++tile) {
-            PelkoResponse::CallFinishTileWithId_Free.Invoke(tile);
-            StepSeconds(0.1f);
-        }
-        ASSERT_TRUE(StepUntil([] { return Shown<PanelView_GameFinish>(); }, std::chrono::seconds(30), true));
-        StepSeconds(6.0f);
     }
 };
 

@@ -15,6 +15,7 @@
 #include "services/ads/sdk/PlaceholderBanner.h"
 #include "services/bridge/SDKManager.h"
 #include "services/export/PicSaver.h"
+#include "services/export/ShareManager.h"
 #include "tests/services/PictureFiles.h"
 #include "tests/services/ScopedEnv.h"
 #include "tests/services/ServicesFixture.h"
@@ -156,6 +157,27 @@ TEST_F(DesktopGameTest, ASavedPictureAppearsInThePicturesFolder) {
     Engine::Object::DestroyImmediate(image);
     ASSERT_EQ(Tips().shown.size(), 1u);
     EXPECT_EQ(Tips().shown[0].first, KestinGame::PicSaver::kSavedKey);
+}
+
+// No app takes a shared picture on the desktop: the player reads where its file was written (the
+// home folder as "~", the file and its folder on a line of their own) once the share has
+// answered, in the next frame.
+TEST_F(DesktopGameTest, ASharedPictureTellsThePlayerWhereItsFileIs) {
+    ServicesTestSupport::ScopedEnv home("HOME", Folder().Path().parent_path().string());
+    ServicesTestSupport::PictureFiles files(Folder().Path() / "pictures");
+    files.Write("pic_7", KavoFramWork::PicTextureType::Paint_Low, 800);
+    std::vector<bool> answers;
+    KestinGame::ShareManager::Instance()->SharePicToSocial(
+        "pic_7", [&answers](bool shared) { answers.push_back(shared); });
+    const fs::path file = Folder().Path() / "_TempCacheData" / "pic_7.jpg";
+    ASSERT_TRUE(fs::exists(file));
+    EXPECT_TRUE(answers.empty());
+    EXPECT_TRUE(Tips().shown.empty());
+    Step();
+    EXPECT_EQ(answers, std::vector<bool>{true});
+    ASSERT_EQ(Tips().shown.size(), 1u) << "after the answer, so that the screen behind is the player's";
+    EXPECT_EQ(Tips().shown[0].first, SDK::SDKManager::kShareWrittenKey);
+    EXPECT_EQ(Tips().details[0], "~/" + Folder().Path().filename().string() + "/\n_TempCacheData/pic_7.jpg");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The jigsaw test driver: one puzzle of a content catalogue entered through the game registry and
-// solved by an input script, headless or in a window, through the same host as the game.
+// solved by an input script, headless or in a window, through the same host as the game; without
+// a display it runs headless by itself.
 //   jigsaw_driver --catalogue DIR --cdn-base HOST:PORT [--picture NAME] [--size 36|64|100|144|225|400]
 //                 [--write-script FILE --shots DIR] [the host's options: --headless, --script, ...]
 // With --write-script it lays the table out, writes the script that solves it (screenshots into
@@ -54,6 +55,7 @@ int main(int argc, char** argv) {
     Engine::AppInfo app;
     app.program = "jigsaw_driver";
     app.title = "Jigsaw driver";
+    app.headlessWithoutWindow = true;
     app.identifier = "pelko-jigsaw-driver";
     app.sortingLayers = {"JigsawNormal", "JigsawFront"};
     app.options = {

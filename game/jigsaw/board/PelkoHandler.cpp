@@ -403,13 +403,36 @@ bool PelkoHandler::TryLinkToIdleTile(PZPieceObject* tile, const std::vector<PZPi
     return true;
 }
 
+Vector3 PelkoHandler::ShiftOntoTable(const PZPieceObject* tile,
+                                     const std::vector<PZPieceObject*>* group) const {
+    const PelkoBoardCtrl* board = Board();
+    const PelkoCamera* camera = GameCamera();
+    if (board == nullptr || camera == nullptr) {
+        return {};
+    }
+    const float half = board->TileSize() / 2;
+    Engine::Rect bounds = Engine::Rect::MinMax(tile->GetPosition().x - half, tile->GetPosition().y - half,
+                                               tile->GetPosition().x + half, tile->GetPosition().y + half);
+    if (!IsSingle(group)) {
+        for (const PZPieceObject* member : *group) {
+            const Vector3 at = member->GetPosition();
+            bounds = Engine::Rect::MinMax(
+                std::min(bounds.XMin(), at.x - half), std::min(bounds.YMin(), at.y - half),
+                std::max(bounds.XMax(), at.x + half), std::max(bounds.YMax(), at.y + half));
+        }
+    }
+    return camera->ShiftOntoShownTable(bounds);
+}
+
 void PelkoHandler::TryMoveTileToNearestPointAndCheckCompleted(PZPieceObject* tile,
                                                               const std::vector<PZPieceObject*>* group) {
-    if (tile->IsInJigsawArea()) {
+    // A tile stays wholly on the table as the player sees it, knobs included: a drop over a panel,
+    // past the window's edge or beyond a zoomed view slides it (and its group) back.
+    const Vector3 delta = ShiftOntoTable(tile, group);
+    if (delta.x == 0.0f && delta.y == 0.0f) {
         return;
     }
-    Vector3 nearest = tile->FindNearestPointOnJigsawArea();
-    Vector3 delta = nearest - tile->GetPosition();
+    const Vector3 nearest = tile->GetPosition() + delta;
     bool single = IsSingle(group);
     std::vector<Engine::Ref<PZPieceObject>> held;
     if (!single) {

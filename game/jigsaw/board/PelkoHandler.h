@@ -45,8 +45,12 @@ public:
     // An edge tile, or one with a completed side neighbour.
     bool _CheckTileTypeCanCompleted(const PZPieceObject* tile) const;
     bool TryLinkToIdleTile(PZPieceObject* tile, const std::vector<PZPieceObject*>* group);
+    // Slides a tile (with its group) that is not wholly on the table back onto it, then tries
+    // to complete or link it once more.
     void TryMoveTileToNearestPointAndCheckCompleted(PZPieceObject* tile,
                                                     const std::vector<PZPieceObject*>* group);
+    // How far the tile and its group must move to lie wholly on the table the camera shows.
+    Engine::Vector3 ShiftOntoTable(const PZPieceObject* tile, const std::vector<PZPieceObject*>* group) const;
 
     // The tile a finger at the screen point picks, or null.
     PZPieceObject* GetTileObject(Engine::Vector2 screenPos);

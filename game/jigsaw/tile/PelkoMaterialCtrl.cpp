@@ -22,13 +22,29 @@ vec4 Effect() {
 }
 )";
 
+// The tray's icon: the engine's masked tile with a dark rim along the tile's outline (the mask's
+// alpha a few texels in), so that a tile as light or as dark as its slot still stands out.
+constexpr const char* kTrayTileFragment = R"(
+uniform sampler2D _TileMaskTex;
+vec4 Effect() {
+    vec4 picture = texture(_MainTex, vUV);
+    vec2 texel = 4.0 / vec2(textureSize(_TileMaskTex, 0));
+    float cut = texture(_TileMaskTex, vUV2).a;
+    float inside = min(min(texture(_TileMaskTex, vUV2 + vec2(texel.x, 0.0)).a,
+                           texture(_TileMaskTex, vUV2 - vec2(texel.x, 0.0)).a),
+                       min(texture(_TileMaskTex, vUV2 + vec2(0.0, texel.y)).a,
+                           texture(_TileMaskTex, vUV2 - vec2(0.0, texel.y)).a));
+    float rim = clamp(cut - inside, 0.0, 1.0);
+    vec3 colour = (picture.rgb + vec3(vColor.r)) * (1.0 - 0.5 * rim);
+    return vec4(colour, picture.a * cut * vColor.a);
+}
+)";
+
 }  // namespace
 
 void PelkoMaterialCtrl::RegisterShaders() {
-    const Engine::Shader* masked = Engine::Shader::Find("Engine/MaskedTile");
-    std::string fragment = masked != nullptr ? masked->GetDesc().fragment : std::string();
     Engine::Shader::Register(kGameShader, Engine::ShaderDesc{kMainTex, kTableTileFragment});
-    Engine::Shader::Register(kUIShader, Engine::ShaderDesc{kColorTex, fragment});
+    Engine::Shader::Register(kUIShader, Engine::ShaderDesc{kColorTex, kTrayTileFragment});
 }
 
 void PelkoMaterialCtrl::OnInit() {

@@ -116,6 +116,19 @@ float ClampShift(float low, float high, float startLow, float startHigh) {
 
 }  // namespace
 
+Engine::Rect PelkoCamera::GetShownTableWorld() const {
+    const Engine::Rect shown = ScreenRectToWorld(m_ViewRect_Screen);
+    const Engine::Rect& start = m_ViewRect_World;
+    return Engine::Rect::MinMax(std::max(shown.XMin(), start.XMin()), std::max(shown.YMin(), start.YMin()),
+                                std::min(shown.XMax(), start.XMax()), std::min(shown.YMax(), start.YMax()));
+}
+
+Vector3 PelkoCamera::ShiftOntoShownTable(const Engine::Rect& bounds) const {
+    const Engine::Rect table = GetShownTableWorld();
+    return {ClampShift(bounds.XMin(), bounds.XMax(), table.XMin(), table.XMax()),
+            ClampShift(bounds.YMin(), bounds.YMax(), table.YMin(), table.YMax()), 0.0f};
+}
+
 void PelkoCamera::ClampPosition() {
     Engine::Rect view = ScreenRectToWorld(m_ViewRect_Screen);
     const Engine::Rect& start = m_ViewRect_World;

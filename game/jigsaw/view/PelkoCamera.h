@@ -50,6 +50,12 @@ public:
     float GetStartSize() const { return m_StartSize; }
     float GetInitialSizeScaleFactor() const { return m_InitialSizeScaleFactor; }
     Engine::Rect GetViewRectWorld() const { return m_ViewRect_World; }
+    // The table the player sees now: the play area between the game view's panels as the view
+    // shows it, within the start view's.
+    Engine::Rect GetShownTableWorld() const;
+    // How far a world rectangle must move to lie inside the shown table; one wider or taller than
+    // the table keeps its left or lower edge on the table's.
+    Engine::Vector3 ShiftOntoShownTable(const Engine::Rect& bounds) const;
 
 protected:
     void OnInit() override;

@@ -97,19 +97,23 @@ TEST_F(InputTest, LeftButtonIsTouchZeroAndButtonsReportTheirFrame) {
     EXPECT_FALSE(Input::GetMouseButton(7));  // no such button
 }
 
+// The wheel's steps are parts of the screen's height (1920 here), so that a notch zooms alike on
+// every screen.
 TEST_F(InputTest, WheelMakesATwoFingerPinchAboutTheCursor) {
     const Vector2 cursor{500, 800};
+    const float start = MousePinch::kWheelStartShare * 1920.0f;
+    const float notch = MousePinch::kNotchShare * 1920.0f;
     In().OnMouseWheel(1, cursor);
     Step();
     ASSERT_EQ(Input::GetTouchCount(), 2);
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
-    EXPECT_FLOAT_EQ(Spread(), MousePinch::kStartDistance);
+    EXPECT_FLOAT_EQ(Spread(), start);
     Step();  // the first turn moves the fingers once they are down
     EXPECT_EQ(Input::GetTouch(1).phase, TouchPhase::Moved);
-    EXPECT_FLOAT_EQ(Spread(), MousePinch::kStartDistance + MousePinch::kPixelsPerNotch);
+    EXPECT_FLOAT_EQ(Spread(), start + notch);
     In().OnMouseWheel(-2, cursor);
     Step();
-    EXPECT_FLOAT_EQ(Spread(), MousePinch::kStartDistance - MousePinch::kPixelsPerNotch);
+    EXPECT_FLOAT_EQ(Spread(), start - notch);
     Vector2 middle = (Input::GetTouch(0).position + Input::GetTouch(1).position) * 0.5f;
     EXPECT_EQ(middle, cursor);
     In().OnMouseButton(0, true, cursor);  // the left button does nothing during a pinch

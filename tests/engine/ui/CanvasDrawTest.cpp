@@ -91,6 +91,40 @@ TEST_F(CanvasDrawTest, MasksClipAndGroupsFade) {
     EXPECT_NEAR(half.r, 128, 2);
 }
 
+// A surface wider than the widest shape the run takes (4 : 5 here) shows the screen in its middle:
+// the canvas fits the screen, masks cut in the screen's place, the bars stay black whatever a
+// camera clears with, and a read of the screen reads the screen, not the bar beside it.
+TEST_F(CanvasDrawTest, AWideSurfaceShowsTheScreenBetweenBlackBars) {
+    GetPlatform().SetWidestAspect(0.8f);
+    SetScreen(1600, 1000);
+    ASSERT_EQ(GetPlatform().GetScreenSize(), (Vector2Int{800, 1000}));
+    ASSERT_EQ(GetPlatform().GetScreenArea().left, 400);
+    auto* camera = SceneObject::Create("clear")->AddComponent<Camera>();
+    camera->SetBackgroundColor(Color::White());
+    camera->SetCullingMask(0);
+    Canvas* canvas = MakeCanvas("Canvas", 1.0f);
+    // 1920 canvas units are the 1000 pixels of the screen's height.
+    Image* frame = MakeImage("frame", canvas->GetSceneObject(), {0, 0}, {384, 384}, Color::Blue());
+    frame->GetSceneObject()->AddComponent<RectMask2D>();
+    MakeImage("inside", frame->GetSceneObject(), {288, 0}, {384, 96}, Color::Red());
+
+    Texture2D* shot = Capture();
+    ASSERT_EQ(shot->GetWidth(), 1600);
+    ASSERT_EQ(shot->GetHeight(), 1000);
+    for (int x : {0, 200, 399, 1200, 1400, 1599}) {
+        EXPECT_EQ(shot->GetPixel(x, 500), kBlack) << "bar at " << x;
+    }
+    EXPECT_EQ(shot->GetPixel(400, 500), (Color32{255, 255, 255, 255})) << "the screen's left edge";
+    EXPECT_EQ(shot->GetPixel(1199, 10), (Color32{255, 255, 255, 255})) << "the screen's right edge";
+    EXPECT_EQ(shot->GetPixel(800, 500), kBlue);
+    EXPECT_EQ(shot->GetPixel(895, 500), kRed);
+    EXPECT_EQ(shot->GetPixel(905, 500), (Color32{255, 255, 255, 255})) << "cut at the mask's edge";
+
+    Texture2D* read = Texture2D::Create(4, 4);
+    ASSERT_TRUE(read->ReadPixels(Rect{0, 498, 4, 4}, 0, 0));
+    EXPECT_EQ(read->GetPixel(0, 0), (Color32{255, 255, 255, 255})) << "the screen's own left edge";
+}
+
 TEST_F(CanvasDrawTest, SlicedFilledAndRawImages) {
     Canvas* canvas = MakeCanvas();
     // A 30 x 30 sprite: a red 10-pixel border around a green middle.

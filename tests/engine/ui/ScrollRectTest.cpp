@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/RectMask2D.h"
@@ -170,6 +171,53 @@ TEST_F(ScrollRectTest, NormalizedPositionAndValueChanged) {
     // The horizontal axis is off: moving the content sideways does nothing.
     m_Scroll->SetContentAnchoredPosition({50, 1200});
     EXPECT_FLOAT_EQ(m_Content->GetAnchoredPosition().x, 0.0f);
+}
+
+// The wheel scrolls the list under the pointer by steps (towards the user: further down) and stops
+// at its ends; over a list it makes no pinch, elsewhere it does.
+TEST_F(ScrollRectTest, TheWheelScrollsTheListUnderThePointerAndPinchesElsewhere) {
+    InputSystem& input = Input::System();
+    const Vector2 over{540, 960};
+    input.OnMouseWheel(-2, over);
+    Step();
+    EXPECT_FLOAT_EQ(Y(), 2 * ScrollRect::kWheelStep);
+    EXPECT_EQ(Input::GetTouchCount(), 0) << "no pinch over a list";
+    input.OnMouseWheel(-10, over);
+    Step();
+    EXPECT_FLOAT_EQ(Y(), 1200.0f) << "held at the end";
+    input.OnMouseWheel(1, over);
+    Step();
+    EXPECT_FLOAT_EQ(Y(), 1200.0f - ScrollRect::kWheelStep);
+    EXPECT_EQ(Input::GetTouchCount(), 0);
+    input.OnMouseWheel(1, {100, 100});
+    Step();
+    EXPECT_EQ(Input::GetTouchCount(), 2) << "outside the list the wheel pinches";
+    EXPECT_FLOAT_EQ(Y(), 1200.0f - ScrollRect::kWheelStep);
+}
+
+// A strip that scrolls only sideways passes the wheel on to the list around it, unless it is set
+// to take the wheel sideways; then towards the user shows what lies to the right.
+TEST_F(ScrollRectTest, AStripTakesTheWheelSidewaysOnlyWhenSetTo) {
+    RectTransform* band =
+        MakeRect("band", m_Content->GetSceneObject(), {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 300});
+    band->GetSceneObject()->AddComponent<Image>();
+    RectTransform* row =
+        MakeRect("row", band->GetSceneObject(), {0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {3000, 0});
+    auto* strip = band->GetSceneObject()->AddComponent<ScrollRect>();
+    strip->SetContent(row);
+    strip->SetVertical(false);
+    const Vector2 over{540, 1300};  // on the band, before and after the list moves a step
+    Input::System().OnMouseWheel(-1, over);
+    Step();
+    EXPECT_FLOAT_EQ(Y(), ScrollRect::kWheelStep) << "the list around the strip scrolled";
+    EXPECT_FLOAT_EQ(row->GetAnchoredPosition().x, 0.0f);
+
+    strip->SetWheelSideways(true);
+    Input::System().OnMouseWheel(-1, over);
+    Step();
+    EXPECT_FLOAT_EQ(row->GetAnchoredPosition().x, -ScrollRect::kWheelStep);
+    EXPECT_FLOAT_EQ(Y(), ScrollRect::kWheelStep);
+    EXPECT_EQ(Input::GetTouchCount(), 0);
 }
 
 }  // namespace

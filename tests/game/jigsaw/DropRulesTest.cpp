@@ -141,19 +141,68 @@ TEST_F(DropRulesTest, CompletingAGroupRunsTheFinishActionPerTileAndTheHighlightO
 }
 
 TEST_F(DropRulesTest, ATileDroppedOutsideThePlayAreaSlidesBackAndThenCompletes) {
-    Engine::Rect area = Board().GetJigsawAreaRect();
     PZPieceObject* corner = Spawn(0, HomeOf(0));
     corner->SetPosition(HomeOf(0, {-1.0f, 0, 0}));
-    ASSERT_FALSE(corner->IsInJigsawArea());
     TapDrop(0);
     EXPECT_FALSE(corner->IsCompleted()) << "1.0 from home: too far to complete where it lies";
     Step(3);
     float x = corner->GetPosition().x;
-    EXPECT_GT(x, HomeOf(0).x - 1.0f);
-    EXPECT_LT(x, area.XMin() + Board().InnerSize() / 2) << "sliding towards the play area";
+    EXPECT_GT(x, HomeOf(0).x - 1.0f) << "sliding back onto the table";
     StepSeconds(0.3f);
-    EXPECT_TRUE(corner->IsCompleted()) << "0.4 from home after the slide";
+    EXPECT_TRUE(corner->IsCompleted()) << "near home after the slide";
     EXPECT_EQ(corner->GetPosition(), corner->CompletedPosition());
+}
+
+// Wherever the finger lets go, past the window's edges or over a panel, and also in a zoomed
+// view, the dropped tile or group ends wholly (knobs included) on the table the player sees.
+TEST_F(DropRulesTest, ADropPastTheWindowOrAPanelEndsWhollyOnTheShownTable) {
+    struct Case {
+        const char* name;
+        Engine::Vector2 to;  // screen pixels of the 1080 x 1920 screen
+        bool group;
+        bool zoomed;
+    };
+    const Case cases[] = {
+        {"left of the window", {-300.0f, 900.0f}, false, false},
+        {"right of the window", {1400.0f, 1100.0f}, false, false},
+        {"above the window, over the top bar", {500.0f, 2100.0f}, false, false},
+        {"below the window, a group over the tray", {500.0f, -200.0f}, true, false},
+        {"beyond the edge of a zoomed view", {1060.0f, 700.0f}, false, true},
+    };
+    int id = 7;
+    for (const Case& c : cases) {
+        Camera().ResetView();
+        if (c.zoomed) {
+            Camera().ScaleSizeWithScreenDelta(600.0f);
+            ASSERT_LT(Camera().GetCamera()->GetOrthographicSize(), Camera().GetStartSize()) << c.name;
+        }
+        PZPieceObject* tile = Spawn(id, Board().ScreenPosToWorldPos({540.0f, 1000.0f}));
+        std::vector<PZPieceObject*> moved{tile};
+        if (c.group) {
+            PZPieceObject* other = Spawn(id + 1, tile->GetPosition() + Vector3{Board().InnerSize(), 0, 0});
+            PelkoTileLinks::LinkTile(tile, other, TileNeighbourDirection::Right);
+            moved.push_back(other);
+        }
+        Drag(ScreenOf(tile->GetPosition()), c.to);
+        Settle();
+        const Engine::Rect table = Camera().GetShownTableWorld();
+        const float half = Board().TileSize() / 2;
+        for (const PZPieceObject* member : moved) {
+            ASSERT_TRUE(member->IsShown()) << c.name;
+            Vector3 at = member->GetPosition();
+            EXPECT_GE(at.x - half, table.XMin() - 1e-3f) << c.name;
+            EXPECT_LE(at.x + half, table.XMax() + 1e-3f) << c.name;
+            EXPECT_GE(at.y - half, table.YMin() - 1e-3f) << c.name;
+            EXPECT_LE(at.y + half, table.YMax() + 1e-3f) << c.name;
+        }
+        const Engine::Vector2 low = ScreenOf(Vector3{table.XMin(), table.YMin(), 0});
+        const Engine::Vector2 high = ScreenOf(Vector3{table.XMax(), table.YMax(), 0});
+        EXPECT_GE(low.x, -0.5f) << c.name << ": the table lies in the window";
+        EXPECT_LE(high.x, 1080.5f) << c.name;
+        EXPECT_GE(low.y, 240.0f) << c.name << ": above the tray";
+        EXPECT_LT(high.y, 1920.0f - 150.0f) << c.name << ": below the top bar";
+        id += 2;
+    }
 }
 
 TEST_F(DropRulesTest, APutDownFromTheTrayStartsNoChainButADropOnTheTableDoes) {

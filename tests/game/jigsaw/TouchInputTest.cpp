@@ -48,6 +48,23 @@ TEST_F(TouchInputTest, PinchingStaysWithinTheSizeLimitsAndKeepsThePivotUnderTheF
     EXPECT_FLOAT_EQ(Camera()._GetMaxSize(), 10.0f);
 }
 
+// A wheel notch zooms a small step (1.25 % of the screen's height of finger spread, at a zoom
+// speed of 5: about 6 %), and many notches still reach the limit.
+TEST_F(TouchInputTest, AWheelNotchZoomsAModestStep) {
+    Camera().ScaleSizeWithScreenDelta(-2000.0f);
+    const float before = Size();
+    ASSERT_FLOAT_EQ(before, Camera()._GetMaxSize());
+    const Vector2 cursor{540, 1065};
+    Engine::Input::System().OnMouseWheel(1, cursor);
+    Step(3);
+    EXPECT_NEAR(Size() / before, 1.0f - 0.0125f * Camera().scaleSpeed, 0.005f);
+    for (int notch = 0; notch < 30; ++notch) {
+        Engine::Input::System().OnMouseWheel(1, cursor);
+        Step();
+    }
+    EXPECT_FLOAT_EQ(Size(), Camera()._GetMinSize()) << "in to the limit without lifting the fingers";
+}
+
 TEST_F(TouchInputTest, TheStartViewCannotBePannedAndAZoomedViewOnlyToItsEdges) {
     Vector3 start = CameraPosition();
     Drag({540, 1000}, {900, 1400});

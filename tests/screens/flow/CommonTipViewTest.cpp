@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
+#include <vector>
 
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "screens/flow/PanelView_CommonTipView.h"
 #include "tests/screens/support/ScreenFixture.h"
@@ -122,6 +126,46 @@ TEST_F(CommonTipViewTest, ALabelIsNarrowBelowThreeHundredUnitsOfTextElseWide) {
     };
     EXPECT_EQ(width("Content/Big"), 300.0f);
     EXPECT_EQ(width("Content/Small"), 700.0f);
+}
+
+Engine::Rect WorldRect(const Engine::RectTransform& rect) {
+    const std::array<Engine::Vector3, 4> corners = rect.GetWorldCorners();
+    return Engine::Rect::MinMax(corners[0].x, corners[0].y, corners[2].x, corners[2].y);
+}
+
+// Two buttons side by side where the toast stands (as the finish view's Save and Share): the toast
+// shows above them, clear of both; without them it is back at its own place.
+TEST_F(CommonTipViewTest, AToastShowsClearOfTheButtonsBelowIt) {
+    PanelView_CommonTipView::ShowView("Saved");
+    Step();
+    auto* content =
+        static_cast<Engine::RectTransform*>(Toast()->GetSceneObject()->FindChild("Content")->GetTransform());
+    const Engine::Vector2 own = content->GetAnchoredPosition();
+    std::vector<Engine::RectTransform*> buttons;
+    for (float x : {-225.0f, 225.0f}) {
+        Engine::SceneObject* object = Engine::SceneObject::CreateWith<Engine::RectTransform>(
+            "button", Toast()->GetSceneObject()->GetParent());
+        auto* rect = static_cast<Engine::RectTransform*>(object->GetTransform());
+        rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        rect->SetSizeDelta({400, 150});
+        rect->SetAnchoredPosition({own.x + x, own.y + 30});
+        object->AddComponent<Engine::Image>();
+        object->AddComponent<Engine::Button>();
+        buttons.push_back(rect);
+    }
+    PanelView_CommonTipView::ShowView("Saved");
+    StepSeconds(1.0f);
+    EXPECT_GT(content->GetAnchoredPosition().y, own.y);
+    for (const Engine::RectTransform* button : buttons) {
+        EXPECT_FALSE(WorldRect(*content).Overlaps(WorldRect(*button)));
+    }
+    EXPECT_LT(content->GetAnchoredPosition().y, own.y + 400) << "just above them";
+
+    for (Engine::RectTransform* button : buttons) {
+        Engine::Object::DestroyImmediate(button->GetSceneObject());
+    }
+    PanelView_CommonTipView::ShowView("Saved");
+    EXPECT_EQ(content->GetAnchoredPosition(), own);
 }
 
 }  // namespace

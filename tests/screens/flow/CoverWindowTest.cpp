@@ -47,6 +47,8 @@ TEST_F(CoverWindowTest, ASplashThatEndsFirstKeepsTheCoverOverTheMainSceneUntilTh
     ASSERT_EQ(ActiveScene(), GameInitWindow::kMainSceneName);
     EXPECT_TRUE(CoverShown());
     Boot();
+    EXPECT_TRUE(CoverShown()) << "kept for the frame in which what the data opened is first drawn";
+    Step();
     EXPECT_FALSE(CoverShown());
 }
 

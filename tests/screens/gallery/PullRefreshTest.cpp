@@ -64,6 +64,25 @@ protected:
     bool tailAccepts = false;
 };
 
+// The wheel never pulls: turned towards the user near the end it is the tail's (the next page of
+// a list read with the mouse); turned away, or far from the end, it triggers nothing.
+TEST_F(PullRefreshTest, AWheelTurnTowardsTheEndNearItIsTheTails) {
+    auto turn = [this](float contentY, float notches) {
+        contentRect->SetAnchoredPosition({0.0f, contentY});
+        Engine::PointerEventData data;
+        data.scrollDelta = {0.0f, notches};
+        pull->OnWheelScrolled(data);
+    };
+    turn(kEnd - 1000.0f, -1.0f);
+    turn(kEnd, 1.0f);
+    EXPECT_EQ(tails, 0);
+    turn(kEnd - 300.0f, -1.0f);
+    EXPECT_EQ(tails, 1);
+    Step();
+    EXPECT_EQ(pullUps, 0);
+    EXPECT_EQ(pull->status(), Status::None);
+}
+
 TEST_F(PullRefreshTest, APullExactlyItsHeightPastTheEndTriggersThePullUpAndShortOfItTheTail) {
     Release(kEnd + 120.0f, 300.0f);
     EXPECT_EQ(pull->status(), Status::TriggerPullUp);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "engine/core/FindObjects.h"
@@ -151,6 +152,80 @@ TEST_P(ScreenShotTest, AHalfSolved225TileGameWithAGroupDraggedAndThePreview) {
     StepSeconds(0.4f);
     ExpectBannerInItsStrip(view);
     Capture("half225-preview");
+}
+
+// A picture whose left half is white and right half sky blue: on the default table and in the
+// tray's slots its tiles stand out clearly (the colours lie far apart), on the board and beside it.
+TEST_P(ScreenShotTest, WhiteAndSkyTilesStandOutOnTheDefaultTableAndInTheTray) {
+    constexpr Engine::Color32 kWhite{255, 255, 255, 255};
+    constexpr Engine::Color32 kSky{142, 208, 255, 255};
+    Engine::Texture2D* picture = Engine::Texture2D::Create(512, 512, kPicture);
+    for (int y = 0; y < 512; ++y) {
+        for (int x = 0; x < 512; ++x) {
+            picture->SetPixel(x, y, x < 256 ? kWhite : kSky);
+        }
+    }
+    picture->Apply();
+    KGameSettings::mapSize = PelkoMapSizeType::_36;
+    KGameSettings::picName = kPicture;
+    ASSERT_TRUE(Board().InitJigsaw({kPicture, picture, PelkoMapSizeType::_36, nullptr, std::nullopt}));
+    Camera().EnableCamera();
+    Step(5);
+    PanelView_GameView::ShowView();
+    StepSeconds(1.2f);
+    // Interior tiles of the second row: 7 is in the white half, 10 in the sky half.
+    const int white = 7;
+    const int sky = 10;
+    for (int id : {white, sky}) {
+        Tray().TryToRemoveItem(id);
+        Spawn(id, HomeOf(id, {0.0f, 1.5f * Board().InnerSize(), 0.0f}));
+    }
+    Step(3);
+    Engine::Texture2D* shot = Engine::ScreenCapture::CaptureScreenshotAsTexture();
+    ASSERT_NE(shot, nullptr);
+    auto pixel = [shot](Engine::Vector2 at) {
+        return shot->GetPixel(static_cast<int>(at.x), static_cast<int>(at.y));
+    };
+    auto apart = [](Engine::Color32 a, Engine::Color32 b) {
+        const float dr = static_cast<float>(a.r) - b.r;
+        const float dg = static_cast<float>(a.g) - b.g;
+        const float db = static_cast<float>(a.b) - b.b;
+        return std::sqrt(dr * dr + dg * dg + db * db);
+    };
+    constexpr float kClearly = 60.0f;  // of 441 between black and white
+    const float pixelsPerUnit = ScreenOf({1, 0, 0}).x - ScreenOf({0, 0, 0}).x;
+    for (int id : {white, sky}) {
+        const Engine::Vector2 centre = ScreenOf(Tile(id)->GetPosition());
+        const Engine::Vector2 beside =
+            centre + Engine::Vector2{0.0f, -Board().TileSize() * 0.6f * pixelsPerUnit};
+        EXPECT_GT(apart(pixel(centre), pixel(beside)), kClearly) << "tile " << id << " on the board";
+    }
+    const Engine::Color32 table = shot->GetPixel(3, shot->GetHeight() / 2);
+    EXPECT_GT(apart(table, kWhite), kClearly) << "the table beside the board";
+    EXPECT_GT(apart(table, kSky), kClearly);
+    int checkedSlots = 0;
+    for (const Engine::Ref<UI::DragListItem>& item : Tray().Items()) {
+        if (!item || !item->ItemData() || !item->GetSceneObject()->GetActiveInHierarchy()) {
+            continue;
+        }
+        const auto& slot = static_cast<const Engine::RectTransform&>(
+            *item->GetSceneObject()->FindChild("IconRoot/Slot")->GetTransform());
+        const auto corners = slot.GetWorldCorners();
+        const Engine::Camera* ui = Manager().uiCamera()->currentCamera();
+        const Engine::Vector2 low = ui->WorldToScreenPoint(corners[0]).XY();
+        const Engine::Vector2 high = ui->WorldToScreenPoint(corners[2]).XY();
+        if (high.x > static_cast<float>(shot->GetWidth())) {
+            break;
+        }
+        const Engine::Vector2 middle = (low + high) * 0.5f;
+        const Engine::Vector2 well{middle.x, low.y + 6.0f};  // inside the slot, below the icon
+        EXPECT_GT(apart(pixel(middle), pixel(well)), kClearly)
+            << "tray icon of tile " << item->ItemData()->id;
+        ++checkedSlots;
+    }
+    EXPECT_GE(checkedSlots, 4);
+    Engine::Object::DestroyImmediate(shot);
+    EXPECT_TRUE(Capture("white_and_sky"));
 }
 
 TEST_P(ScreenShotTest, TheFinishView) {

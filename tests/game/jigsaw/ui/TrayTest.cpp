@@ -97,6 +97,33 @@ TEST_F(TrayTest, OpeningTheGameViewFillsTheStripInSlots) {
     EXPECT_EQ(Tray().GetUIRemainList(), Tray().GetTileIDArray(false));
 }
 
+// The icon draws the whole tile, knobs included, in a square of the tile's full size: that square
+// lies inside the icon's slot, with room to spare.
+TEST_F(TrayTest, EveryIconDrawsItsWholeTileInsideItsSlot) {
+    Open();
+    int checked = 0;
+    for (const Engine::Ref<UI::DragListItem>& item : Tray().Items()) {
+        ASSERT_TRUE(item);
+        Engine::SceneObject* root = item->GetSceneObject()->FindChild("IconRoot");
+        ASSERT_NE(root, nullptr);
+        auto rectOf = [root](const char* name) {
+            const auto& rect =
+                static_cast<const Engine::RectTransform&>(*root->FindChild(name)->GetTransform());
+            const Engine::Rect local = rect.GetRect();
+            const Engine::Vector3 at = rect.GetLocalPosition();
+            return Engine::Rect{local.x + at.x, local.y + at.y, local.width, local.height};
+        };
+        const Engine::Rect slot = rectOf("Slot");
+        const Engine::Rect icon = rectOf("Icon");
+        EXPECT_GT(icon.XMin(), slot.XMin());
+        EXPECT_LT(icon.XMax(), slot.XMax());
+        EXPECT_GT(icon.YMin(), slot.YMin());
+        EXPECT_LT(icon.YMax(), slot.YMax());
+        ++checked;
+    }
+    EXPECT_EQ(checked, 36);
+}
+
 TEST_F(TrayTest, AnEmptyTrayIsAsWideAsItsViewport) {
     Open();
     Tray().SetItems({});
