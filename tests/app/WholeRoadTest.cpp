@@ -24,10 +24,7 @@ using PelkoParade::UI::PanelView_FeatureThemeDetailView;
 
 // The whole road of a locked picture: unlocked for gems, started at 36 pieces, completed tile by
 // tile, rewarded in the finish view, back to the gallery, and the same after a restart.
-class WholeRoadTest : public RoadTests::RoadFixture {
-protected:
-    }
-};
+class WholeRoadTest : public RoadTests::RoadFixture {};
 
 TEST_F(WholeRoadTest, AnUnlockedPictureIsPlayedToItsRewardAndStaysFinishedAfterARestart) {
     OpenGallery();
