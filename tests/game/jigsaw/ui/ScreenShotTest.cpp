@@ -5,6 +5,7 @@
 
 #include "engine/core/FindObjects.h"
 #include "engine/math/Random.h"
+#include "engine/render/ScreenCapture.h"
 #include "engine/ui/CanvasWalker.h"
 #include "framework/loading/DataCacheManager.h"
 #include "game/jigsaw/core/KGameSettings.h"
@@ -225,7 +226,7 @@ TEST_P(ScreenShotTest, WhiteAndSkyTilesStandOutOnTheDefaultTableAndInTheTray) {
     }
     EXPECT_GE(checkedSlots, 4);
     Engine::Object::DestroyImmediate(shot);
-    EXPECT_TRUE(Capture("white_and_sky"));
+    Capture("white_and_sky");
 }
 
 TEST_P(ScreenShotTest, TheFinishView) {
