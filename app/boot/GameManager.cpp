@@ -221,9 +221,7 @@ std::vector<GameManager::ManagerStep> GameManager::ManagerSteps() {
         {"NetParameterCtrl",
          [] {
              InitSingleton<NetParameterCtrl>();
-             const std::string installed = GameVersion::InstallGameVersion();
-             NetParameterCtrl::Instance()->SetAppVersion(
-                 installed.empty() ? SDK::SDKManager::Instance()->GetAppVersion() : installed);
+             NetParameterCtrl::Instance()->SetAppVersion(SDK::SDKManager::Instance()->GetAppVersion());
          }},
         {"FileIOErrorListener", InitSingleton<KestinGame::FileIOErrorListener>},
         {"UILogicController", InitSingleton<PelkoParade::UI::UILogicController>},

@@ -27,7 +27,6 @@ public:
     using ShareResult = SDKDefine::ShareResult;
 
     static constexpr const char* kObjectName = "(singleton)SDKManager";
-    static constexpr const char* kEditorVersion = "1.0.0.editor_ver";
     static constexpr int kNoBannerHeight = 200;
     // The desktop keeps the newest calls only (the ad polls ask every few seconds).
     static constexpr std::size_t kMaxRecordedCalls = 1000;
@@ -73,6 +72,7 @@ public:
     virtual bool IsInstallApp(const std::string& packageName);
     virtual void CheckIsAllowNotification(std::function<void(bool)> onResult);
     virtual void OnCheckIsAllowNotificationMessage(const std::optional<std::string>& text);
+    // The app's version text; on the desktop the build's own version.
     virtual std::string GetAppVersion();
     virtual void SendEMail(const std::string& target, const std::string& title, const std::string& content);
     virtual void TurnToRate();
