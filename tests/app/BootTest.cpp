@@ -12,9 +12,11 @@
 #include "data/manager/DataManager.h"
 #include "data/net/NetParameterCtrl.h"
 #include "data/player/PlayerDataProxy.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Text.h"
+#include "framework/core/devtools/DevConsoleWindow.h"
 #include "framework/core/devtools/DevOptions.h"
 #include "framework/core/devtools/DevSwitch.h"
 #include "framework/core/events/GameResponse.h"
@@ -253,6 +255,33 @@ TEST_F(BootTest, TheDeveloperConsoleReachesTheLayersOnlyWithTheSwitch) {
     EXPECT_EQ(KGameSettings::replayMode, KestinGame::Pelko::PelkoReplayMode::EdgeReplay);
     KGameSettings::replayMode = KestinGame::Pelko::PelkoReplayMode::None;
     EXPECT_EQ(links->GetCurrentLanguageName(), "English");
+}
+
+// With the switch on, the console that F12 opens shows its information panels, filled at the end
+// of the game's data load.
+TEST_F(BootTest, TheDeveloperConsoleShowsItsInformationPanels) {
+    GetRuntime().GetSettings().Set(KavoFramWork::DevSwitch::kSetting, "true");
+    Launch();
+    ASSERT_TRUE(WaitForMainWindow());
+    Engine::Input::System().OnKey(Engine::KeyCode::F12, true);
+    Step();
+    Engine::Input::System().OnKey(Engine::KeyCode::F12, false);
+    auto* console = Manager().GetWindow<KavoFramWork::DevConsoleWindow>(false, false);
+    ASSERT_TRUE(StepUntil([&] {
+        console = Manager().GetWindow<KavoFramWork::DevConsoleWindow>(false, false);
+        return console != nullptr && console->IsShown();
+    }));
+    const std::string groupLine = "当前用户分组Id:" + std::to_string(GlobalData::UserGroupId());
+    std::vector<std::string> shown;
+    for (const Engine::Text* text : console->GetSceneObject()->GetComponentsInChildren<Engine::Text>()) {
+        shown.push_back(text->GetText());
+    }
+    EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [&](const std::string& text) {
+        return text.find(groupLine) != std::string::npos;
+    })) << "the base panel";
+    EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [](const std::string& text) {
+        return text.find("当前玩家活跃天数: ") != std::string::npos;
+    })) << "the time panel";
 }
 
 }  // namespace
