@@ -5,17 +5,8 @@
 # Exits 77 (skipped) when Xvfb is not installed.
 set -u
 mode=$1 program=$2 title=$3 tool=$4 data=$5
-command -v Xvfb >/dev/null || { echo "Xvfb is not installed"; exit 77; }
-work=$(mktemp -d)
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-server=$!
-trap 'kill "$server" 2>/dev/null; wait "$server" 2>/dev/null; rm -rf "$work"' EXIT
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-[ -s "$work/display" ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-export DISPLAY=":$(head -n 1 "$work/display")"
+. "$(dirname "$0")/RunSupport.sh"
+OwnXServer
 # The close request alone must end the run, without SDL turning it into a quit of its own.
 export SDL_QUIT_ON_LAST_WINDOW_CLOSE=0
 timeout 30 "$program" --data-dir "$data" >"$work/out" 2>&1 &

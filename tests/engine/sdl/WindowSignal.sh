@@ -7,17 +7,8 @@ set -u
 # Job control, so that the program in the background takes SIGINT as a program in a terminal does.
 set -m
 signal=$1 program=$2 data=$3 saved=$4
-command -v Xvfb >/dev/null || { echo "Xvfb is not installed"; exit 77; }
-work=$(mktemp -d)
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-server=$!
-trap 'kill "$server" 2>/dev/null; wait "$server" 2>/dev/null; rm -rf "$work"' EXIT
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-[ -s "$work/display" ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-export DISPLAY=":$(head -n 1 "$work/display")"
+. "$(dirname "$0")/RunSupport.sh"
+OwnXServer
 rm -rf "$data" && mkdir -p "$data"
 "$program" --audio off --log --data-dir "$data/home" >"$work/out" 2>&1 &
 run=$!
@@ -28,17 +19,6 @@ for _ in $(seq 600); do
   sleep 0.1
 done
 grep -q "/lumo/content" "$work/out" || { echo "the gallery did not open"; cat "$work/out"; kill -9 "$run"; exit 1; }
-kill -"$signal" "$run"
-for _ in $(seq 200); do
-  kill -0 "$run" 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 "$run" 2>/dev/null; then
-  echo "SIG$signal did not end the run"
-  kill -9 "$run"
-  exit 1
-fi
-wait "$run"
-code=$?
+EndsOnSignal "$run" "$signal"
 [ "$code" -eq 0 ] || { echo "the run ended with $code"; tail -20 "$work/out"; exit 1; }
 [ -s "$data/home/$saved" ] || { echo "$saved was not saved on the way out"; exit 1; }
