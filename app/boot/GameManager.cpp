@@ -141,7 +141,9 @@ void GameManager::ConnectLayers() {
                                   [](const std::string& link) { SDK::SDKManager::Instance()->OpenUrl(link); },
                                   [] { SDK::SDKManager::Instance()->TurnToRate(); }});
     if (DevSwitch::IsOn()) {
+        // Before the data load, whose end makes the console's information panels.
         DevOptions::Current().SetLinks(std::make_shared<KestinGame::DevToolsLink>());
+        DevOptions::Current().Init();
     }
     // Reply bodies are written at the debug level only.
     Debuger::debugLevel = Debuger::DebugLevel::WARNING;
@@ -221,9 +223,7 @@ std::vector<GameManager::ManagerStep> GameManager::ManagerSteps() {
         {"NetParameterCtrl",
          [] {
              InitSingleton<NetParameterCtrl>();
-             const std::string installed = GameVersion::InstallGameVersion();
-             NetParameterCtrl::Instance()->SetAppVersion(
-                 installed.empty() ? SDK::SDKManager::Instance()->GetAppVersion() : installed);
+             NetParameterCtrl::Instance()->SetAppVersion(SDK::SDKManager::Instance()->GetAppVersion());
          }},
         {"FileIOErrorListener", InitSingleton<KestinGame::FileIOErrorListener>},
         {"UILogicController", InitSingleton<PelkoParade::UI::UILogicController>},

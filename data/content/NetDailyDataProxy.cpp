@@ -129,6 +129,9 @@ void NetDailyDataProxy::ApplyPage(const std::shared_ptr<Args>& args) {
             into = found->second->GetUnlockDate();
         }
     };
+    if (m_netDataInfo.picList.empty()) {
+        return;
+    }
     dateOf(m_netDataInfo.picList.front(), m_netDataInfo.startDate);
     dateOf(m_netDataInfo.picList.back(), m_netDataInfo.endDate);
 }

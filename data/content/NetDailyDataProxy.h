@@ -43,6 +43,9 @@ public:
     bool IsNeedRequestData() const { return m_isNeedRequestData; }
     // The first day of the month before the date's month.
     static DateTime GetEndDate(const DateTime& start);
+    // Takes in a received page: its named pictures join the list (a refresh starts it anew) and the
+    // list's dates follow its first and last picture; without a picture in the list they stay.
+    void ApplyPage(const std::shared_ptr<Args>& args);
 
     std::shared_ptr<const IPicData> GetPicture(const std::string& picName) const override;
     // This run's list, else the cached one.
@@ -55,7 +58,6 @@ public:
 
 private:
     void Request(const DateTime& start, LoadType loadType, bool checkRedPoint, Callback onFinish);
-    void ApplyPage(const std::shared_ptr<Args>& args);
     void CheckToSetRedPointStatus() const;
     const DailyDataInfo* ShownList() const;
 

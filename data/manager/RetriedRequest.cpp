@@ -25,7 +25,8 @@ struct RunningFlag {
 
 }  // namespace
 
-Engine::Routine RetriedRequest::Run(std::string name, Send send, std::shared_ptr<bool> running) {
+Engine::Routine RetriedRequest::Run(std::string name, Send send, std::shared_ptr<bool> running,
+                                    float failureRetrySeconds) {
     RunningFlag runningFlag(std::move(running));
     std::shared_ptr<Reply> reply;
     while (true) {
@@ -43,7 +44,7 @@ Engine::Routine RetriedRequest::Run(std::string name, Send send, std::shared_ptr
             co_await Engine::WaitForSeconds{kNoNetworkRetrySeconds};
         } else {
             Engine::Log::Warning(name + "请求失败，30秒后重试, reason = " + ToString(reply->code));
-            co_await Engine::WaitForSeconds{kFailureRetrySeconds};
+            co_await Engine::WaitForSeconds{failureRetrySeconds};
         }
     }
 }

@@ -9,8 +9,8 @@
 
 namespace PelkoParade::QD {
 
-// A content request sent again until it succeeds: 5 s after a missing network, 30 s after any
-// other failure, with a warning naming the request each time.
+// A content request sent again until it succeeds: 5 s of game time after a missing network, 30 s
+// (or the caller's wait) after any other failure, with a warning naming the request each time.
 class RetriedRequest {
 public:
     using Answer = std::function<void(NetLoadResponseType)>;
@@ -21,7 +21,8 @@ public:
 
     // `running` (optional) reads true while the routine runs and false however it ends, also when
     // its host stops it; it is shared so that the routine may outlive its owner.
-    static Engine::Routine Run(std::string name, Send send, std::shared_ptr<bool> running = nullptr);
+    static Engine::Routine Run(std::string name, Send send, std::shared_ptr<bool> running = nullptr,
+                               float failureRetrySeconds = kFailureRetrySeconds);
 };
 
 }  // namespace PelkoParade::QD

@@ -41,7 +41,7 @@ void ServerConfig::OnFinishLoadGroupConfig(
 Engine::Routine ServerConfig::Cor_RequestGroupConfig() {
     return RetriedRequest::Run(
         "分组配置", [](RetriedRequest::Answer answer) { NetHelper::RequestRemoteConfig(std::move(answer)); },
-        m_isRequesting);
+        m_isRequesting, kFailureRetrySeconds);
 }
 
 }  // namespace PelkoParade::QD

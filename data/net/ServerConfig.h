@@ -17,7 +17,6 @@ namespace PelkoParade::QD {
 // answer, which then raises onRefreshNetGlobalConfig. Never saved. Main thread only.
 class ServerConfig final : public KavoFramWork::Singleton<ServerConfig> {
 public:
-
     // The value of the key; none for an empty or unknown key.
     std::optional<std::string> GetConfig(const std::string& key) const;
     bool ContainKey(const std::string& key) const;
@@ -25,8 +24,12 @@ public:
     bool isReceivedConfig() const { return m_isReceivedConfig; }
     // Asks for nothing: the group configuration is not requested at start-up.
     void RequestGroupConfig() {}
+    // Waits this long of game time after a failure other than a missing network (its warning
+    // still speaks of 30 s).
+    static constexpr float kFailureRetrySeconds = 60.0f;
+
     // Requests the configuration until an answer is Success: again after 5 s of game time
-    // without network, after 30 s after any other failure. Nothing starts it.
+    // without network, after kFailureRetrySeconds after any other failure. Nothing starts it.
     Engine::Routine Cor_RequestGroupConfig();
     // Whether the request routine runs.
     bool groupConfigNetLoading() const { return *m_isRequesting; }

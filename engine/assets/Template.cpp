@@ -46,8 +46,11 @@ bool CheckNode(const nlohmann::json& node, const std::string& where, std::set<st
     }
     std::size_t index = 0;
     for (const nlohmann::json& child : node.value("children", nlohmann::json::array())) {
-        std::string name = child.is_object() ? child.value("name", std::string()) : std::string();
-        std::string childWhere = where + "/" + (name.empty() ? "#" + std::to_string(index) : name);
+        // The child's own fields are checked below: its name names it only when it is a text.
+        const bool named = child.is_object() && child.contains("name") && child["name"].is_string() &&
+                           !child["name"].get_ref<const std::string&>().empty();
+        std::string childWhere =
+            where + "/" + (named ? child["name"].get<std::string>() : "#" + std::to_string(index));
         if (!CheckNode(child, childWhere, includes, error)) {
             return false;
         }

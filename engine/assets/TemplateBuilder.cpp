@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/TemplateFields.h"
 #include "engine/assets/TemplateNode.h"
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/core/Behaviour.h"
@@ -195,9 +196,23 @@ void TemplateBuilder::AddComponents(const Template& document, const nlohmann::js
             }
         }
         TemplateContext context(*this, document, scope, object);
-        if (type->load && !type->load(*component, settings, context)) {
-            Fail(document, "bad settings of component '" + typeName + "' on node '" + object.GetName() + "'");
+        if (type->load && !LoadSettings(*type, *component, settings, context)) {
+            std::string key = std::move(TemplateFields::RefusedKey());
+            Fail(document, "bad settings of component '" + typeName + "' on node '" + object.GetName() + "'" +
+                               (key.empty() ? std::string() : ": \"" + key + "\" has the wrong type"));
         }
+    }
+}
+
+bool TemplateBuilder::LoadSettings(const TemplateRegistry::ComponentType& type, Component& component,
+                                   const nlohmann::json& settings, TemplateContext& context) {
+    TemplateFields::RefusedKey().clear();
+    try {
+        return type.load(component, settings, context);
+    } catch (const nlohmann::json::exception& error) {
+        // A reader that took a value of another type unchecked: refused like any wrong setting.
+        context.Fail(std::string("a setting has the wrong type (") + error.what() + ")");
+        return false;
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine/assets/Template.h"
 #include "engine/assets/TemplateContext.h"
+#include "engine/assets/TemplateRegistry.h"
 #include "engine/assets/TemplateScope.h"
 
 namespace Engine {
@@ -47,6 +48,10 @@ private:
     void ApplyNode(const Template& document, const nlohmann::json& node, SceneObject& object);
     void AddComponents(const Template& document, const nlohmann::json& node, SceneObject& object,
                        const std::shared_ptr<TemplateScope>& scope);
+    // The component type's settings loader; false (and a failure) also when it throws on a value
+    // of the wrong type.
+    static bool LoadSettings(const TemplateRegistry::ComponentType& type, Component& component,
+                             const nlohmann::json& settings, TemplateContext& context);
     SceneObject* Lookup(const TemplateScope& scope, const std::string& path) const;
     SceneObject* Finish(SceneObject* root, bool active);
 

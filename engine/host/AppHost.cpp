@@ -19,6 +19,7 @@
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/SortingLayer.h"
 #include "engine/sdl/GlRenderBackend.h"
+#include "engine/sdl/QuitSignals.h"
 #include "engine/sdl/SdlBackends.h"
 #include "engine/sdl/SdlPlatform.h"
 
@@ -176,6 +177,7 @@ int AppHost::Run(const Settings& settings, const AppInfo& app) {
         return 1;
     }
     int code = runtime.Run(settings.GetInt("frames", -1));
+    QuitSignals::Release();  // the run is ending: a further signal ends it at once
     stats.Stop();
     if (!scriptOk || (script && !script->IsFinished())) {
         Log::Error("AppHost: the input script did not finish well");

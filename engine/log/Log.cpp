@@ -1,5 +1,6 @@
 #include "engine/log/Log.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <mutex>
@@ -38,7 +39,19 @@ const char* LevelName(LogLevel level) {
     return "?";
 }
 
-void Deliver(LogLevel level, std::string_view message) {
+bool IsControl(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte < 0x20 || byte == 0x7F;
+}
+
+// One message is one line: control characters (from outside data, say) are written escaped.
+void Deliver(LogLevel level, std::string_view text) {
+    std::string escaped;
+    std::string_view message = text;
+    if (std::any_of(text.begin(), text.end(), IsControl)) {
+        escaped = Log::EscapeControls(text);
+        message = escaped;
+    }
     LogState& state = State();
     std::lock_guard lock(state.mutex);
     if (state.sink) {
@@ -53,6 +66,35 @@ void Deliver(LogLevel level, std::string_view message) {
 }
 
 }  // namespace
+
+std::string Log::EscapeControls(std::string_view text) {
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (char c : text) {
+        switch (c) {
+            case '\n':
+                escaped += "\\n";
+                break;
+            case '\r':
+                escaped += "\\r";
+                break;
+            case '\t':
+                escaped += "\\t";
+                break;
+            default:
+                if (IsControl(c)) {
+                    constexpr const char* kHex = "0123456789abcdef";
+                    const auto byte = static_cast<unsigned char>(c);
+                    escaped += "\\x";
+                    escaped += kHex[byte >> 4];
+                    escaped += kHex[byte & 0x0F];
+                } else {
+                    escaped += c;
+                }
+        }
+    }
+    return escaped;
+}
 
 void Log::Write(LogLevel level, std::string_view message) {
     LogState& state = State();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace Engine {
@@ -15,7 +16,10 @@ public:
     static void Info(std::string_view message) { Write(LogLevel::Info, message); }
     static void Warning(std::string_view message) { Write(LogLevel::Warning, message); }
     static void Error(std::string_view message) { Write(LogLevel::Error, message); }
+    // Writes one line: control characters are escaped (\n, \r, \t, else \xNN).
     static void Write(LogLevel level, std::string_view message);
+    // The text with its control characters escaped as Write writes them.
+    static std::string EscapeControls(std::string_view text);
     // A warning that the person at the machine must see (a feature the run goes without): written
     // even while the log is switched off or filtered above warnings.
     static void Notice(std::string_view message);

@@ -1,5 +1,6 @@
 #include "engine/render/RenderTemplateTypes.h"
 
+#include "engine/assets/TemplateFields.h"
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/render/Material.h"
 #include "engine/render/SpriteAtlas.h"
@@ -21,7 +22,7 @@ bool ReadEnum(const nlohmann::json& settings, const char* key,
             return true;
         }
     }
-    return false;
+    return TemplateFields::Refuse(key);
 }
 
 }  // namespace
@@ -153,7 +154,8 @@ bool RenderTemplateTypes::LoadCamera(Camera& camera, const nlohmann::json& setti
                           {"depth", static_cast<int>(CameraClearFlags::Depth)},
                           {"nothing", static_cast<int>(CameraClearFlags::Nothing)}},
                          flags) &&
-                (!settings.contains("cullingMask") || ReadCullingMask(settings["cullingMask"], mask));
+                (!settings.contains("cullingMask") || ReadCullingMask(settings["cullingMask"], mask) ||
+                 TemplateFields::Refuse("cullingMask"));
     if (!read || size <= 0.0f) {
         return false;
     }

@@ -1,5 +1,7 @@
 #include "engine/render/TemplateSettings.h"
 
+#include "engine/assets/TemplateFields.h"
+
 namespace Engine {
 
 bool TemplateSettings::Read(const nlohmann::json& settings, const char* key, float& out) {
@@ -7,7 +9,7 @@ bool TemplateSettings::Read(const nlohmann::json& settings, const char* key, flo
         return true;
     }
     if (!settings[key].is_number()) {
-        return false;
+        return TemplateFields::Refuse(key);
     }
     out = settings[key].get<float>();
     return true;
@@ -18,7 +20,7 @@ bool TemplateSettings::Read(const nlohmann::json& settings, const char* key, int
         return true;
     }
     if (!settings[key].is_number_integer()) {
-        return false;
+        return TemplateFields::Refuse(key);
     }
     out = settings[key].get<int>();
     return true;
@@ -29,7 +31,7 @@ bool TemplateSettings::Read(const nlohmann::json& settings, const char* key, std
         return true;
     }
     if (!settings[key].is_string()) {
-        return false;
+        return TemplateFields::Refuse(key);
     }
     out = settings[key].get<std::string>();
     return true;

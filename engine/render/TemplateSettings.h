@@ -4,12 +4,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/TemplateFields.h"
 #include "engine/assets/TemplateValues.h"
 
 namespace Engine {
 
 // Optional fields of a component's template settings: a missing key leaves the value as it is;
-// a key of the wrong shape is an error.
+// a key of the wrong shape is an error, recorded as refused for the template's error.
 class TemplateSettings {
 public:
     // Any number.
@@ -21,7 +22,8 @@ public:
     // [x, y], [x, y, z] or [r, g, b(, a)] as TemplateValues reads them.
     template <class T>
     static bool ReadValue(const nlohmann::json& settings, const char* key, T& out) {
-        return !settings.contains(key) || TemplateValues::Read(settings[key], out);
+        return !settings.contains(key) || TemplateValues::Read(settings[key], out) ||
+               TemplateFields::Refuse(key);
     }
 };
 

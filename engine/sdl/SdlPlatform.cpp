@@ -7,6 +7,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
 #include "engine/sdl/GlContext.h"
+#include "engine/sdl/QuitSignals.h"
 
 namespace Engine {
 
@@ -64,6 +65,7 @@ KeyCode ToKeyCode(SDL_Keycode key) {
 }  // namespace
 
 std::unique_ptr<SdlPlatform> SdlPlatform::Create(const std::string& title, int width, int height) {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::Error(std::string("SdlPlatform: SDL cannot start: ") + SDL_GetError());
         return nullptr;
@@ -84,16 +86,21 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const std::string& title, int w
         SDL_Quit();
         return nullptr;
     }
+    QuitSignals::Catch();
     return std::unique_ptr<SdlPlatform>(new SdlPlatform(window));
 }
 
 SdlPlatform::~SdlPlatform() {
+    QuitSignals::Release();
     SDL_DestroyWindow(m_Window);
     m_WindowWatch.reset();
     SDL_Quit();
 }
 
 void SdlPlatform::PumpEvents(Runtime& runtime) {
+    if (QuitSignals::TakeCaught()) {
+        runtime.RequestQuit();  // SIGINT or SIGTERM: the run ends as if its window was closed
+    }
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
         if (event.type == SDL_QUIT) {

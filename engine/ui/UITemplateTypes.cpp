@@ -59,13 +59,14 @@ bool ReadPadding(const Json& settings, LayoutGroup& group) {
     const Json& value = settings["padding"];
     if (!value.is_array() || value.size() != 4 ||
         !std::all_of(value.begin(), value.end(), [](const Json& v) { return v.is_number_integer(); })) {
-        return false;
+        return TemplateFields::Refuse("padding");
     }
     group.SetPadding({value[0].get<int>(), value[1].get<int>(), value[2].get<int>(), value[3].get<int>()});
     return true;
 }
 
 bool LoadRect(RectTransform& rect, const Json& block, std::string& error) {
+    TemplateFields::RefusedKey().clear();
     Vector2 anchorMin = rect.GetAnchorMin(), anchorMax = rect.GetAnchorMax();
     bool ok = Field<Vector2>(block, "anchorMin", [&](Vector2 v) { anchorMin = v; }) &&
               Field<Vector2>(block, "anchorMax", [&](Vector2 v) { anchorMax = v; }) &&
@@ -74,7 +75,7 @@ bool LoadRect(RectTransform& rect, const Json& block, std::string& error) {
     rect.SetAnchors(anchorMin, anchorMax);
     ok = ok && Field<Vector2>(block, "anchoredPosition", [&](Vector2 v) { rect.SetAnchoredPosition(v); });
     if (!ok) {
-        error = "a rect value has the wrong shape";
+        error = "the rect value \"" + TemplateFields::RefusedKey() + "\" has the wrong shape";
     }
     return ok;
 }
@@ -247,7 +248,7 @@ void UITemplateTypes::RegisterGraphics() {
                 const Json& uv = s["uvRect"];
                 if (!uv.is_array() || uv.size() != 4 ||
                     !std::all_of(uv.begin(), uv.end(), [](const Json& v) { return v.is_number(); })) {
-                    return false;
+                    return TemplateFields::Refuse("uvRect");
                 }
                 raw.SetUVRect(
                     {uv[0].get<float>(), uv[1].get<float>(), uv[2].get<float>(), uv[3].get<float>()});

@@ -59,9 +59,19 @@ BaseWindow* BaseUIManager<T>::Base_ShowWindow(const WindowClass& windowClass, bo
         return window;
     }
     Engine::Ref<BaseWindow> ref(window);
+    const std::uint64_t step = window->StepSerial() + 1;
+    // Shown before its first hook, so that every hook (and an enter animation that ends at once)
+    // finds it shown and may hide it.
+    AddShownWindow(window);
     window->BeforeShow(showData);
+    if (!ref || Overtaken(ref, step)) {
+        return ref.Get();
+    }
     window->GetSceneObject()->SetActive(true);
     window->_Internal_OnShow(showData);
+    if (!ref || Overtaken(ref, step)) {
+        return ref.Get();
+    }
     auto* animation = animate ? dynamic_cast<IWindowAnimation*>(window) : nullptr;
     if (animation != nullptr) {
         animation->EnterAnimation(showData, [ref, showData, onComplete] {
@@ -72,16 +82,17 @@ BaseWindow* BaseUIManager<T>::Base_ShowWindow(const WindowClass& windowClass, bo
                 onComplete();
             }
         });
-    }
-    AddShownWindow(window);
-    if (animation == nullptr) {
+    } else {
         window->AfterShow(showData);
     }
     MarkTopWindowDirty();
     if (animation == nullptr && onComplete) {
         onComplete();
     }
-    onWindowShowImmediate.Invoke(window);
+    // A window hidden again meanwhile has had its hide event.
+    if (ref && !Overtaken(ref, step)) {
+        onWindowShowImmediate.Invoke(window);
+    }
     return ref.Get();
 }
 
@@ -94,27 +105,32 @@ void BaseUIManager<T>::Base_HideWindow(const std::type_info& type, bool animate,
         return;
     }
     Engine::Ref<BaseWindow> ref(window);
-    window->BeforeHide(hideData);
-    Erase(m_ShownWindowsDic, id);
+    const std::uint64_t step = window->StepSerial() + 1;
+    if (!BeginHide(id, ref, hideData)) {
+        return;
+    }
     auto* animation = animate ? dynamic_cast<IWindowAnimation*>(window) : nullptr;
     if (animation != nullptr) {
-        Engine::Ref<T> self(static_cast<T*>(this));
-        animation->ExitAnimation(hideData, [self, id, ref, hideData, onComplete] {
+        animation->ExitAnimation(hideData, [ref, step, hideData, onComplete] {
             // Shown again during the exit animation: the hide is over.
-            if (self && self->_IsWindowShown(id)) {
+            if (Overtaken(ref, step)) {
                 return;
             }
-            FinishHide(ref, hideData);
-            if (onComplete) {
+            FinishHide(ref, hideData, step);
+            if (onComplete && !Overtaken(ref, step)) {
                 onComplete();
             }
         });
     } else {
-        FinishHide(ref, hideData);
+        FinishHide(ref, hideData, step);
     }
     MarkTopWindowDirty();
-    if (animation == nullptr && onComplete) {
+    if (animation == nullptr && onComplete && !Overtaken(ref, step)) {
         onComplete();
+    }
+    // A window shown again meanwhile keeps its show and has had its show event.
+    if (Overtaken(ref, step)) {
+        return;
     }
     onWindowHideImmediate.Invoke(window);
     CEventManager::Instance()->DispatchEvent(CEventType::RequestPopManagerCheckImmediately);
@@ -122,21 +138,23 @@ void BaseUIManager<T>::Base_HideWindow(const std::type_info& type, bool animate,
 
 template <class T>
 void BaseUIManager<T>::Base_HideAllWindow(bool includeFixed) {
-    (void)includeFixed;
     if (m_ShownWindowsDic.empty()) {
         return;
     }
     const WindowList shown = m_ShownWindowsDic;
     for (const auto& [id, ref] : shown) {
-        if (BaseWindow* window = ref.Get()) {
-            window->BeforeHide(nullptr);
-            window->_Internal_OnHide(nullptr);
-            window->GetSceneObject()->SetActive(false);
-            window->AfterHide(nullptr);
+        const Engine::Ref<BaseWindow>* current = Find(m_ShownWindowsDic, id);
+        if (current == nullptr || current->Get() != ref.Get()) {
+            continue;  // hidden, or shown anew, by the hooks of an earlier window
         }
-    }
-    for (const auto& [id, ref] : shown) {
-        Erase(m_ShownWindowsDic, id);
+        if (!ref) {
+            Erase(m_ShownWindowsDic, id);
+        } else if (includeFixed || ref->WindowProperty().windowType != UIWindowType::Fixed) {
+            const std::uint64_t step = ref->StepSerial() + 1;
+            if (BeginHide(id, ref, nullptr)) {
+                FinishHide(ref, nullptr, step);
+            }
+        }
     }
     MarkTopWindowDirty();
 }
@@ -231,7 +249,8 @@ BaseWindow* BaseUIManager<T>::Base_GetCurrentTopWindow() {
     BaseWindow* top = nullptr;
     for (const auto& [id, ref] : m_ShownWindowsDic) {
         BaseWindow* window = ref.Get();
-        if (window == nullptr || !window->WindowProperty().allowBecomeTopWindow) {
+        // A window in its before-show step is not on top yet.
+        if (window == nullptr || !window->IsShown() || !window->WindowProperty().allowBecomeTopWindow) {
             continue;
         }
         if (top == nullptr || window->MinPanelDepth() > top->MinPanelDepth()) {
@@ -290,6 +309,7 @@ void BaseUIManager<T>::AddShownWindow(BaseWindow* window) {
         return;
     }
     m_ShownWindowsDic.emplace_back(id, window);
+    MarkTopWindowDirty();
 }
 
 template <class T>
@@ -413,11 +433,25 @@ void BaseUIManager<T>::MarkTopWindowDirty() {
 }
 
 template <class T>
-void BaseUIManager<T>::FinishHide(Engine::Ref<BaseWindow> window, const UIWindowContextPtr& hideData) {
+bool BaseUIManager<T>::BeginHide(WindowId id, const Engine::Ref<BaseWindow>& window,
+                                 const UIWindowContextPtr& hideData) {
+    const std::uint64_t step = window->StepSerial() + 1;
+    Erase(m_ShownWindowsDic, id);
+    MarkTopWindowDirty();
+    window->BeforeHide(hideData);
+    return !Overtaken(window, step);
+}
+
+template <class T>
+void BaseUIManager<T>::FinishHide(const Engine::Ref<BaseWindow>& window, const UIWindowContextPtr& hideData,
+                                  std::uint64_t step) {
     if (!window) {
         return;
     }
     window->_Internal_OnHide(hideData);
+    if (Overtaken(window, step)) {
+        return;  // shown again by a hook: it stays active
+    }
     window->GetSceneObject()->SetActive(false);
     window->AfterHide(hideData);
 }

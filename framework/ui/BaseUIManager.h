@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -22,7 +23,10 @@ namespace KavoFramWork {
 // The generic base of the window manager T: one window per class, created from its template on
 // first use; the show and hide steps in their fixed order; a depth inside the layer for each
 // shown window; background masks; the top window and its back key; three window events. Windows
-// are keyed by class. Main thread only.
+// are keyed by class. A window counts as shown from the start of its show until the start of its
+// hide, so that its hooks see it so; a hook that shows or hides its own window takes over from the
+// show or hide running, which then stops after that step (an enter animation's end still runs
+// the after-show step and the completion). Main thread only.
 template <class T>
 class BaseUIManager : public SceneSingleton<T> {
 public:
@@ -87,9 +91,17 @@ private:
     void AdjustWindowDepth(BaseWindow* window);
     void AddColliderBgForWindow(BaseWindow* window);
     void MarkTopWindowDirty();
+    // Whether the window's show or hide with that step number was overtaken by another one.
+    static bool Overtaken(const Engine::Ref<BaseWindow>& window, std::uint64_t step) {
+        return window && window->StepSerial() != step;
+    }
+    // The hide's first steps: out of the shown set, then before-hide; false when a hook of that
+    // step showed the window again, which then ends this hide.
+    bool BeginHide(WindowId id, const Engine::Ref<BaseWindow>& window, const UIWindowContextPtr& hideData);
     // The hide's last steps (at once, or when the exit animation ends): hide hooks, deactivate,
-    // after-hide.
-    static void FinishHide(Engine::Ref<BaseWindow> window, const UIWindowContextPtr& hideData);
+    // after-hide; a hook that shows the window again ends them after its step.
+    static void FinishHide(const Engine::Ref<BaseWindow>& window, const UIWindowContextPtr& hideData,
+                           std::uint64_t step);
 
     WindowList m_AllWindowsDic;
     WindowList m_ShownWindowsDic;

@@ -33,10 +33,13 @@ void BaseWindow::InitEnd() {
 }
 
 void BaseWindow::BeforeShow(const UIWindowContextPtr& showData) {
+    const std::uint64_t step = ++m_StepSerial;
     OnBeforeShow(showData);
     ForEachListener([&](IWindowListener& listener) { listener.OnWindowBeforeShow(showData); });
-    m_isShown = true;
-    m_IsLock = true;
+    if (step == m_StepSerial) {  // else a hook showed or hid the window itself meanwhile
+        m_isShown = true;
+        m_IsLock = true;
+    }
 }
 
 void BaseWindow::_Internal_OnShow(const UIWindowContextPtr& showData) {
@@ -51,9 +54,12 @@ void BaseWindow::AfterShow(const UIWindowContextPtr& showData) {
 }
 
 void BaseWindow::BeforeHide(const UIWindowContextPtr& hideData) {
+    const std::uint64_t step = ++m_StepSerial;
     OnBeforeHide(hideData);
     ForEachListener([&](IWindowListener& listener) { listener.OnWindowBeforeHide(hideData); });
-    m_IsLock = true;
+    if (step == m_StepSerial) {
+        m_IsLock = true;
+    }
 }
 
 void BaseWindow::_Internal_OnHide(const UIWindowContextPtr& hideData) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <concepts>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -33,6 +34,10 @@ public:
     void SetMinPanelDepth(int depth) { m_MinPanelDepth = depth; }
     // Whether a field bound at init was missing from the template.
     bool HasBindFailure() const { return m_BindFailed; }
+    // The number of show and hide steps begun (each BeforeShow and BeforeHide counts one): a show
+    // or hide whose own number is no longer the latest was overtaken by another one of this window,
+    // started from one of its hooks.
+    std::uint64_t StepSerial() const { return m_StepSerial; }
 
     // Steps run by the window manager.
     void Init();
@@ -115,6 +120,7 @@ private:
     std::vector<ListenerEntry> m_WindowListenerList;
     int m_MinPanelDepth = 0;
     bool m_BindFailed = false;
+    std::uint64_t m_StepSerial = 0;
 };
 
 template <class T>

@@ -117,12 +117,12 @@ bool LoadStrings(const Json& s, const char* key, std::optional<std::vector<std::
         return true;
     }
     if (!s[key].is_array()) {
-        return false;
+        return Engine::TemplateFields::Refuse(key);
     }
     std::vector<std::string> values;
     for (const Json& value : s[key]) {
         if (!value.is_string()) {
-            return false;
+            return Engine::TemplateFields::Refuse(key);
         }
         values.push_back(value.get<std::string>());
     }

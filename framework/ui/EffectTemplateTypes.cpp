@@ -48,15 +48,18 @@ bool LoadSkins(const Json& s, std::vector<Info>& list, Read read) {
         return true;
     }
     if (!s["skins"].is_array()) {
-        return false;
+        return Engine::TemplateFields::Refuse("skins");
     }
     for (const Json& entry : s["skins"]) {
         Info info;
         if (!entry.is_object() || !entry.contains("skin") || !entry["skin"].is_number_integer()) {
-            return false;
+            return Engine::TemplateFields::Refuse("skins");
         }
         int skin = entry["skin"].get<int>();
-        if (skin < 0 || skin > 5 || !read(entry, info)) {
+        if (skin < 0 || skin > 5) {
+            return Engine::TemplateFields::Refuse("skin");
+        }
+        if (!read(entry, info)) {
             return false;
         }
         info.skinType = static_cast<UISkinType>(skin);

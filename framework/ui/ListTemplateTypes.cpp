@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "engine/assets/TemplateValues.h"
+#include "engine/assets/TemplateFields.h"
 #include "framework/ui/EmptyImage.h"
 #include "framework/ui/GalleryScrollView.h"
 #include "framework/ui/GridView.h"
@@ -17,34 +17,8 @@ namespace KavoFramWork {
 
 namespace {
 
+using Engine::TemplateFields::Field;
 using Json = nlohmann::json;
-
-// Calls set with the key's value when present; false when it has the wrong shape.
-template <class T>
-bool Field(const Json& settings, const char* key, const std::function<void(T)>& set) {
-    if (!settings.contains(key)) {
-        return true;
-    }
-    const Json& value = settings[key];
-    if constexpr (std::is_same_v<T, bool>) {
-        if (!value.is_boolean()) {
-            return false;
-        }
-        set(value.get<bool>());
-    } else if constexpr (std::is_same_v<T, Engine::Vector2>) {
-        Engine::Vector2 parsed;
-        if (!Engine::TemplateValues::Read(value, parsed)) {
-            return false;
-        }
-        set(parsed);
-    } else {
-        if (!value.is_number()) {
-            return false;
-        }
-        set(value.get<T>());
-    }
-    return true;
-}
 
 // The settings and the cloner of the engine component the list component derives from.
 bool LoadAs(const char* baseType, Engine::Component& component, const Json& settings,
@@ -86,7 +60,7 @@ bool ReadPadding(const Json& settings, ScrollView& view) {
     const Json& value = settings["padding"];
     if (!value.is_array() || value.size() != 4 ||
         !std::all_of(value.begin(), value.end(), [](const Json& v) { return v.is_number_integer(); })) {
-        return false;
+        return Engine::TemplateFields::Refuse("padding");
     }
     view.SetPadding({value[0].get<int>(), value[1].get<int>(), value[2].get<int>(), value[3].get<int>()});
     return true;
@@ -144,12 +118,12 @@ bool LoadRows(const Json& settings, VerticalScrollRect& list, Engine::TemplateCo
         return true;
     }
     if (!settings["rows"].is_array()) {
-        return false;
+        return Engine::TemplateFields::Refuse("rows");
     }
     Engine::Ref<VerticalScrollRect> ref(&list);
     for (const Json& row : settings["rows"]) {
         if (!row.is_object() || !row.contains("name") || !row["name"].is_string()) {
-            return false;
+            return Engine::TemplateFields::Refuse("rows");
         }
         std::size_t slot = list.pairList().size();
         list.AddPair(row["name"].get<std::string>(), nullptr);
@@ -198,11 +172,7 @@ void RegisterScrollViews() {
     RegisterView<GridView>(
         "GridView",
         [](GridView& view, const Json& s) {
-            if (s.contains("straightCount") && !s["straightCount"].is_number_integer()) {
-                return false;
-            }
-            view.straightCount = s.value("straightCount", view.straightCount);
-            return true;
+            return Field<int>(s, "straightCount", [&](int v) { view.straightCount = v; });
         },
         [](const GridView& source, GridView& copy) { copy.straightCount = source.straightCount; });
 }

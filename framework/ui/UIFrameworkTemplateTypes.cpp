@@ -4,6 +4,7 @@
 
 #include "engine/assets/CloneContext.h"
 #include "engine/assets/TemplateContext.h"
+#include "engine/assets/TemplateFields.h"
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/ui/UITemplateTypes.h"
 #include "framework/ui/CircleImage.h"
@@ -17,6 +18,8 @@
 
 namespace KavoFramWork {
 
+using Engine::TemplateFields::Field;
+
 template <class T>
 void UIFrameworkTemplateTypes::RegisterPlain(const char* name) {
     Engine::TemplateRegistry::RegisterComponent<T>(
@@ -28,14 +31,7 @@ void UIFrameworkTemplateTypes::Register() {
     Engine::TemplateRegistry::RegisterComponent<UICamera>(
         "UICamera",
         [](UICamera& camera, const nlohmann::json& settings, Engine::TemplateContext&) {
-            if (!settings.contains("usePostprocessRT")) {
-                return true;
-            }
-            if (!settings["usePostprocessRT"].is_boolean()) {
-                return false;
-            }
-            camera.SetUsePostprocessRT(settings["usePostprocessRT"].get<bool>());
-            return true;
+            return Field<bool>(settings, "usePostprocessRT", [&](bool v) { camera.SetUsePostprocessRT(v); });
         },
         [](const UICamera& source, UICamera& copy, Engine::CloneContext&) {
             copy.SetUsePostprocessRT(source.usePostprocessRT());
@@ -43,12 +39,9 @@ void UIFrameworkTemplateTypes::Register() {
     Engine::TemplateRegistry::RegisterComponent<GuideMask>(
         "GuideMask",
         [](GuideMask& mask, const nlohmann::json& settings, Engine::TemplateContext& context) {
-            if (!Engine::UITemplateTypes::LoadGraphicSettings(mask, settings, context)) {
-                return false;
-            }
-            mask.rayStop = settings.value("rayStop", true);
-            mask.sendClickMessage = settings.value("sendClickMessage", true);
-            return true;
+            return Engine::UITemplateTypes::LoadGraphicSettings(mask, settings, context) &&
+                   Field<bool>(settings, "rayStop", [&](bool v) { mask.rayStop = v; }) &&
+                   Field<bool>(settings, "sendClickMessage", [&](bool v) { mask.sendClickMessage = v; });
         },
         [](const GuideMask& source, GuideMask& copy, Engine::CloneContext&) {
             Engine::UITemplateTypes::CloneGraphicSettings(source, copy);
@@ -58,10 +51,10 @@ void UIFrameworkTemplateTypes::Register() {
     Engine::TemplateRegistry::RegisterComponent<CircleImage>(
         "CircleImage",
         [](CircleImage& circle, const nlohmann::json& settings, Engine::TemplateContext&) {
-            circle.SetRadius(settings.value("radius", circle.radius()));
-            circle.SetSmooth(settings.value("smooth", circle.smooth()));
-            circle.SetInversion(settings.value("inversion", false));
-            return true;
+            circle.SetInversion(false);
+            return Field<float>(settings, "radius", [&](float v) { circle.SetRadius(v); }) &&
+                   Field<float>(settings, "smooth", [&](float v) { circle.SetSmooth(v); }) &&
+                   Field<bool>(settings, "inversion", [&](bool v) { circle.SetInversion(v); });
         },
         [](const CircleImage& source, CircleImage& copy, Engine::CloneContext&) {
             copy.SetRadius(source.radius());

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/TemplateContext.h"
+#include "engine/assets/TemplateFields.h"
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/assets/TemplateValues.h"
 #include "engine/assets/TextAsset.h"
@@ -88,20 +89,31 @@ bool LoadCamera(PelkoCamera& camera, const json& settings, TemplateContext&) {
            TemplateSettings::Read(settings, "scaleSpeed", camera.scaleSpeed);
 }
 
+// The background list: each entry an object whose fields keep their defaults when missing.
 bool ReadConfigs(const json& list, std::vector<UI::PelkoBgConfig>& configs) {
+    using Engine::TemplateFields::Field;
     if (!list.is_array()) {
-        return false;
+        return Engine::TemplateFields::Refuse("configs");
     }
     for (const json& entry : list) {
+        if (!entry.is_object()) {
+            return Engine::TemplateFields::Refuse("configs");
+        }
         UI::PelkoBgConfig config;
-        config.index = entry.value("index", 0);
-        config.pureColor = entry.value("pureColor", true);
-        config.ColorStr = entry.value("ColorStr", "");
-        config.TextureName = entry.value("TextureName", "");
-        config.ratio = entry.value("ratio", 1.0f);
-        config.innerBgColorStr = entry.value("innerBgColorStr", "");
-        config.innerBgAlpha = entry.value("innerBgAlpha", 1.0f);
-        config.SkinId = entry.value("SkinId", 0);
+        const bool read =
+            Field<int>(entry, "index", [&](int v) { config.index = v; }) &&
+            Field<bool>(entry, "pureColor", [&](bool v) { config.pureColor = v; }) &&
+            Field<std::string>(entry, "ColorStr", [&](std::string v) { config.ColorStr = std::move(v); }) &&
+            Field<std::string>(entry, "TextureName",
+                               [&](std::string v) { config.TextureName = std::move(v); }) &&
+            Field<float>(entry, "ratio", [&](float v) { config.ratio = v; }) &&
+            Field<std::string>(entry, "innerBgColorStr",
+                               [&](std::string v) { config.innerBgColorStr = std::move(v); }) &&
+            Field<float>(entry, "innerBgAlpha", [&](float v) { config.innerBgAlpha = v; }) &&
+            Field<int>(entry, "SkinId", [&](int v) { config.SkinId = v; });
+        if (!read) {
+            return false;
+        }
         configs.push_back(config);
     }
     return true;

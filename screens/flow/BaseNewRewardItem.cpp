@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/assets/TemplateFields.h"
 #include "engine/assets/TemplateRegistry.h"
 #include "framework/ui/LocalizationAgent.h"
 
@@ -21,12 +22,11 @@ void RegisterBaseNewRewardItem() {
     Engine::TemplateRegistry::RegisterComponent<BaseNewRewardItem>(
         "BaseNewRewardItem",
         [](BaseNewRewardItem& item, const nlohmann::json& settings, Engine::TemplateContext&) {
-            const std::string type = settings.value("itemType", std::string("Gem"));
-            if (type != "Gem" && type != "Hint") {
-                return false;
-            }
-            item.itemType = type == "Hint" ? KestinGame::PropType::Hint : KestinGame::PropType::Gem;
-            return true;
+            item.itemType = KestinGame::PropType::Gem;
+            return Engine::TemplateFields::Enum<KestinGame::PropType>(
+                settings, "itemType",
+                {{"Gem", KestinGame::PropType::Gem}, {"Hint", KestinGame::PropType::Hint}},
+                [&](KestinGame::PropType type) { item.itemType = type; });
         },
         [](const BaseNewRewardItem& from, BaseNewRewardItem& to, Engine::CloneContext&) {
             to.itemType = from.itemType;

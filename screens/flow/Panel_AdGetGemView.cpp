@@ -27,11 +27,17 @@ void Panel_AdGetGemView::ShowView() {
 }
 
 void Panel_AdGetGemView::ShowViewWithinDailyLimit() {
-    if (DataHelper::GetAdGetGemRemainCount() <= 0) {
-        PanelView_CommonTipView::ShowView(kDailyLimitKey, {}, PanelView_CommonTipView::kDefaultShowTime);
-        return;
+    if (!TipIfDailyLimitReached()) {
+        ShowView();
     }
-    ShowView();
+}
+
+bool Panel_AdGetGemView::TipIfDailyLimitReached() {
+    if (DataHelper::GetAdGetGemRemainCount() > 0) {
+        return false;
+    }
+    PanelView_CommonTipView::ShowView(kDailyLimitKey, {}, PanelView_CommonTipView::kDefaultShowTime);
+    return true;
 }
 
 void Panel_AdGetGemView::HideView(bool ani) {
@@ -88,6 +94,9 @@ void Panel_AdGetGemView::OnVideoStatus(const std::shared_ptr<KestinGame::AdVideo
 }
 
 void Panel_AdGetGemView::OnAdBtnClick() {
+    if (TipIfDailyLimitReached()) {
+        return;
+    }
     Engine::Ref<Panel_AdGetGemView> self(this);
     SDK::GameADManager::Instance()->PlayRV([self](bool rewarded) {
         if (self) {
@@ -103,9 +112,10 @@ void Panel_AdGetGemView::OnVideoClosed(bool rewarded) {
                                           PanelView_CommonTipView::kDefaultShowTime);
         return;
     }
-    if (DataHelper::AddPropCount(KestinGame::PropType::Gem, kRewardGems, QD::PropChangedReason::WatchVideo,
-                                 true, false)) {
-        DataHelper::ReduceWatchAdToGetGemCount();
+    // The day's reward is used first: a video beyond the daily count grants nothing.
+    if (DataHelper::ReduceWatchAdToGetGemCount()) {
+        DataHelper::AddPropCount(KestinGame::PropType::Gem, kRewardGems, QD::PropChangedReason::WatchVideo,
+                                 true, false);
     }
     HideView(false);
 }

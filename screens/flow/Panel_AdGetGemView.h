@@ -14,9 +14,10 @@
 namespace PelkoParade::UI {
 
 // The bottom popup that offers 10 gems for one rewarded video; its number shows how many such
-// rewards are left today. The gems come only with an earned reward, which also uses up one of
-// the day's rewards, and the window then closes; a video closed before its end says that no
-// reward was earned and leaves the window open.
+// rewards are left today. The gems come only with an earned reward while the day's count allows
+// one, which it uses up, and the window then closes; with none left the video button only shows
+// the daily-limit toast; a video closed before its end says that no reward was earned and leaves
+// the window open.
 class Panel_AdGetGemView final : public KavoFramWork::BaseWindow, public KavoFramWork::IWindowAnimation {
 public:
     static constexpr int kRewardGems = 10;
@@ -47,6 +48,8 @@ protected:
     void OnAndroidBackDown() override { OnCloseBtnClick(); }
 
 private:
+    // Shows the toast "Daily limit exceeded" when no reward is left today; whether it did.
+    static bool TipIfDailyLimitReached();
     void OnCloseBtnClick();
     void OnVideoStatus(const std::shared_ptr<KestinGame::AdVideoUIStatusChangedArgs>& args);
     void OnVideoClosed(bool rewarded);

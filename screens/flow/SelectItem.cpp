@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/manager/DataHelper.h"
+#include "engine/assets/TemplateFields.h"
 #include "engine/assets/TemplateRegistry.h"
 #include "screens/flow/UIChild.h"
 
@@ -57,9 +58,12 @@ void RegisterSelectItem() {
     Engine::TemplateRegistry::RegisterComponent<SelectItem>(
         "SelectItem",
         [](SelectItem& item, const nlohmann::json& settings, Engine::TemplateContext&) {
-            const int type = settings.value("blocksType", 0);
-            if (type < 0 || type > 5) {
+            int type = 0;
+            if (!Engine::TemplateFields::Field<int>(settings, "blocksType", [&](int v) { type = v; })) {
                 return false;
+            }
+            if (type < 0 || type > 5) {
+                return Engine::TemplateFields::Refuse("blocksType");
             }
             item.blocksType = static_cast<KestinGame::Pelko::PelkoMapSizeType>(type);
             return true;

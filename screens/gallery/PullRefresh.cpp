@@ -4,6 +4,7 @@
 
 #include "engine/assets/CloneContext.h"
 #include "engine/assets/TemplateContext.h"
+#include "engine/assets/TemplateFields.h"
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/routine/YieldInstruction.h"
 #include "engine/ui/UITweens.h"
@@ -175,25 +176,11 @@ namespace {
 using Json = nlohmann::json;
 
 bool ReadNumber(const Json& settings, const char* key, float& field) {
-    if (!settings.contains(key)) {
-        return true;
-    }
-    if (!settings[key].is_number()) {
-        return false;
-    }
-    field = settings[key].get<float>();
-    return true;
+    return Engine::TemplateFields::Field<float>(settings, key, [&](float v) { field = v; });
 }
 
 bool ReadFlag(const Json& settings, bool& field) {
-    if (!settings.contains("enable")) {
-        return true;
-    }
-    if (!settings["enable"].is_boolean()) {
-        return false;
-    }
-    field = settings["enable"].get<bool>();
-    return true;
+    return Engine::TemplateFields::Field<bool>(settings, "enable", [&](bool v) { field = v; });
 }
 
 bool ReadPull(const Json& settings, const char* key, PullRefreshSetting& pull,
@@ -203,7 +190,7 @@ bool ReadPull(const Json& settings, const char* key, PullRefreshSetting& pull,
     }
     const Json& value = settings[key];
     if (!value.is_object()) {
-        return false;
+        return Engine::TemplateFields::Refuse(key);
     }
     if (value.contains("tip")) {
         context.ResolveObject(value["tip"], [&pull](Engine::SceneObject* tip) { pull.tip = tip; });
@@ -229,7 +216,8 @@ void RegisterPullRefresh() {
                       ReadPull(s, "pullUp", pull.pullUpSetting, context);
             if (ok && s.contains("tail")) {
                 const Json& tail = s["tail"];
-                ok = tail.is_object() && ReadFlag(tail, pull.tailRefreshSetting.enable) &&
+                ok = (tail.is_object() || Engine::TemplateFields::Refuse("tail")) &&
+                     ReadFlag(tail, pull.tailRefreshSetting.enable) &&
                      ReadNumber(tail, "height", pull.tailRefreshSetting.height) &&
                      ReadNumber(tail, "interval", pull.tailRefreshSetting.interval);
             }

@@ -221,7 +221,7 @@ void SDKManager::OnCheckIsAllowNotificationMessage(const std::optional<std::stri
 
 std::string SDKManager::GetAppVersion() {
     Record("GetAppVersion");
-    return kEditorVersion;
+    return Engine::Application::GetVersion();
 }
 
 void SDKManager::SendEMail(const std::string& target, const std::string& title, const std::string& content) {

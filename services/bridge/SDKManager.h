@@ -27,7 +27,6 @@ public:
     using ShareResult = SDKDefine::ShareResult;
 
     static constexpr const char* kObjectName = "(singleton)SDKManager";
-    static constexpr const char* kEditorVersion = "1.0.0.editor_ver";
     static constexpr int kNoBannerHeight = 200;
     // What the desktop tells the player of a shared picture, above the file's path.
     static constexpr const char* kShareWrittenKey = "Picture written to";
@@ -76,6 +75,7 @@ public:
     virtual bool IsInstallApp(const std::string& packageName);
     virtual void CheckIsAllowNotification(std::function<void(bool)> onResult);
     virtual void OnCheckIsAllowNotificationMessage(const std::optional<std::string>& text);
+    // The app's version text; on the desktop the build's own version.
     virtual std::string GetAppVersion();
     virtual void SendEMail(const std::string& target, const std::string& title, const std::string& content);
     virtual void TurnToRate();

@@ -23,6 +23,7 @@ constexpr float kPayFlagSeconds = 1.0f;
 constexpr float kFailTipSeconds = 2.0f;
 // What the player sees of a failed purchase; the store's own text goes to the log only.
 constexpr const char* kPayFailedKey = "Purchase failed, please try again later.";
+constexpr const char* kNoOrderIdError = "the store's result has no order id";
 
 }  // namespace
 
@@ -133,21 +134,26 @@ void PayManager::OnPayCallBack(const PayResultInfo& result) {
 }
 
 void PayManager::HandleResult(const PayResultInfo& result) {
-    const IapMap* row = result.success ? m_iapMapConfigData.GetIapProductInfo(result.data) : nullptr;
+    // Grants are kept once per order id: a success without one could be replayed without end, so
+    // it is refused as a failure.
+    const bool success = result.success && !result.orderId.empty();
+    const std::string error = success          ? std::string()
+                              : result.success ? std::string(kNoOrderIdError)
+                                               : result.data;
+    const IapMap* row = success ? m_iapMapConfigData.GetIapProductInfo(result.data) : nullptr;
     PayType payType = row ? row->payType : PayType::Unknown;
-    if (result.success && !result.data.empty()) {
+    if (success && !result.data.empty()) {
         if (m_qelData.IsOrderGranted(result.orderId)) {
             Engine::Log::Info("PayManager: the order " + result.orderId + " was granted before");
         } else {
             _PaySuccessWithProductID(result.data, result);
             m_qelData.MarkOrderGranted(result.orderId);
         }
-    } else if (!result.success) {
-        Engine::Log::Warning("PayManager: purchase failed: " + result.pInfo);
+    } else if (!success) {
+        Engine::Log::Warning("PayManager: purchase failed: " + (result.success ? error : result.pInfo));
         ServiceTips::ShowTip(kPayFailedKey, kFailTipSeconds);
     }
-    _CallPayFinish(result.success, result.success ? result.data : std::string(), payType, result.orderId,
-                   result.success ? std::string() : result.data);
+    _CallPayFinish(success, success ? result.data : std::string(), payType, result.orderId, error);
 }
 
 void PayManager::_PaySuccessWithProductID(const std::string& productId, const PayResultInfo& result) {

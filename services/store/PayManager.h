@@ -19,7 +19,8 @@
 namespace KestinGame::QD {
 
 // The store manager: owns the catalogue and the purchase record, keeps the prices a store
-// reported, takes purchase requests and turns a store's results into grants. No store is
+// reported, takes purchase requests and turns a store's results into grants, once per order id (a
+// success without an order id is refused as a failure). No store is
 // connected here: a store (or a test) delivers results through OnPayCallBack and OnPayCanceled.
 // Main thread only.
 class PayManager final : public KavoFramWork::SceneSingleton<PayManager> {

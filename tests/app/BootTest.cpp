@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -9,8 +10,13 @@
 #include "data/globals/PathDefine.h"
 #include "data/manager/DataHelper.h"
 #include "data/manager/DataManager.h"
+#include "data/net/NetParameterCtrl.h"
 #include "data/player/PlayerDataProxy.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Application.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Text.h"
+#include "framework/core/devtools/DevConsoleWindow.h"
 #include "framework/core/devtools/DevOptions.h"
 #include "framework/core/devtools/DevSwitch.h"
 #include "framework/core/events/GameResponse.h"
@@ -21,6 +27,7 @@
 #include "game/jigsaw/core/KGameSettings.h"
 #include "game/jigsaw/events/PelkoResponse.h"
 #include "game/jigsaw/view/PelkoCamera.h"
+#include "screens/flow/Panel_GameSetting.h"
 #include "screens/gallery/NewGalleryWindow.h"
 #include "services/bridge/SDKManager.h"
 #include "tests/app/BootFixture.h"
@@ -127,13 +134,34 @@ TEST_F(BootTest, TheLaunchDrawsAGroupOnceGreetsTheBridgeAndRecordsTheVersions) {
     }
     EXPECT_EQ(greetings,
               (std::vector<std::string>{"{\"GroupId\":" + std::to_string(group) + ",\"IsInitAD\":1}"}));
-    EXPECT_EQ(KavoFramWork::GameVersion::InstallGameVersion(), SDK::SDKManager::kEditorVersion);
-    EXPECT_EQ(KavoFramWork::GameVersion::lastLoginGameVersion(), SDK::SDKManager::kEditorVersion);
+    EXPECT_EQ(KavoFramWork::GameVersion::InstallGameVersion(), Engine::Application::GetVersion());
+    EXPECT_EQ(KavoFramWork::GameVersion::lastLoginGameVersion(), Engine::Application::GetVersion());
 
     RestartGame();
     Launch();
     ASSERT_TRUE(WaitForMainWindow());
     EXPECT_EQ(GlobalData::UserGroupId(), group) << "a stored group is never drawn again";
+}
+
+// The content server and the settings window are given the running build's version, also for a
+// player who first installed an older one.
+TEST_F(BootTest, TheServerAndTheSettingsSeeTheBuildsVersion) {
+    KavoFramWork::GameVersion::SetInstallGameVersion("0.0.1");
+    Launch();
+    ASSERT_TRUE(WaitForMainWindow());
+    EXPECT_EQ(KavoFramWork::GameVersion::InstallGameVersion(), "0.0.1");
+    const auto params = PelkoParade::QD::NetParameterCtrl::Instance()->GetDefaultParam();
+    const auto sent = std::find_if(params.begin(), params.end(),
+                                   [](const auto& param) { return param.first == "app_version"; });
+    ASSERT_NE(sent, params.end());
+    EXPECT_EQ(sent->second, Engine::Application::GetVersion());
+    auto* settings = Manager().ShowWindow<PelkoParade::UI::Panel_GameSetting>(false);
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(settings->GetSceneObject()
+                  ->FindChild("Content/Bottom/Version")
+                  ->GetComponent<Engine::Text>()
+                  ->GetText(),
+              Engine::Application::GetVersion());
 }
 
 TEST_F(BootTest, APauseMarksTheAppAsLeftUntilItResumes) {
@@ -227,6 +255,33 @@ TEST_F(BootTest, TheDeveloperConsoleReachesTheLayersOnlyWithTheSwitch) {
     EXPECT_EQ(KGameSettings::replayMode, KestinGame::Pelko::PelkoReplayMode::EdgeReplay);
     KGameSettings::replayMode = KestinGame::Pelko::PelkoReplayMode::None;
     EXPECT_EQ(links->GetCurrentLanguageName(), "English");
+}
+
+// With the switch on, the console that F12 opens shows its information panels, filled at the end
+// of the game's data load.
+TEST_F(BootTest, TheDeveloperConsoleShowsItsInformationPanels) {
+    GetRuntime().GetSettings().Set(KavoFramWork::DevSwitch::kSetting, "true");
+    Launch();
+    ASSERT_TRUE(WaitForMainWindow());
+    Engine::Input::System().OnKey(Engine::KeyCode::F12, true);
+    Step();
+    Engine::Input::System().OnKey(Engine::KeyCode::F12, false);
+    auto* console = Manager().GetWindow<KavoFramWork::DevConsoleWindow>(false, false);
+    ASSERT_TRUE(StepUntil([&] {
+        console = Manager().GetWindow<KavoFramWork::DevConsoleWindow>(false, false);
+        return console != nullptr && console->IsShown();
+    }));
+    const std::string groupLine = "当前用户分组Id:" + std::to_string(GlobalData::UserGroupId());
+    std::vector<std::string> shown;
+    for (const Engine::Text* text : console->GetSceneObject()->GetComponentsInChildren<Engine::Text>()) {
+        shown.push_back(text->GetText());
+    }
+    EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [&](const std::string& text) {
+        return text.find(groupLine) != std::string::npos;
+    })) << "the base panel";
+    EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [](const std::string& text) {
+        return text.find("当前玩家活跃天数: ") != std::string::npos;
+    })) << "the time panel";
 }
 
 }  // namespace

@@ -121,6 +121,34 @@ TEST_F(UnlockRoadTest, GemsWonInTheAdWindowRedrawTheUnlockWindowAndFlyIntoTheSho
     EXPECT_EQ(unlock->gemPropComp()->numTxt()->GetText(), "35");
 }
 
+// The day's ad rewards end at the count: a reward whose count was used up while its video played
+// grants nothing, and with none left the video button only shows the daily-limit toast.
+TEST_F(UnlockRoadTest, NoAdGemsArePaidBeyondTheDailyCount) {
+    TapLockedPicture(25);
+    while (DataHelper::GetAdGetGemRemainCount() > 1) {
+        ASSERT_TRUE(DataHelper::ReduceWatchAdToGetGemCount());
+    }
+    TapPart<Panel_UnlockPicView>("TopPanel/Gems/Button");
+    StepSeconds(1.2f);
+    ASSERT_TRUE(Shown<Panel_AdGetGemView>());
+    TapPart<Panel_AdGetGemView>("Content/AdButton");
+    ASSERT_NE(ShownAd(), nullptr);
+    ASSERT_TRUE(DataHelper::ReduceWatchAdToGetGemCount()) << "the last reward goes elsewhere meanwhile";
+    FinishAd(true);
+    EXPECT_EQ(DataHelper::GetPropCount(PropType::Gem), 25);
+    EXPECT_EQ(DataHelper::GetAdGetGemRemainCount(), 0);
+    EXPECT_FALSE(Shown<Panel_AdGetGemView>());
+
+    TapPart<Panel_UnlockPicView>("TopPanel/Gems/Button");
+    StepSeconds(1.2f);
+    ASSERT_TRUE(Shown<Panel_AdGetGemView>());
+    TapPart<Panel_AdGetGemView>("Content/AdButton");
+    StepSeconds(0.3f);
+    EXPECT_EQ(ShownAd(), nullptr) << "no video is played for nothing";
+    EXPECT_EQ(ToastText(), "Daily limit exceeded");
+    EXPECT_EQ(DataHelper::GetPropCount(PropType::Gem), 25);
+}
+
 // The player hears why nothing came, and the sheet stays for another try, which then pays.
 TEST_F(UnlockRoadTest, AnAdClosedBeforeItsRewardSaysSoKeepsTheSheetAndGivesNoGems) {
     OpenGallery();

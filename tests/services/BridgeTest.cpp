@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/SceneObject.h"
+#include "engine/platform/Application.h"
 #include "services/bridge/SDKManager.h"
 #include "tests/services/ServicesFixture.h"
 #include "tests/support/LogCapture.h"
@@ -39,7 +40,7 @@ TEST_F(DesktopBridgeTest, TheBridgeIsOneKeptObjectWithTheBaseOnTheDesktop) {
 TEST_F(DesktopBridgeTest, EveryOperationAnswersItsDefaultAndIsRecorded) {
     SDKManager& bridge = Bridge();
     EXPECT_TRUE(bridge.InitSDKManager(SDK::SDKInitInfo{57, 1}));
-    EXPECT_EQ(bridge.GetAppVersion(), "1.0.0.editor_ver");
+    EXPECT_EQ(bridge.GetAppVersion(), Engine::Application::GetVersion()) << "the build's own version";
     EXPECT_FALSE(bridge.IsTablet());
     EXPECT_FALSE(bridge.CheckNotifyPermission());
     EXPECT_FALSE(bridge.IsInstallApp("kavo.games.other"));

@@ -90,6 +90,19 @@ TEST_F(DiskFullPromptTest, AFailureAfterTheGapShowsOnTheNextFrame) {
     EXPECT_EQ(Prompts(), 1);
 }
 
+// The first gap is counted from before the start: a report up to 9 s in shows nothing, one just
+// after shows the prompt.
+TEST_F(DiskFullPromptTest, TheFirstPromptWaitsForTheFirstGap) {
+    FileIOErrorListener& listener = *FileIOErrorListener::Instance();
+    const std::vector<std::pair<float, int>> timeline{{8.9f, 0}, {9.2f, 1}};
+    for (auto [at, prompts] : timeline) {
+        RunFor(at - Now());
+        listener.OnDiskFullErrorMessageReceived();
+        Step();
+        EXPECT_EQ(Prompts(), prompts) << "at " << at << " s";
+    }
+}
+
 // A write that runs out of space on a worker thread (a file-size limit, in a child process so
 // that the limit stays there) reaches the prompt on the main thread through the queue.
 TEST_F(DiskFullPromptTest, AFullDiskOnAWorkerThreadIsPromptedOnTheMainThread) {

@@ -210,6 +210,26 @@ TEST_F(StoreTest, ReplayedOrderGrantsNothingAfterARestart) {
     EXPECT_EQ(Manager().PurchaseRecord().VipLevel(), 2);
 }
 
+// A success without an order id could not be told from its replay: it is refused each time, as a
+// failure the player is told of, also when it waited for the data.
+TEST_F(StoreTest, AResultWithoutAnOrderIdIsRefusedEveryTime) {
+    Manager().OnPayCallBack(Success("sorvin_weekly_subscription", ""));
+    Boot();
+    int gems = DataHelper::GetPropCount(PropType::Gem);
+    Step(3);
+    Manager().OnPayCallBack(Success("sorvin_weekly_subscription", ""));
+    Manager().OnPayCallBack(Success("sorvin_weekly_subscription", ""));
+    EXPECT_EQ(DataHelper::GetPropCount(PropType::Gem), gems);
+    EXPECT_EQ(Manager().PurchaseRecord().VipLevel(), 0);
+    EXPECT_EQ(Manager().PurchaseRecord().GetBoughtIapCount(PayType::Sub), 0);
+    ASSERT_EQ(finishes.size(), 3u);
+    for (const PayFinishArgs& finish : finishes) {
+        EXPECT_EQ(finish.result, PayFinishArgs::PayResult::Failed);
+        EXPECT_EQ(finish.productId, "");
+    }
+    EXPECT_EQ(Tips().shown.size(), 3u);
+}
+
 TEST_F(StoreTest, RestoreGivesBackTheLevelNotTheProps) {
     Boot();
     int gems = DataHelper::GetPropCount(PropType::Gem);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/TemplateFields.h"
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/tween/Sequence.h"
@@ -48,14 +49,8 @@ void RegisterStartupModule() {
     Engine::TemplateRegistry::RegisterComponent<Splash>(
         "Splash",
         [](Splash& splash, const nlohmann::json& settings, Engine::TemplateContext&) {
-            if (!settings.contains("duration")) {
-                return true;
-            }
-            if (!settings["duration"].is_number()) {
-                return false;
-            }
-            splash.duration = settings["duration"].get<float>();
-            return true;
+            return Engine::TemplateFields::Field<float>(settings, "duration",
+                                                        [&](float v) { splash.duration = v; });
         },
         [](const Splash& source, Splash& copy, Engine::CloneContext&) { copy.duration = source.duration; });
 }

@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "data/globals/GlobalData.h"
+#include "data/picture/TempData_DailyPicture.h"
 #include "framework/core/events/GameResponse.h"
 #include "tests/data/support/ContentProxyFixture.h"
+#include "tests/support/LogCapture.h"
 
 namespace ContentDataTests {
 namespace {
@@ -115,6 +117,18 @@ TEST_F(DailyProxyTest, VisibleDatesLieBetweenTheOldestAndNewestPicture) {
     for (const Case& c : cases) {
         EXPECT_EQ(Daily().CheckDailyDataVisible(c.date), c.visible) << c.date.ToText();
     }
+}
+
+// A refresh page whose only picture has no name leaves an empty list: nothing to take its dates
+// from, and no window before it to ask for.
+TEST_F(DailyProxyTest, ARefreshWithoutANamedPictureLeavesAnEmptyList) {
+    auto page = std::make_shared<NetDailyDataProxy::Args>();
+    page->loadType = LoadType::RefreshAll;
+    page->picList.push_back(std::make_shared<TempData_DailyPicture>());
+    TestSupport::LogCapture log;
+    Daily().ApplyPage(page);
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "picName is null"));
+    EXPECT_EQ(NextWindow(), Code::DataIsUnload);
 }
 
 TEST_F(DailyProxyTest, AFailedRefreshRaisesBothEventsWithoutARecordAndKeepsTheList) {

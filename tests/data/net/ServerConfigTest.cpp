@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -10,6 +11,7 @@
 #include "framework/core/kernel/RoutineController.h"
 #include "tests/data/support/ContentDataFixture.h"
 #include "tests/framework/core/SingletonTestAccess.h"
+#include "tests/support/LogCapture.h"
 
 namespace PelkoParade::QD {
 namespace {
@@ -95,16 +97,25 @@ TEST_F(ServerConfigTest, TheRequestRoutineRetriesUntilTheServerAnswers) {
     EXPECT_TRUE(ServerConfigHelper::GetPicClassConfig().has_value());
 }
 
-TEST_F(ServerConfigTest, AfterAFailureTheRoutineWaitsThirtySeconds) {
+// After a failure other than a missing network the next try comes 60 s of game time later: the
+// bad body puts "config" into its cool-down, so each later try fails at once and is counted by its
+// warning.
+TEST_F(ServerConfigTest, AfterAFailureTheRoutineWaitsSixtySeconds) {
     ASSERT_TRUE(StartServer());
     Server().SetHostile({.garbageJson = true});
+    TestSupport::LogCapture log;
+    auto failures = [&log] {
+        return std::count_if(log.Entries().begin(), log.Entries().end(), [](const auto& entry) {
+            return entry.text.find("分组配置请求失败，30秒后重试") != std::string::npos;
+        });
+    };
     KavoFramWork::RoutineController::DoRoutine(ServerConfig::Instance()->Cor_RequestGroupConfig());
-    ASSERT_TRUE(StepUntil([&] { return Server().Bodies("config").size() == 1; }));
+    ASSERT_TRUE(StepUntil([&] { return failures() == 1; }));
     Server().SetHostile({});
-    Step(60 * 25);
-    EXPECT_TRUE(ServerConfig::Instance()->groupConfigNetLoading());
-    Step(60 * 6);
-    // The bad body put "config" into its cool-down: the second try answers without sending.
+    Step(60 * 58);
+    EXPECT_EQ(failures(), 1) << "no second try within the minute";
+    Step(60 * 4);
+    EXPECT_EQ(failures(), 2);
     EXPECT_EQ(Server().Bodies("config").size(), 1u);
     EXPECT_TRUE(ServerConfig::Instance()->groupConfigNetLoading());
 }

@@ -9,6 +9,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"
 #include "engine/assets/TemplateContext.h"
+#include "engine/assets/TemplateFields.h"
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Behaviour.h"
@@ -43,6 +44,12 @@ protected:
 
 // A component without a cloner.
 class Plain : public Component {};
+
+// A component whose one setting is read by the shared field reader.
+class Gauge : public Component {
+public:
+    float level = 0.0f;
+};
 
 bool LoadMarker(Marker& marker, const nlohmann::json& settings, TemplateContext& context) {
     marker.value = settings.value("value", 0);
@@ -83,6 +90,10 @@ protected:
     static void SetUpTestSuite() {
         TemplateRegistry::RegisterComponent<Marker>("Marker", LoadMarker, CloneMarker);
         TemplateRegistry::RegisterComponent<Plain>("Plain", nullptr);
+        TemplateRegistry::RegisterComponent<Gauge>(
+            "Gauge", [](Gauge& gauge, const nlohmann::json& settings, TemplateContext&) {
+                return TemplateFields::Field<float>(settings, "level", [&](float v) { gauge.level = v; });
+            });
     }
     TemplateTest() {
         g_Hooks.clear();
@@ -165,6 +176,10 @@ TEST_F(TemplateTest, BuildErrorsNameTheTemplateAndLeaveNothing) {
         {R"({"components": [{"type": "Nope"}]})", "unknown component type 'Nope'"},
         {R"({"components": [{"type": "Marker", "text": "Texts/none"}]})", "missing asset 'Texts/none'"},
         {R"({"components": [{"type": "Marker", "value": -1}]})", "bad settings of component 'Marker'"},
+        {R"({"components": [{"type": "Gauge", "level": "full"}]})",
+         "bad settings of component 'Gauge' on node 'build5': \"level\" has the wrong type"},
+        // A reader that takes a value unchecked is refused the same way, without ending the run.
+        {R"({"components": [{"type": "Marker", "value": "ten"}]})", "a setting has the wrong type"},
         {R"({"components": [{"type": "Plain", "enabled": false}]})", "\"enabled\""},
         {R"({"transform": {"position": "left"}})", "position"},
         {R"({"children": [{"include": "Prefabs/Button", "components": [{"type": "Marker", "target": "Label"}]}]})",
@@ -198,6 +213,10 @@ TEST_F(TemplateTest, BrokenDocumentsDoNotLoad) {
         {"Bad/children", R"({"children": {"name": "x"}})", "\"children\" must be a list"},
         {"Bad/type", R"({"components": [{"value": 1}]})", "needs a \"type\""},
         {"Bad/active", R"({"children": [{"name": "x", "active": "yes"}]})", "the root/x: \"active\""},
+        {"Bad/childName", R"({"name": "Tile", "children": [{"name": [], "layer": 8}]})",
+         "the root/#0: \"name\" must be a text"},
+        {"Bad/grandchild", R"({"children": [{"name": "a", "children": [{"name": 5}]}]})",
+         "the root/a/#0: \"name\" must be a text"},
         {"Bad/include", R"({"include": "Prefabs/Nothing"})", "missing included template 'Prefabs/Nothing'"},
         {"Bad/cycleA", R"({"children": [{"include": "Bad/cycleB"}]})", "includes itself"},
     };

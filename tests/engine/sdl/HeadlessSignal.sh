@@ -3,6 +3,7 @@
 #   HeadlessSignal.sh PROGRAM DATA_DIR
 set -u
 program=$1 data=$2
+. "$(dirname "$0")/RunSupport.sh"
 rm -rf "$data" && mkdir -p "$data"
 stats="$data/stats.jsonl"
 "$program" --headless --audio off --data-dir "$data/home" --stats "$stats" --stats-interval 1 \
@@ -15,16 +16,5 @@ for _ in $(seq 300); do
   sleep 0.1
 done
 [ -s "$stats" ] || { echo "the run did not start"; cat "$data/out"; kill -9 "$run"; exit 1; }
-kill -TERM "$run"
-for _ in $(seq 100); do
-  kill -0 "$run" 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 "$run" 2>/dev/null; then
-  echo "SIGTERM did not end the run"
-  kill -9 "$run"
-  exit 1
-fi
-wait "$run"
-code=$?
+EndsOnSignal "$run" TERM
 [ "$code" -eq 143 ] || { echo "the run ended with $code, not by SIGTERM"; cat "$data/out"; exit 1; }

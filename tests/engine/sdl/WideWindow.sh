@@ -6,7 +6,8 @@
 set -u
 program=$1 data=$2
 XSERVER_SCREEN=1700x1100x24
-source "$(dirname "$0")/XServer.sh"
+. "$(dirname "$0")/RunSupport.sh"
+OwnXServer
 rm -rf "$data"
 mkdir -p "$data"
 timeout 120 "$program" --data-dir "$data/home" --audio off --window-width 1600 --window-height 1000 \

@@ -5,7 +5,8 @@
 # Exits 77 (skipped) when Xvfb is not installed.
 set -u
 mode=$1 program=$2 title=$3 tool=$4 data=$5
-source "$(dirname "$0")/XServer.sh"
+. "$(dirname "$0")/RunSupport.sh"
+OwnXServer
 # The close request alone must end the run, without SDL turning it into a quit of its own.
 export SDL_QUIT_ON_LAST_WINDOW_CLOSE=0
 timeout 30 "$program" --data-dir "$data" >"$work/out" 2>&1 &

@@ -8,7 +8,8 @@
 set -u
 program=$1 tool=$2 data=$3
 XSERVER_SCREEN=1600x1300x24
-source "$(dirname "$0")/XServer.sh"
+. "$(dirname "$0")/RunSupport.sh"
+OwnXServer
 rm -rf "$data"
 "$tool" sizes Jigsaw 120 >"$work/sizes" 2>&1 &
 watch=$!

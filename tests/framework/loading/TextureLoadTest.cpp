@@ -177,6 +177,42 @@ TEST_F(TextureLoadTest, EveryBadDownloadEndsInOneFailureWithNoFileAndNoRecord) {
     }
 }
 
+// The variants fetched from the CDN are the thumbnail file at its one address: a recovered colour
+// image and the high variant are checked against the thumbnail's MD5 entry, and only where the
+// table has one.
+TEST_F(TextureLoadTest, FetchedVariantsAreCheckedAgainstTheThumbnailEntry) {
+    enum class Entry { Right, Wrong, None };
+    struct Case {
+        const char* id;
+        PicTextureType type;
+        Entry entry;
+        LoadResultType result;
+    };
+    const Case cases[] = {
+        {"low_right", PicTextureType::Paint_Low, Entry::Right, LoadResultType::Success},
+        {"low_wrong", PicTextureType::Paint_Low, Entry::Wrong, LoadResultType::Failed},
+        {"low_none", PicTextureType::Paint_Low, Entry::None, LoadResultType::Success},
+        {"high_right", PicTextureType::NoPaint_High, Entry::Right, LoadResultType::Success},
+        {"high_wrong", PicTextureType::NoPaint_High, Entry::Wrong, LoadResultType::Failed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        AddPicture(c.id);
+        if (c.entry == Entry::Wrong) {
+            source->netThumbMD5[c.id] = "0123456789abcdef0123456789abcdef";
+        } else if (c.entry == Entry::None) {
+            source->netThumbMD5.erase(c.id);
+        }
+        std::vector<Answer> answers;
+        CacheExtension::LoadPicture(NewImage(c.id), c.id, c.type, PicAspectType::Normal,
+                                    PicSourceType::Default, LoadPriority::Normal, true, Collect(answers));
+        ASSERT_TRUE(StepUntil([&] { return !answers.empty(); }));
+        EXPECT_EQ(answers[0].info.loadResultType, c.result);
+        EXPECT_EQ(static_cast<bool>(answers[0].texture), c.result == LoadResultType::Success);
+        EXPECT_EQ(Requests(std::string("thumbs/") + c.id + ".png"), 1);
+    }
+}
+
 TEST_F(TextureLoadTest, ADamagedCachedFileIsFetchedAgain) {
     Bytes bytes = AddPicture("p1");
     source->localThumbMD5["p1"] = source->netThumbMD5["p1"];

@@ -22,7 +22,8 @@ constexpr const char* kPlain = "UI/Prefabs/Test/Plain";
     UIResPath<ClearMaskWindow>(kPlain) && UIResPath<PresetBgWindow>("UI/Prefabs/Test/PresetBg") &&
     UIResPath<NoCanvasWindow>("UI/Prefabs/Test/NoCanvas") && UIResPath<AnimatedWindow>(kPlain) &&
     UIResPath<AnimatedPopup>(kPlain) && UIResPath<KeptWindow>(kPlain) && UIResPath<HidingWindow>(kPlain) &&
-    UIResPath<TutorialPanel>("UI/Prefabs/Test/Guide");
+    UIResPath<TutorialPanel>("UI/Prefabs/Test/Guide") && UIResPath<HookedPlainWindow>(kPlain) &&
+    UIResPath<HookedAnimatedWindow>(kPlain);
 }  // namespace
 
 void HidingWindow::OnBeforeShow(const UIWindowContextPtr& showData) {

@@ -166,6 +166,40 @@ class HidingWindow final : public SimpleWindow<UIWindowType::Normal> {
 protected:
     void OnBeforeShow(const UIWindowContextPtr& showData) override;
 };
+// Writes each show and hide step as "<Class>:<step>" and runs the test's hook once at the step it
+// names: "BeforeShow", "Show", "AfterShow", "BeforeHide", "Hide" or "AfterHide".
+class HookedWindow : public SimpleWindow<UIWindowType::Normal> {
+public:
+    static inline std::string hookStep;
+    static inline std::function<void()> hook;
+
+protected:
+    void OnBeforeShow(const UIWindowContextPtr&) override { Run("BeforeShow"); }
+    void OnShow(const UIWindowContextPtr&) override { Run("Show"); }
+    void OnAfterShow(const UIWindowContextPtr&) override { Run("AfterShow"); }
+    void OnBeforeHide(const UIWindowContextPtr&) override { Run("BeforeHide"); }
+    void OnHide(const UIWindowContextPtr&) override { Run("Hide"); }
+    void OnAfterHide(const UIWindowContextPtr&) override { Run("AfterHide"); }
+
+private:
+    void Run(const std::string& step) {
+        Record(step);
+        if (hook && step == hookStep) {
+            std::function<void()> once = std::move(hook);
+            hook = nullptr;
+            once();
+        }
+    }
+};
+// The same with an enter and an exit animation that end at once.
+class HookedAnimatedWindow final : public HookedWindow, public KavoFramWork::IWindowAnimation {
+public:
+    void EnterAnimation(const UIWindowContextPtr&, std::function<void()> onComplete) override {
+        onComplete();
+    }
+    void ExitAnimation(const UIWindowContextPtr&, std::function<void()> onComplete) override { onComplete(); }
+};
+struct HookedPlainWindow final : HookedWindow {};
 // No template path is declared for it.
 struct NoPathWindow final : SimpleWindow<UIWindowType::Normal> {};
 

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/tween/AnimationCurve.h"
 #include "framework/core/events/CEventManager.h"
+#include "framework/core/kernel/TypeName.h"
 #include "tests/framework/ui/WindowFixture.h"
 #include "tests/support/LogCapture.h"
 
@@ -119,6 +121,82 @@ TEST_F(WindowLifecycleTest, ShowDuringTheExitAnimationCancelsTheDeactivation) {
     EXPECT_FALSE(window->GetSceneObject()->GetActiveSelf());
     EXPECT_EQ(Journal::Count("AnimatedWindow:hidden"), 1);
     EXPECT_EQ(hideDone, 1);
+}
+
+// A hook (or a completion) that hides or shows its own window during a show or a hide takes over:
+// whatever the step, and with or without an animation that ends at once, the window ends in the
+// state the hook asked for, each step runs at most once, it is recorded as shown exactly when it
+// is active, and the last window event tells the same.
+class HookedStepsTest : public WindowLifecycleTest {
+protected:
+    HookedStepsTest() {
+        Manager().AddOnWindowShowImmediate(
+            UIManager::WindowEvent::Handler::From([this](BaseWindow*) { events.push_back("shown"); }));
+        Manager().AddOnWindowHideImmediate(
+            UIManager::WindowEvent::Handler::From([this](BaseWindow*) { events.push_back("hidden"); }));
+    }
+    ~HookedStepsTest() override { HookedWindow::hook = nullptr; }
+
+    struct Case {
+        bool hidePath;     // the hook runs during a hide of the shown window, else during a show
+        const char* step;  // a hook step, or "Complete" for the call's completion
+        bool hookShows;    // the hook shows the window, else it hides it
+    };
+    template <class W>
+    void Run(const Case& c) {
+        const std::string label = std::string(TypeName::Short(typeid(W))) +
+                                  (c.hidePath ? " hide, " : " show, ") + c.step +
+                                  (c.hookShows ? ": show" : ": hide");
+        Manager().HideWindow<W>(false);
+        if (c.hidePath) {
+            Manager().ShowWindow<W>(false);
+        }
+        events.clear();
+        Journal::Clear();
+        std::function<void()> action = c.hookShows
+                                           ? std::function<void()>([] { Manager().ShowWindow<W>(false); })
+                                           : std::function<void()>([] { Manager().HideWindow<W>(false); });
+        const bool onCompletion = std::string(c.step) == "Complete";
+        HookedWindow::hookStep = c.step;
+        HookedWindow::hook = onCompletion ? nullptr : action;
+        std::function<void()> completion = onCompletion ? action : std::function<void()>([] {});
+        if (c.hidePath) {
+            Manager().HideWindow<W>(completion);
+        } else {
+            Manager().ShowWindow<W>(completion);
+        }
+        HookedWindow::hook = nullptr;
+        Step();
+
+        W* window = Manager().GetWindow<W>(false, false);
+        ASSERT_NE(window, nullptr) << label;
+        const bool shown = c.hookShows;
+        EXPECT_EQ(Manager().IsWindowShown<W>(), shown) << label;
+        EXPECT_EQ(window->GetSceneObject()->GetActiveSelf(), shown) << label;
+        EXPECT_EQ(window->IsShown(), shown) << label;
+        EXPECT_FALSE(window->IsLock()) << label;
+        for (const std::string& line : Journal::Lines()) {
+            EXPECT_EQ(Journal::Count(line), 1) << label << ": " << line;
+        }
+        ASSERT_FALSE(events.empty()) << label;
+        EXPECT_EQ(events.back(), shown ? "shown" : "hidden") << label;
+        Manager().HideWindow<W>(false);
+    }
+
+    std::vector<std::string> events;
+};
+
+TEST_F(HookedStepsTest, AHookThatShowsOrHidesItsWindowTakesOver) {
+    const Case cases[] = {
+        {false, "BeforeShow", false}, {false, "Show", false},      {false, "AfterShow", false},
+        {false, "Complete", false},   {false, "BeforeShow", true}, {false, "AfterShow", true},
+        {true, "BeforeHide", true},   {true, "Hide", true},        {true, "AfterHide", true},
+        {true, "Complete", true},     {true, "BeforeHide", false}, {true, "AfterHide", false},
+    };
+    for (const Case& c : cases) {
+        Run<HookedPlainWindow>(c);
+        Run<HookedAnimatedWindow>(c);
+    }
 }
 
 // Close on a window that overrides neither Hide nor Close is an animated hide; a bus payload hides

@@ -62,8 +62,9 @@ TEST_F(WindowManagerTest, IneligibleWindowsNeverBecomeTop) {
     EXPECT_EQ(Manager().GetShownWindowCount(UIWindowType::Normal), 0);
 }
 
-// Hide-all hides windows of every layer, Fixed too, without events or popup checks.
-TEST_F(WindowManagerTest, HideAllHidesFixedWindowsQuietly) {
+// Hide-all hides the windows of every layer, those of the Fixed layer only when asked, without
+// events or popup checks.
+TEST_F(WindowManagerTest, HideAllHidesFixedWindowsOnlyWhenAskedAndQuietly) {
     FixedWindow* fixed = Manager().ShowWindow<FixedWindow>(false);
     NormalA* normal = Manager().ShowWindow<NormalA>(false);
     int events = 0;
@@ -71,11 +72,32 @@ TEST_F(WindowManagerTest, HideAllHidesFixedWindowsQuietly) {
     CEventManager::Instance()->RegistEvent(CEventType::RequestPopManagerCheckImmediately,
                                            EventHandler::From(normal, [&](IEventData*) { ++events; }));
     Manager().HideAllWindow(false);
-    EXPECT_FALSE(fixed->GetSceneObject()->GetActiveSelf());
     EXPECT_FALSE(normal->GetSceneObject()->GetActiveSelf());
+    EXPECT_EQ(Journal::Count("NormalA:hidden"), 1);
+    EXPECT_TRUE(fixed->GetSceneObject()->GetActiveSelf());
+    EXPECT_TRUE(Manager().IsWindowShown<FixedWindow>());
+    EXPECT_EQ(Journal::Count("FixedWindow:hidden"), 0);
+
+    Manager().HideAllWindow(true);
+    EXPECT_FALSE(fixed->GetSceneObject()->GetActiveSelf());
     EXPECT_EQ(Journal::Count("FixedWindow:hidden"), 1);
+    EXPECT_EQ(Journal::Count("NormalA:hidden"), 1);
     EXPECT_FALSE(Manager().GetAllShownWindows().has_value());
     EXPECT_EQ(events, 0);
+}
+
+// A hook that hides another shown window during hide-all leaves that window's steps to its own hide.
+TEST_F(WindowManagerTest, HideAllRunsEachHideOnceWhenAHookHidesAnotherWindow) {
+    Manager().ShowWindow<HookedPlainWindow>(false);
+    NormalA* normal = Manager().ShowWindow<NormalA>(false);
+    HookedWindow::hookStep = "BeforeHide";
+    HookedWindow::hook = [] { Manager().HideWindow<NormalA>(false); };
+    Manager().HideAllWindow(true);
+    HookedWindow::hook = nullptr;
+    EXPECT_FALSE(normal->GetSceneObject()->GetActiveSelf());
+    EXPECT_EQ(Journal::Count("NormalA:hidden"), 1);
+    EXPECT_EQ(Journal::Count("HookedPlainWindow:AfterHide"), 1);
+    EXPECT_FALSE(Manager().GetAllShownWindows().has_value());
 }
 
 // Destroy-all spares dontDestroy windows; a destroyed window comes back from its template.
