@@ -34,7 +34,7 @@ protected:
     void OpenGallery() {
         Launch();
         ASSERT_TRUE(WaitForMainWindow());
-        ASSERT_TRUE(StepUntil([] { return ReadyCell(false) != nullptr; }, std::chrono::seconds(30), true));
+        ASSERT_TRUE(StepUntil([] { return ReadyCell(false) != nullptr; }, true));
         StepSeconds(1.5f);
     }
     // A shown gallery cell with its thumbnail whose picture needs an unlock (or not), or null.
@@ -94,8 +94,8 @@ protected:
         using PelkoParade::UI::Panel_LevelSelectView;
         ASSERT_TRUE(Shown<Panel_LevelSelectView>());
         TapPart<Panel_LevelSelectView>("Content/Bottom/StartGroup/StartButton");
-        ASSERT_TRUE(StepUntil([] { return Shown<PanelView_GameView>() && !Shown<Panel_LevelSelectView>(); },
-                              std::chrono::seconds(30), true));
+        ASSERT_TRUE(
+            StepUntil([] { return Shown<PanelView_GameView>() && !Shown<Panel_LevelSelectView>(); }, true));
         StepSeconds(1.5f);
     }
     std::string ToastText() {

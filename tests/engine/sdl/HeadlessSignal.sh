@@ -3,24 +3,18 @@
 #   HeadlessSignal.sh PROGRAM DATA_DIR
 set -u
 program=$1 data=$2
+. "$(cd "$(dirname "$0")" && pwd)/../../support/WaitFor.sh"
 rm -rf "$data" && mkdir -p "$data"
 stats="$data/stats.jsonl"
 "$program" --headless --audio off --data-dir "$data/home" --stats "$stats" --stats-interval 1 \
   >"$data/out" 2>&1 &
 run=$!
 # The first figures are written a second into the run, when it draws and steps.
-for _ in $(seq 300); do
-  [ -s "$stats" ] && break
-  kill -0 "$run" 2>/dev/null || break
-  sleep 0.1
-done
-[ -s "$stats" ] || { echo "the run did not start"; cat "$data/out"; kill -9 "$run"; exit 1; }
+ran() { [ -s "$stats" ] || ! kill -0 "$run" 2>/dev/null; }
+WaitFor ran && [ -s "$stats" ] || { echo "the run did not start"; cat "$data/out"; kill -9 "$run"; exit 1; }
 kill -TERM "$run"
-for _ in $(seq 100); do
-  kill -0 "$run" 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 "$run" 2>/dev/null; then
+ended() { ! kill -0 "$run" 2>/dev/null; }
+if ! WaitFor ended; then
   echo "SIGTERM did not end the run"
   kill -9 "$run"
   exit 1

@@ -1,25 +1,27 @@
 #!/usr/bin/env bash
 # Starts a program in a window on an X server of its own, has another client close or destroy the
-# window of that title, and expects the program to end cleanly with 0 and no X error.
+# window of that title once the program has drawn frames, and expects the program to end cleanly
+# with 0 and no X error.
 #   WindowEnd.sh close|destroy PROGRAM TITLE TOOL DATA_DIR
 # Exits 77 (skipped) when Xvfb is not installed.
 set -u
 mode=$1 program=$2 title=$3 tool=$4 data=$5
+. "$(cd "$(dirname "$0")" && pwd)/../../support/WaitFor.sh"
 command -v Xvfb >/dev/null || { echo "Xvfb is not installed"; exit 77; }
 work=$(mktemp -d)
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 server=$!
 trap 'kill "$server" 2>/dev/null; wait "$server" 2>/dev/null; rm -rf "$work"' EXIT
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-[ -s "$work/display" ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+WaitFor test -s "$work/display" || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
 export DISPLAY=":$(head -n 1 "$work/display")"
 # The close request alone must end the run, without SDL turning it into a quit of its own.
 export SDL_QUIT_ON_LAST_WINDOW_CLOSE=0
-timeout 30 "$program" --data-dir "$data" >"$work/out" 2>&1 &
+stats="$work/stats.jsonl"
+timeout "$wait_seconds" "$program" --data-dir "$data" --stats "$stats" --stats-interval 1 >"$work/out" 2>&1 &
 run=$!
+# The first figures are written a second into the run, from a frame: the window is up and drawn.
+ran() { [ -s "$stats" ] || ! kill -0 "$run" 2>/dev/null; }
+WaitFor ran && [ -s "$stats" ] || { echo "the run drew no frames"; kill "$run"; cat "$work/out"; exit 1; }
 "$tool" "$mode" "$title" || { kill "$run"; cat "$work/out"; exit 1; }
 wait "$run"
 code=$?
