@@ -30,8 +30,7 @@ protected:
     }
     // Steps until the main window shows, with game time running.
     bool WaitForMainWindow() {
-        return StepUntil([this] { return Manager().IsWindowShown<PelkoParade::UI::GameMainWindow>(); },
-                         std::chrono::seconds(30), true);
+        return StepUntil([this] { return Manager().IsWindowShown<PelkoParade::UI::GameMainWindow>(); }, true);
     }
     bool CoverShown() { return Manager().IsWindowShown<PelkoParade::UI::GameInitWindow>(); }
     static KavoFramWork::GameManager* Start() { return KavoFramWork::GameManager::InstanceNotAutoCreate(); }

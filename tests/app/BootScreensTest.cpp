@@ -35,7 +35,7 @@ protected:
         Step(10);
         EXPECT_TRUE(Engine::ScreenCapture::CaptureScreenshot("boot-cover-" + name + ".png"));
         ASSERT_TRUE(WaitForMainWindow());
-        ASSERT_TRUE(StepUntil(ThumbnailsShown, std::chrono::seconds(30), true));
+        ASSERT_TRUE(StepUntil(ThumbnailsShown, true));
         StepSeconds(1.0f);
         EXPECT_TRUE(Engine::ScreenCapture::CaptureScreenshot("boot-gallery-" + name + ".png"));
     }

@@ -190,11 +190,9 @@ TEST_F(BootTest, APuzzleSaveLandsThePlayersRecordsWithinTheSecond) {
     KavoFramWork::SaveCommitter* committer = KavoFramWork::SaveCommitter::Instance();
     const float raised = Engine::Time::UnscaledTime();
     const std::uint64_t commits = committer->CommitsStarted();
-    ASSERT_TRUE(
-        StepUntil([&] { return committer->CommitsStarted() > commits; }, std::chrono::seconds(30), true));
+    ASSERT_TRUE(StepUntil([&] { return committer->CommitsStarted() > commits; }, true));
     EXPECT_LE(Engine::Time::UnscaledTime() - raised, 1.05f);
-    ASSERT_TRUE(
-        StepUntil([committer] { return !committer->IsCommitting(); }, std::chrono::seconds(30), false));
+    ASSERT_TRUE(StepUntil([committer] { return !committer->IsCommitting(); }, false));
     PelkoParade::QD::PlayerDataProxy onDisk;
     onDisk.Init();
     onDisk.Load();

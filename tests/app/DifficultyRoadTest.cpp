@@ -238,7 +238,7 @@ TEST_F(DifficultyRoadTest, ASuccessfulLoadHidesTheGalleryShowsTheGameViewAndThen
     EXPECT_TRUE(window->IsLoadingShown());
     EXPECT_EQ(window->titleLabel()->GetText(), "Loading");
     EXPECT_EQ(window->loading()->countText()->GetText(), "36");
-    ASSERT_TRUE(StepUntil([&] { return gameViews > 0; }, std::chrono::seconds(30), true));
+    ASSERT_TRUE(StepUntil([&] { return gameViews > 0; }, true));
     EXPECT_TRUE(galleryHiddenFirst) << "the game view comes before the window fades";
     ASSERT_FALSE(progress.empty());
     EXPECT_EQ(window->loading()->percentText()->GetText(), "1.00");
@@ -264,7 +264,7 @@ TEST_F(DifficultyRoadTest, AFailedLoadShowsTheNoNetworkToastAndTheChoiceAgain) {
     truncated.truncate = true;
     Server().SetHostile(truncated);
     TapPart<Panel_LevelSelectView>("Content/Bottom/StartGroup/StartButton");
-    ASSERT_TRUE(StepUntil([this] { return !window->IsLoadingShown(); }, std::chrono::seconds(30), true));
+    ASSERT_TRUE(StepUntil([this] { return !window->IsLoadingShown(); }, true));
     EXPECT_EQ(ToastText(), "No Internet");
     EXPECT_EQ(window->titleLabel()->GetText(), "Select Difficulty");
     EXPECT_TRUE(Shown<PelkoParade::UI::GameMainWindow>());
@@ -285,7 +285,7 @@ TEST_F(DifficultyRoadTest, APictureTheDecoderRefusesEndsTheLoadWithTheMessageAnd
     TapObject(cell->GetSceneObject());
     StepSeconds(1.0f);
     TapPart<PelkoParade::UI::Panel_UnlockPicView>("Content/GemButton");
-    ASSERT_TRUE(StepUntil([] { return Shown<Panel_LevelSelectView>(); }, std::chrono::seconds(20), true));
+    ASSERT_TRUE(StepUntil([] { return Shown<Panel_LevelSelectView>(); }, true));
     StepSeconds(1.0f);
     window = Manager().GetWindow<Panel_LevelSelectView>(false, false);
     ASSERT_NE(window, nullptr);
@@ -294,8 +294,7 @@ TEST_F(DifficultyRoadTest, APictureTheDecoderRefusesEndsTheLoadWithTheMessageAnd
     for (int attempt = 1; attempt <= 2; ++attempt) {
         TapPart<Panel_LevelSelectView>("Content/Bottom/StartGroup/StartButton");
         ASSERT_TRUE(window->IsLoadingShown()) << attempt;
-        ASSERT_TRUE(StepUntil([this] { return !window->IsLoadingShown(); }, std::chrono::seconds(30), true))
-            << attempt;
+        ASSERT_TRUE(StepUntil([this] { return !window->IsLoadingShown(); }, true)) << attempt;
         EXPECT_EQ(ToastText(), "No Internet") << attempt;
         EXPECT_EQ(window->titleLabel()->GetText(), "Select Difficulty") << attempt;
         EXPECT_TRUE(Shown<Panel_LevelSelectView>()) << attempt;
@@ -318,12 +317,11 @@ TEST_F(DifficultyRoadTest, CloseDuringTheDownloadAbortsItWithoutAFailureToast) {
     TapPart<Panel_LevelSelectView>("Content/Bottom/StartGroup/StartButton");
     ASSERT_TRUE(StepUntil(
         [this] { return window->loading()->gameStep == KestinGame::EnterJigsawGameStepStatus::DownFromNet; },
-        std::chrono::seconds(20), true));
+        true));
     TapPart<Panel_LevelSelectView>("Content/TopPanel/CloseButton");
     EXPECT_FALSE(window->IsLoadingShown()) << "back to the choice at once";
     EXPECT_TRUE(Shown<Panel_LevelSelectView>());
-    ASSERT_TRUE(StepUntil([] { return !KestinGame::TotalGameCtrl::Instance()->IsInEnterProcess(); },
-                          std::chrono::seconds(20), true));
+    ASSERT_TRUE(StepUntil([] { return !KestinGame::TotalGameCtrl::Instance()->IsInEnterProcess(); }, true));
     StepSeconds(0.2f);
     EXPECT_EQ(ToastText(), "");
 }

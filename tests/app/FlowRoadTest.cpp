@@ -213,7 +213,7 @@ TEST_F(FlowRoadTest, TheLoadingBridgeCarriesTheLastStartContextIntoEveryFinish) 
     auto context = Context(PicViewType::Daily);
     PelkoParade::UI::GameLoadingCtrl::Instance()->StartLoading("no_such_picture", PelkoMapSizeType::_36,
                                                                context);
-    ASSERT_TRUE(StepUntil([&finishes] { return finishes.size() == 2; }, std::chrono::seconds(20), true));
+    ASSERT_TRUE(StepUntil([&finishes] { return finishes.size() == 2; }, true));
     EXPECT_FALSE(finishes[1]->success) << "a picture the CDN does not have";
     EXPECT_EQ(finishes[1]->customData, context);
     EXPECT_EQ(calls, std::vector<std::string>{}) << "a failed load opens nothing";

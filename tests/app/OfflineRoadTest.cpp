@@ -61,7 +61,7 @@ protected:
     }
     // The row is up, visible, with its texts; a tap on a placeholder cell names the cause.
     void ExpectTheNoNetworkState() {
-        ASSERT_TRUE(StepUntil([] { return NetTipRow() != nullptr; }, std::chrono::seconds(60), true));
+        ASSERT_TRUE(StepUntil([] { return NetTipRow() != nullptr; }, true));
         GalleryNetTipItem* row = NetTipRow();
         EXPECT_FALSE(ContentServerState::IsReachable());
         EXPECT_TRUE(row->GetSceneObject()->GetActiveInHierarchy());
@@ -74,7 +74,7 @@ protected:
     }
     // The Library shows pictures with their thumbnails and no longer the row.
     void ExpectTheLibraryFills() {
-        ASSERT_TRUE(StepUntil([] { return ReadyCell(false) != nullptr; }, std::chrono::seconds(60), true));
+        ASSERT_TRUE(StepUntil([] { return ReadyCell(false) != nullptr; }, true));
         EXPECT_TRUE(ContentServerState::IsReachable());
         EXPECT_EQ(NetTipRow(), nullptr);
     }
@@ -97,7 +97,10 @@ TEST_P(NoServerRoadTest, TheLibrarySaysSoAndFillsOnceTheServerIsStarted) {
     ExpectTheLibraryFills();
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, NoServerRoadTest, ::testing::Values("phone", "tablet"));
+INSTANTIATE_TEST_SUITE_P(Sizes, NoServerRoadTest, ::testing::Values("phone", "tablet"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param);
+                         });
 
 // Each way a running server can fail to give a page; the server then mends and "Try again" asks
 // at once.

@@ -36,7 +36,7 @@ protected:
     void OpenGallery() {
         Launch();
         ASSERT_TRUE(WaitForMainWindow());
-        ASSERT_TRUE(StepUntil([] { return ReadyCell(false) != nullptr; }, std::chrono::seconds(30), true));
+        ASSERT_TRUE(StepUntil([] { return ReadyCell(false) != nullptr; }, true));
         StepSeconds(1.5f);
     }
     // A shown gallery cell with its thumbnail whose picture needs an unlock (or not), or null.
@@ -95,11 +95,8 @@ protected:
         using PelkoParade::UI::Panel_LevelSelectView;
         ASSERT_TRUE(Shown<Panel_LevelSelectView>());
         TapPart<Panel_LevelSelectView>("Content/Bottom/StartGroup/StartButton");
-        ASSERT_TRUE(StepUntil(
-            [] {
-                return Shown<KestinGame::Pelko::UI::PanelView_GameView>() && !Shown<Panel_LevelSelectView>();
-            },
-            std::chrono::seconds(30), true));
+        ASSERT_TRUE(
+            StepUntil([] { return Shown<KestinGame::Pelko::UI::PanelView_GameView>() && !Shown<Panel_LevelSelectView>(); }, true));
         StepSeconds(1.5f);
     }
     // Completes every tile of a 36-piece board and waits for the finish view's reward.
@@ -108,8 +105,7 @@ protected:
             KestinGame::Pelko::PelkoResponse::CallFinishTileWithId_Free.Invoke(tile);
             StepSeconds(0.1f);
         }
-        ASSERT_TRUE(StepUntil([] { return Shown<KestinGame::Pelko::UI::PanelView_GameFinish>(); },
-                              std::chrono::seconds(30), true));
+        ASSERT_TRUE(StepUntil([] { return Shown<KestinGame::Pelko::UI::PanelView_GameFinish>(); }, true));
         StepSeconds(6.0f);
     }
     std::string ToastText() {

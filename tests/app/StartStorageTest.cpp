@@ -60,7 +60,7 @@ protected:
     std::string StartAndReadMessage() {
         Launch();
         EXPECT_TRUE(WaitForMainWindow());
-        StepUntil([this] { return !ShownMessage().empty(); }, std::chrono::seconds(30), true);
+        StepUntil([this] { return !ShownMessage().empty(); }, true);
         return ShownMessage();
     }
     static fs::path PlayerSaves() {
@@ -120,9 +120,9 @@ TEST_F(StartStorageTest, DamagedSavesAreSetAsideAndToldOnce) {
     EXPECT_TRUE(fs::exists(PelkoParade::QD::PathDefine::GetPlayerSavePath(props) + ".bad"));
 
     auto* box = Manager().GetWindow<PanelView_CommonTitleTxtPopView>(false, false);
-    ASSERT_TRUE(StepUntil([box] { return !box->IsLock(); }, std::chrono::seconds(10), true));
+    ASSERT_TRUE(StepUntil([box] { return !box->IsLock(); }, true));
     box->OnOKBtnClick();
-    ASSERT_TRUE(StepUntil([this] { return ShownMessage().empty(); }, std::chrono::seconds(10), true));
+    ASSERT_TRUE(StepUntil([this] { return ShownMessage().empty(); }, true));
     const std::optional<std::string> record =
         KestinGame::Pelko::PelkoPathDefine::GetJigsawRecordDataPath("art_landscape_01");
     ASSERT_TRUE(record);

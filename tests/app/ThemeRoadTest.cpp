@@ -33,7 +33,7 @@ protected:
         ASSERT_NE(DataHelper::GetNetFeatureConfig(kTheme), nullptr) << "the gallery's theme card brought it";
         detail = PanelView_FeatureThemeDetailView::ShowView(true, kTheme, {});
         ASSERT_NE(detail, nullptr);
-        ASSERT_TRUE(StepUntil([this] { return ReadyCell(0) != nullptr; }, std::chrono::seconds(20), true));
+        ASSERT_TRUE(StepUntil([this] { return ReadyCell(0) != nullptr; }, true));
         StepSeconds(0.7f);
     }
     FeaturePicListItem* ReadyCell(int index) const { return ReadyThemeCell(*detail, index); }
@@ -55,14 +55,14 @@ TEST_F(ThemeRoadTest, BuyingTheThemeLiftsTheVideoLockOfEachPictureAndEachOpensTh
     StepSeconds(0.7f);
     ASSERT_TRUE(Shown<PanelView_UnlockFeatureView>());
     TapPart<PanelView_UnlockFeatureView>("Content/Unlock/Button");
-    ASSERT_TRUE(StepUntil([] { return !Shown<PanelView_UnlockFeatureView>() && !Shown<PropsReduceWindow>(); },
-                          std::chrono::seconds(10), true));
+    ASSERT_TRUE(
+        StepUntil([] { return !Shown<PanelView_UnlockFeatureView>() && !Shown<PropsReduceWindow>(); }, true));
     StepSeconds(0.7f);
     ASSERT_TRUE(DataHelper::IsFeatureUnlock(kTheme));
     EXPECT_EQ(DataHelper::GetPropCount(PropType::Gem), 70);
 
     for (int i = 0; i < count; ++i) {
-        ASSERT_TRUE(StepUntil([this, i] { return ReadyCell(i) != nullptr; }, std::chrono::seconds(10), true));
+        ASSERT_TRUE(StepUntil([this, i] { return ReadyCell(i) != nullptr; }, true));
         EXPECT_FALSE(VideoBadgeShown(*ReadyCell(i))) << "cell " << i;
         TapObject(ReadyCell(i)->GetSceneObject());
         StepSeconds(0.7f);

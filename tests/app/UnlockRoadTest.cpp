@@ -108,11 +108,9 @@ TEST_F(UnlockRoadTest, GemsWonInTheAdWindowRedrawTheUnlockWindowAndFlyIntoTheSho
     TapPart<Panel_AdGetGemView>("Content/AdButton");
     FinishAd(true);
     EXPECT_EQ(DataHelper::GetPropCount(PropType::Gem), 35);
-    ASSERT_TRUE(StepUntil([] { return Shown<CommonAnimationRewardWindow>(); }, std::chrono::seconds(2), true))
-        << "the gain flies in";
+    ASSERT_TRUE(StepUntil([] { return Shown<CommonAnimationRewardWindow>(); }, true)) << "the gain flies in";
     EXPECT_EQ(DataHelper::GetPropCount_Show(PropType::Gem), 25);
-    ASSERT_TRUE(
-        StepUntil([] { return !Shown<CommonAnimationRewardWindow>(); }, std::chrono::seconds(5), true));
+    ASSERT_TRUE(StepUntil([] { return !Shown<CommonAnimationRewardWindow>(); }, true));
     EXPECT_EQ(DataHelper::GetPropCount_Show(PropType::Gem), 35);
     EXPECT_EQ(DataHelper::GetAdGetGemRemainCount(), adGemsLeft - 1);
     EXPECT_FALSE(Shown<Panel_AdGetGemView>());

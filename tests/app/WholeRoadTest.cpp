@@ -45,8 +45,7 @@ TEST_F(WholeRoadTest, AnUnlockedPictureIsPlayedToItsRewardAndStaysFinishedAfterA
     FinishBoard();
     EXPECT_EQ(DataHelper::GetPropCount(PropType::Gem), 75) << "70 after the unlock, 5 for 36 pieces";
     Manager().GetWindow<PanelView_GameFinish>(false, false)->OnContinue();
-    ASSERT_TRUE(StepUntil([] { return Shown<GameMainWindow>() && !Shown<PanelView_GameFinish>(); },
-                          std::chrono::seconds(10), true));
+    ASSERT_TRUE(StepUntil([] { return Shown<GameMainWindow>() && !Shown<PanelView_GameFinish>(); }, true));
     StepSeconds(1.0f);
     EXPECT_FALSE(Shown<PanelView_GameView>());
     ASSERT_TRUE(DataHelper::GetMyPic(picture).has_value());
@@ -66,8 +65,7 @@ TEST_F(WholeRoadTest, AThemePictureHidesTheThemeWhileItIsPlayedAndTheThemeComesB
     const std::string theme = "theme_blooms";
     ASSERT_NE(DataHelper::GetNetFeatureConfig(theme), nullptr) << "the gallery's theme card brought it";
     PanelView_FeatureThemeDetailView* detail = PanelView_FeatureThemeDetailView::ShowView(true, theme, {});
-    ASSERT_TRUE(StepUntil([detail] { return ReadyThemeCell(*detail, 0) != nullptr; },
-                          std::chrono::seconds(20), true));
+    ASSERT_TRUE(StepUntil([detail] { return ReadyThemeCell(*detail, 0) != nullptr; }, true));
     const std::string picture = detail->Config()->picList.front();
     StepSeconds(0.6f);
     ReadyThemeCell(*detail, 0)->OnClick();
@@ -78,9 +76,8 @@ TEST_F(WholeRoadTest, AThemePictureHidesTheThemeWhileItIsPlayedAndTheThemeComesB
 
     FinishBoard();
     Manager().GetWindow<PanelView_GameFinish>(false, false)->OnContinue();
-    ASSERT_TRUE(
-        StepUntil([] { return Shown<PanelView_FeatureThemeDetailView>() && !Shown<PanelView_GameFinish>(); },
-                  std::chrono::seconds(10), true));
+    ASSERT_TRUE(StepUntil(
+        [] { return Shown<PanelView_FeatureThemeDetailView>() && !Shown<PanelView_GameFinish>(); }, true));
     EXPECT_EQ(PanelView_FeatureThemeDetailView::curFeatureId(), theme);
     EXPECT_TRUE(Shown<PanelView_FeatureListView>()) << "back from the theme goes to the theme list";
     EXPECT_TRUE(Shown<GameMainWindow>());

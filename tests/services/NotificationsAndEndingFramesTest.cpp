@@ -204,7 +204,7 @@ protected:
     }
     bool Loaded() {
         return StepUntilInRealTime([] { return !EndingFrameHelper::Instance()->IsNeedLoadEndingFrame(); },
-                                   std::chrono::seconds(20), false);
+                                   false);
     }
     std::vector<VideoFrameSizeType> asked;
     std::vector<float> askedAt;

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -10,6 +9,7 @@
 #include "engine/log/Log.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/WaitInRealTime.h"
 
 namespace TestSupport {
 
@@ -32,17 +32,13 @@ protected:
     Engine::VirtualClock& GetClock() { return *m_Clock; }
     Engine::HeadlessPlatform& GetPlatform() { return *m_Platform; }
     void Step(int frames = 1) { m_Runtime->StepFrames(frames); }
-    // Steps frames until the condition holds, bounded in real time, for work that real I/O
-    // finishes (files, the network); game time moves with the frames only when asked.
-    bool StepUntilInRealTime(const std::function<bool()>& condition, std::chrono::seconds bound,
-                             bool runGameTime) {
-        auto limit = std::chrono::steady_clock::now() + bound;
+    // Steps frames until the condition holds, for work that real I/O finishes (files, the network,
+    // threads), within TestSupport::kRealTimeBound; game time moves with the frames only when asked.
+    bool StepUntilInRealTime(const std::function<bool()>& condition, bool runGameTime) {
         m_Clock->SetStep(runGameTime ? Engine::VirtualClock::kDefaultStep : 0.0);
-        while (!condition() && std::chrono::steady_clock::now() < limit) {
-            Step();
-        }
+        const bool held = WaitInRealTime(condition, [this] { Step(); });
         m_Clock->SetStep(Engine::VirtualClock::kDefaultStep);
-        return condition();
+        return held;
     }
     const TempFolder& Folder() const { return m_Folder; }
 

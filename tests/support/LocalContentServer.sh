@@ -1,8 +1,9 @@
 # Sourced by the test scripts that run against the local content server: in $work (made afresh) a
 # certificate authority and a server certificate for 127.0.0.1, a catalogue made with the content
 # tool's options in $catalogue_args, and the server on free ports, stopped when the script ends.
-# Needs $maker, $server, $work and $catalogue_args (and $server_args, the server's further options, when
-# set); sets $api and $cdn.
+# Needs $maker, $server, $work, $catalogue_args and $support (this folder; and $server_args, the
+# server's further options, when set); sets $api and $cdn.
+. "$support/WaitFor.sh"
 rm -rf "$work"
 mkdir -p "$work/certs" "$work/shots"
 cd "$work/certs"
@@ -19,9 +20,8 @@ cd "$work"
   --cdn-port 0 --ports-file ports.txt ${server_args:-} 2>server.log &
 server_pid=$!
 trap 'kill $server_pid 2>/dev/null || true' EXIT
-for i in $(seq 1 100); do
-  [ -s ports.txt ] && break
-  sleep 0.1
-done
+# The ports file is written once both sides listen.
+listening() { grep -q "^cdn-port=" ports.txt 2>/dev/null || ! kill -0 $server_pid 2>/dev/null; }
+WaitFor listening && grep -q "^cdn-port=" ports.txt || { echo "the content server did not start"; cat server.log; exit 1; }
 api="127.0.0.1:$(sed -n 's/^api-port=//p' ports.txt)"
 cdn="127.0.0.1:$(sed -n 's/^cdn-port=//p' ports.txt)"

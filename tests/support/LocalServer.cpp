@@ -7,6 +7,8 @@
 #include <chrono>
 #include <string>
 
+#include "tests/support/WaitInRealTime.h"
+
 namespace TestSupport {
 
 namespace {
@@ -71,10 +73,8 @@ LocalServer::LocalServer(Options options) : m_Options(std::move(options)) {
         ::listen(listening, kListenBacklog);  // the library listens with a backlog of 5 only
         m_Thread = std::thread([this] { m_Server->listen_after_bind(); });
         // stop() only takes effect once the accept loop runs.
-        auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (!m_Server->is_running() && std::chrono::steady_clock::now() < limit) {
-            std::this_thread::yield();
-        }
+        TestSupport::WaitInRealTime([this] { return m_Server->is_running(); },
+                                    [] { std::this_thread::yield(); });
     }
 }
 

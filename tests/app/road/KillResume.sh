@@ -1,7 +1,7 @@
 #!/bin/sh
 # A 100-tile board of the headless game killed with SIGKILL half-way: a fresh player's road to the
-# board and back, then the board continued and its tiles dragged home through the tray until an
-# auto-save holds some of them, and the kill.
+# board and back, then the board continued and half its tiles dragged home through the tray, and
+# the kill once an auto-save holds some of them.
 # The restarted game (the picture tapped again, continued) must lay out every tile of that save
 # on the board: back in the gallery it saves the board again, and the two records must agree.
 #   KillResume.sh CONTENT_MAKER CONTENT_SERVER GAME DRIVER SCRIPTS_DIR WORK_DIR
@@ -12,6 +12,7 @@ picture=art_landscape_02
 saved_before_kill=10
 . "$scripts/ContentServer.sh"
 . "$scripts/RoadRun.sh"
+. "$support/WaitFor.sh"
 WriteSolve $picture 100
 # A normal first run unlocks the picture, starts it at 100 tiles and goes back (saved at the quit).
 # The scripts with their screenshot names: CONTINUE BOARD GALLERY SCRIPT...
@@ -23,19 +24,23 @@ shots() {
 shots - 11-board-started 12-gallery "$scripts/back-to-gallery.script" |
   cat "$scripts/to-board.script" - | sed "s|SHOTS|$work/shots|; s|SIZE_BUTTON|540 800|" > started.script
 RunGame started
-# The killed run continues it and drags the tiles home.
+# The killed run continues it and drags tiles home, half the board's drags, and then waits: the
+# kill comes once an auto-save holds enough tiles, however late a loaded machine lets it see that.
 shots 13-continue - - "$scripts/continue.script" > killed.script
-cat solve.script >> killed.script
+awk -v last=50 '/^drag/ && ++drags > last { exit } { print }' solve.script >> killed.script
+echo "wait 86400s" >> killed.script
 (Game killed) &
 game_pid=$!
 trap 'kill $server_pid $game_pid 2>/dev/null || true' EXIT
 saved=none
-for i in $(seq 1 1800); do
+enough_saved() {
   saved=$(Saved record $picture 2>/dev/null || echo none)
-  [ "$saved" != none ] && [ $(echo "$saved" | wc -w) -gt $saved_before_kill ] && break
-  kill -0 $game_pid 2>/dev/null || { echo "the game ended before an auto-save: $saved"; exit 1; }
-  sleep 0.1
-done
+  [ "$saved" != none ] && [ $(echo "$saved" | wc -w) -gt $saved_before_kill ]
+}
+playing() { kill -0 $game_pid 2>/dev/null; }
+saved_or_ended() { enough_saved || ! playing; }
+WaitFor saved_or_ended || { echo "no auto-save with more than $saved_before_kill tiles: $saved"; exit 1; }
+playing || { echo "the game ended before an auto-save: $saved"; exit 1; }
 kill -KILL $game_pid
 wait $game_pid || true
 CheckLog killed

@@ -127,7 +127,8 @@ TEST_F(PagingLoaderTest, APageTheServerDoesNotGiveIsAskedForAgainUntilItDoes) {
         c.breakServer();
         const std::size_t sentBefore = Server().Bodies("content").size();
         std::vector<Code> answers;
-        Helper::LoadGalleryPictureListByPullDown(7, "class 7", [&](Code code, int) { answers.push_back(code); });
+        Helper::LoadGalleryPictureListByPullDown(7, "class 7",
+                                                 [&](Code code, int) { answers.push_back(code); });
         ASSERT_TRUE(StepUntil([] { return !ContentServerState::IsReachable(); })) << c.name;
         Seconds(10);
         EXPECT_TRUE(answers.empty()) << c.name << ": nothing is heard while the server gives no page";
@@ -136,7 +137,7 @@ TEST_F(PagingLoaderTest, APageTheServerDoesNotGiveIsAskedForAgainUntilItDoes) {
         }
         Server().SetHostile({});
         ASSERT_TRUE(StartServer()) << c.name;  // on the same ports
-        ASSERT_TRUE(StepUntil([&] { return !answers.empty(); }, std::chrono::seconds(30), true)) << c.name;
+        ASSERT_TRUE(StepUntil([&] { return !answers.empty(); }, true)) << c.name;
         Step(3);
         EXPECT_EQ(answers, (std::vector<Code>{Code::Success})) << c.name;
         EXPECT_TRUE(ContentServerState::IsReachable()) << c.name;

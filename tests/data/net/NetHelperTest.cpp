@@ -38,7 +38,7 @@ protected:
             answer = code;
             ++answers;
         });
-        EXPECT_TRUE(StepUntil([&] { return answers > 0; }, std::chrono::seconds(40)));
+        EXPECT_TRUE(StepUntil([&] { return answers > 0; }));
         Step(3);
         EXPECT_EQ(answers, 1) << "one answer per request";
         return answer.value_or(Code::None);
@@ -257,10 +257,10 @@ TEST_F(NetHelperTest, AStalledReplyEndsAtItsTimeOutAndIsRetriedByTheMethodsRule)
         EXPECT_EQ(Server().Bodies(c.method).size(), c.sends) << c.method;
         std::size_t timeOuts = 0;
         for (const auto& entry : log.Entries()) {
-            timeOuts += entry.text.find("/lumo/" + std::string(c.method) + " failed: time out") !=
-                                std::string::npos
-                            ? 1
-                            : 0;
+            timeOuts +=
+                entry.text.find("/lumo/" + std::string(c.method) + " failed: time out") != std::string::npos
+                    ? 1
+                    : 0;
         }
         EXPECT_EQ(timeOuts, c.sends) << c.method;
         EXPECT_FALSE(ContentServerState::IsReachable()) << c.method;

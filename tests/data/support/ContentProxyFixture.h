@@ -63,7 +63,7 @@ protected:
             answer = code;
             ++answers;
         });
-        EXPECT_TRUE(StepUntil([&] { return answers > 0; }, std::chrono::seconds(20), runGameTime));
+        EXPECT_TRUE(StepUntil([&] { return answers > 0; }, runGameTime));
         Step(2);
         EXPECT_EQ(answers, 1) << "one answer per ask";
         return answer.value_or(Code::None);

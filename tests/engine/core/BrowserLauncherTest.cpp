@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "tests/support/TempFolder.h"
+#include "tests/support/WaitInRealTime.h"
 
 namespace {
 
@@ -25,15 +26,17 @@ protected:
         std::filesystem::permissions(path, std::filesystem::perms::owner_all);
         return path.string();
     }
+    // Polls the openers, as a frame would, a few times a second.
+    static void Poll(BrowserLauncher& launcher) {
+        launcher.Poll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
     // Polls until the opener answered (bounded in real time).
     static std::optional<bool> Answer(BrowserLauncher& launcher, const std::string& url) {
         std::optional<bool> answer;
         launcher.Open(url, [&answer](bool opened) { answer = opened; });
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (!answer && std::chrono::steady_clock::now() < until) {
-            launcher.Poll();
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
+        TestSupport::WaitInRealTime([&answer] { return answer.has_value(); },
+                                    [&launcher] { Poll(launcher); });
         return answer;
     }
     std::string Arguments() const {
@@ -75,12 +78,8 @@ TEST_F(BrowserLauncherTest, AnOpenerThatStaysCountsAsOpened) {
     EXPECT_EQ(Answer(launcher, "https://pelko.example/"), true);
     EXPECT_GE(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(),
               BrowserLauncher::kSettleSeconds);
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (launcher.RunningCount() > 0 && std::chrono::steady_clock::now() < until) {
-        launcher.Poll();
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    EXPECT_EQ(launcher.RunningCount(), 0u);
+    EXPECT_TRUE(TestSupport::WaitInRealTime([&launcher] { return launcher.RunningCount() == 0; },
+                                            [&launcher] { Poll(launcher); }));
 }
 
 }  // namespace

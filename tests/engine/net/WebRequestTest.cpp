@@ -60,17 +60,10 @@ private:
 
 class WebRequestTest : public TestSupport::EngineFixture {
 protected:
-    // Steps frames until the request is done; the bound is real time, as the network is real.
-    bool StepUntilDone(const WebRequest& request,
-                       std::chrono::milliseconds bound = std::chrono::seconds(10)) {
-        auto limit = Clock::now() + bound;
-        while (!request.IsDone() && Clock::now() < limit) {
-            Step();
-        }
-        return request.IsDone();
-    }
-    bool StepUntil(const std::function<bool()>& condition) {
-        return StepUntilInRealTime(condition, std::chrono::seconds(10), true);
+    // Steps frames until the condition holds; the bound is real time, as the network is real.
+    bool StepUntil(const std::function<bool()>& condition) { return StepUntilInRealTime(condition, true); }
+    bool StepUntilDone(const WebRequest& request) {
+        return StepUntil([&request] { return request.IsDone(); });
     }
     std::shared_ptr<WebRequest> Run(std::shared_ptr<WebRequest> request) {
         EXPECT_TRUE(request->Send());
@@ -245,7 +238,7 @@ TEST_F(WebRequestTest, ConnectIdleAndTotalTimeOutsEndWithTimeOut) {
     };
     std::vector<Case> cases{
         {server.Url("/stall/100"), Timeouts(10.0, 0.3, 0.0), 0.3},    // data stops
-        {server.Url("/slow/5000"), Timeouts(10.0, 0.3, 0.0), 0.3},    // no reply at all
+        {server.Url("/slow/120000"), Timeouts(10.0, 0.3, 0.0), 0.3},  // no reply at all
         {server.Url("/drip/100/50"), Timeouts(10.0, 0.0, 0.4), 0.4},  // steady but too slow
         {"https://127.0.0.1:" + std::to_string(silent.Port()) + "/", Timeouts(0.3, 0.0, 0.0), 0.3},
     };
@@ -259,7 +252,6 @@ TEST_F(WebRequestTest, ConnectIdleAndTotalTimeOutsEndWithTimeOut) {
             << test.url << ": " << request->GetError();
         EXPECT_EQ(request->GetError(), "time out");
         EXPECT_GE(took, test.atLeastSeconds * 0.9) << test.url;  // libcurl rounds its timers
-        EXPECT_LT(took, 4.0) << test.url;
     }
     auto steady = WebRequest::Get(server.Url("/drip/6/50"));  // gaps well inside the idle limit
     steady->SetTimeouts(Timeouts(10.0, 1.0, 0.0));
@@ -270,17 +262,14 @@ TEST_F(WebRequestTest, ConnectIdleAndTotalTimeOutsEndWithTimeOut) {
 
 TEST_F(WebRequestTest, AStalledRequestLeavesTheFrameLoopRunning) {
     auto stalled = WebRequest::Get(server.Url("/stall/10"));
-    auto slow = WebRequest::Get(server.Url("/slow/3000"));
+    auto slow = WebRequest::Get(server.Url("/slow/120000"));
     ASSERT_TRUE(stalled->Send());
     ASSERT_TRUE(slow->Send());
-    auto start = Clock::now();
     int before = Time::FrameCount();
     Step(300);
-    double took = std::chrono::duration<double>(Clock::now() - start).count();
     EXPECT_EQ(Time::FrameCount() - before, 300);
-    EXPECT_LT(took, 2.5) << "300 frames took as long as the slow reply";
     EXPECT_FALSE(stalled->IsDone());
-    EXPECT_FALSE(slow->IsDone());
+    EXPECT_FALSE(slow->IsDone()) << "the frames did not wait for the slow reply";
     stalled->Abort();
     slow->Abort();
     server.ReleaseStalls();

@@ -46,11 +46,7 @@ protected:
     std::shared_ptr<WebRequest> Run(const std::string& url) {
         auto request = WebRequest::GetTexture(url);
         EXPECT_TRUE(request->Send());
-        auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!request->IsDone() && std::chrono::steady_clock::now() < limit) {
-            Step();
-        }
-        EXPECT_TRUE(request->IsDone()) << url;
+        EXPECT_TRUE(StepUntilInRealTime([&request] { return request->IsDone(); }, true)) << url;
         return request;
     }
 

@@ -10,11 +10,7 @@ stats="$data/stats.jsonl"
   >"$data/out" 2>&1 &
 run=$!
 # The first figures are written a second into the run, when it draws and steps.
-for _ in $(seq 300); do
-  [ -s "$stats" ] && break
-  kill -0 "$run" 2>/dev/null || break
-  sleep 0.1
-done
-[ -s "$stats" ] || { echo "the run did not start"; cat "$data/out"; kill -9 "$run"; exit 1; }
+ran() { [ -s "$stats" ] || ! kill -0 "$run" 2>/dev/null; }
+WaitFor ran && [ -s "$stats" ] || { echo "the run did not start"; cat "$data/out"; kill -9 "$run"; exit 1; }
 EndsOnSignal "$run" TERM
 [ "$code" -eq 143 ] || { echo "the run ended with $code, not by SIGTERM"; cat "$data/out"; exit 1; }

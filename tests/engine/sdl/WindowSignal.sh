@@ -13,12 +13,8 @@ rm -rf "$data" && mkdir -p "$data"
 "$program" --audio off --log --data-dir "$data/home" >"$work/out" 2>&1 &
 run=$!
 # The gallery asks for its first page once the start has loaded the player's data.
-for _ in $(seq 600); do
-  grep -q "/lumo/content" "$work/out" && break
-  kill -0 "$run" 2>/dev/null || break
-  sleep 0.1
-done
-grep -q "/lumo/content" "$work/out" || { echo "the gallery did not open"; cat "$work/out"; kill -9 "$run"; exit 1; }
+opened() { grep -q "/lumo/content" "$work/out" || ! kill -0 "$run" 2>/dev/null; }
+WaitFor opened && grep -q "/lumo/content" "$work/out" || { echo "the gallery did not open"; cat "$work/out"; kill -9 "$run"; exit 1; }
 EndsOnSignal "$run" "$signal"
 [ "$code" -eq 0 ] || { echo "the run ended with $code"; tail -20 "$work/out"; exit 1; }
 [ -s "$data/home/$saved" ] || { echo "$saved was not saved on the way out"; exit 1; }

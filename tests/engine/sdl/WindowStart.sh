@@ -13,10 +13,7 @@ OwnXServer
 rm -rf "$data"
 "$tool" sizes Jigsaw 120 >"$work/sizes" 2>&1 &
 watch=$!
-for _ in $(seq 100); do
-  grep -q ready "$work/sizes" && break
-  sleep 0.1
-done
+WaitFor grep -q ready "$work/sizes" || { echo "the window watcher did not start"; cat "$work/sizes"; exit 1; }
 # 600 frames are at least ten seconds of the game: the cover, the start of the game's systems and
 # the Library.
 SDL_AUDIODRIVER=alsa AUDIODEV=pelko_no_such_device timeout 120 "$program" --data-dir "$data" --frames 600 \

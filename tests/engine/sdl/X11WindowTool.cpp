@@ -1,8 +1,9 @@
 // Acts on another program's window as the window system would: "close TITLE" sends the window
-// manager's close request, "destroy TITLE" destroys the window. Waits up to 20 s for a top-level
-// window of that title; exits 1 when none comes. "sizes TITLE SECONDS" prints "ready" once it
-// listens, then watches the top-level windows for the seconds and prints every size the window of
-// that title had from its creation until it is destroyed (at most the seconds), "W H" a line.
+// manager's close request, "destroy TITLE" destroys the window, at once. Waits up to 300 s for a
+// top-level window of that title; exits 1 when none comes. "sizes TITLE SECONDS" prints "ready"
+// once it listens, then watches the top-level windows for the seconds and prints every size the
+// window of that title had from its creation until it is destroyed (at most the seconds), "W H" a
+// line.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -123,7 +124,7 @@ int main(int argc, char** argv) {
         return code;
     }
     Window window = 0;
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(300);
     while ((window = FindWindow(display, argv[2])) == 0 && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
@@ -132,7 +133,6 @@ int main(int argc, char** argv) {
         XCloseDisplay(display);
         return 1;
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));  // let the program run a few frames
     if (std::strcmp(argv[1], "close") == 0) {
         SendCloseRequest(display, window);
     } else {

@@ -203,8 +203,7 @@ TEST_F(DataProxyTest, SavesOfAnyDelayAreGatheredIntoTheNextCommit) {
     EXPECT_EQ(proxy.writes, 0) << "nothing is written on the caller's path";
     SaveCommitter* committer = SaveCommitter::Instance();
     EXPECT_TRUE(StepUntilInRealTime(
-        [&] { return FileUtil::Exists(proxy.GetFileSavePath()) && !committer->IsPending(); },
-        std::chrono::seconds(30), true));
+        [&] { return FileUtil::Exists(proxy.GetFileSavePath()) && !committer->IsPending(); }, true));
     Engine::Time::SetTimeScale(1.0f);
     EXPECT_EQ(proxy.writes, 1);
 

@@ -78,11 +78,7 @@ TEST_F(FileWriterTest, BackgroundWritesFinishOnTheMainThread) {
         FileWriter::Instance()->WriteFileAsync(Folder() / "bg/async.bin", ToBytes("bg"), Note("async"));
     // The thread's pass is not tied to frames: wait (bounded) until its callback reached the
     // main-thread queue, which the next frame drains.
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!request->isDone() && m_Finished.empty() && std::chrono::steady_clock::now() < deadline) {
-        Step();
-        std::this_thread::yield();
-    }
+    StepUntilInRealTime([&] { return request->isDone() || !m_Finished.empty(); }, true);
     EXPECT_EQ(m_Finished, std::vector<std::string>{"async"});
     EXPECT_TRUE(fs::exists(Folder() / "bg/async.bin"));
 }

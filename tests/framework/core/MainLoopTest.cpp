@@ -158,13 +158,8 @@ protected:
         return Engine::SceneObject::Create("tasks")->AddComponent<NamedTaskManager>();
     }
     // Steps frames until the predicate holds; the worker runs on its own thread meanwhile.
-    template <class Predicate>
-    void StepUntil(Predicate predicate) {
-        for (int frame = 0; frame < 100000 && !predicate(); ++frame) {
-            std::this_thread::yield();
-            Step();
-        }
-        ASSERT_TRUE(predicate());
+    void StepUntil(const std::function<bool()>& predicate) {
+        ASSERT_TRUE(StepUntilInRealTime(predicate, true));
     }
 };
 

@@ -51,8 +51,7 @@ protected:
     void StepAt(double now) {
         m_Now = now;
         Step();
-        ASSERT_TRUE(StepUntilInRealTime([this] { return !m_Committer->IsCommitting(); },
-                                        std::chrono::seconds(30), false));
+        ASSERT_TRUE(StepUntilInRealTime([this] { return !m_Committer->IsCommitting(); }, false));
     }
     std::vector<Batch> Batches() {
         std::lock_guard lock(m_Lock);

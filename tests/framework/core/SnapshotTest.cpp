@@ -13,6 +13,7 @@
 #include "framework/core/persistence/SerializeCenter.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/WaitInRealTime.h"
 
 namespace KavoFramWork {
 
@@ -101,11 +102,7 @@ protected:
     // Steps no frames: the thread runs on its own. Waits (bounded) for the condition.
     template <class Condition>
     static bool WaitFor(Condition condition) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!condition() && std::chrono::steady_clock::now() < deadline) {
-            std::this_thread::yield();
-        }
-        return condition();
+        return TestSupport::WaitInRealTime(condition, [] { std::this_thread::yield(); });
     }
     std::string BackupFolder() const {
         return std::string(Folder() / "backups") + "/" +

@@ -54,13 +54,7 @@ protected:
         Build("common", {"base"}, {{"Shared/c.txt", "common"}});
         Build("base", {}, {{"Shared/b.txt", "base"}});
     }
-    template <class Pred>
-    bool StepUntil(Pred done) {
-        for (int i = 0; i < 100000 && !done(); ++i) {
-            Step();
-        }
-        return done();
-    }
+    bool StepUntil(const std::function<bool()>& done) { return StepUntilInRealTime(done, true); }
 
     fs::path m_Root;
 };

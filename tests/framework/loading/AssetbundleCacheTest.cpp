@@ -77,10 +77,7 @@ TEST_F(AssetbundleCacheTest, ABundleStaysWhileAnAsynchronousLoadRuns) {
     EXPECT_EQ(cache->asyncLoadAssetsRequestCount(), 1);
     cache->Tick();
     EXPECT_FALSE(cache->shouldRelease()) << "the delay has passed, but the load still runs";
-    for (int i = 0; i < 600 && !finished; ++i) {
-        Step();
-    }
-    ASSERT_TRUE(finished);
+    ASSERT_TRUE(StepUntilInRealTime([&finished] { return finished; }, true));
     ASSERT_NE(loaded, nullptr);
     EXPECT_EQ(loaded->GetText(), "second note");
     EXPECT_EQ(cache->asyncLoadAssetsRequestCount(), 0);
@@ -93,10 +90,7 @@ TEST_F(AssetbundleCacheTest, TheManagerUnloadsOnlyAfterTheAsynchronousLoadEnded)
     bool finished = false;
     cache->LoadAssetAsync<Engine::TextAsset>("b", [&](Engine::TextAsset*) { finished = true; });
     cache->Release();
-    for (int i = 0; i < 600 && !finished; ++i) {
-        Step();
-    }
-    ASSERT_TRUE(finished);
+    ASSERT_TRUE(StepUntilInRealTime([&finished] { return finished; }, true));
     EXPECT_TRUE(bundle);
     StepSeconds(3.2f);
     EXPECT_FALSE(bundle);

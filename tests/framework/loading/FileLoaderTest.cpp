@@ -32,9 +32,7 @@ protected:
         FileUtil::WriteAllBytes(path, png);
         return path;
     }
-    bool StepUntil(const std::function<bool()>& condition) {
-        return StepUntilInRealTime(condition, std::chrono::seconds(10), true);
-    }
+    bool StepUntil(const std::function<bool()>& condition) { return StepUntilInRealTime(condition, true); }
     TextureLoadRequest::FinishCallback Collect(
         std::vector<std::pair<std::shared_ptr<TextureLoadRequest>, int>>& into) {
         return TextureLoadRequest::FinishCallback::From(

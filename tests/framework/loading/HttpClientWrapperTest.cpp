@@ -81,10 +81,7 @@ protected:
     HttpClientWrapper::FinishAction Collect() {
         return [this](const std::shared_ptr<NetResult>& result) { results.push_back(result); };
     }
-    bool StepUntil(const std::function<bool()>& condition,
-                   std::chrono::seconds bound = std::chrono::seconds(15)) {
-        return StepUntilInRealTime(condition, bound, true);
-    }
+    bool StepUntil(const std::function<bool()>& condition) { return StepUntilInRealTime(condition, true); }
 
     std::atomic<int> lateCalls{0};
     LocalServer server;

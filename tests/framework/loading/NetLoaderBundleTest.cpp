@@ -69,9 +69,7 @@ protected:
         return NetLoader::FinishCallback::From(
             [&into](const std::shared_ptr<NetLoadRequest>& r, int, int) { into.push_back(r); });
     }
-    bool StepUntil(const std::function<bool()>& condition) {
-        return StepUntilInRealTime(condition, std::chrono::seconds(10), true);
-    }
+    bool StepUntil(const std::function<bool()>& condition) { return StepUntilInRealTime(condition, true); }
 
     LocalServer server;
     NetLoader* loader = nullptr;

@@ -74,10 +74,7 @@ protected:
     }
     // Steps frames until the condition holds, bounded in real time as the network is real; game
     // time stands still meanwhile, so only the test's own Step(n) runs the game-time limits out.
-    bool StepUntil(const std::function<bool()>& condition,
-                   std::chrono::seconds bound = std::chrono::seconds(10)) {
-        return StepUntilInRealTime(condition, bound, false);
-    }
+    bool StepUntil(const std::function<bool()>& condition) { return StepUntilInRealTime(condition, false); }
     // Fills the five Normal runners with stalled downloads.
     void OccupyNormalRunners() {
         for (int i = 1; i <= 5; ++i) {

@@ -109,10 +109,7 @@ protected:
 
     // Steps frames without moving game time until the condition holds, bounded in real time (the
     // network is real).
-    bool StepUntil(const std::function<bool()>& condition,
-                   std::chrono::seconds bound = std::chrono::seconds(10)) {
-        return StepUntilInRealTime(condition, bound, false);
-    }
+    bool StepUntil(const std::function<bool()>& condition) { return StepUntilInRealTime(condition, false); }
     // Steps frames of game time.
     void StepSeconds(float seconds) { Step(static_cast<int>(seconds * 60.0f + 0.5f)); }
 

@@ -18,13 +18,7 @@ protected:
     ResourceManagerTest() { GetRuntime().GetSettings().Set("resources-dir", PELKO_LOADING_FIXTURES); }
     ResourceManager& Manager() { return *ResourceManager::Instance(); }
     // Steps frames until the predicate holds; the engine loads on its thread pool.
-    template <class Pred>
-    bool StepUntil(Pred done) {
-        for (int i = 0; i < 100000 && !done(); ++i) {
-            Step();
-        }
-        return done();
-    }
+    bool StepUntil(const std::function<bool()>& done) { return StepUntilInRealTime(done, true); }
 };
 
 TEST_F(ResourceManagerTest, LoadCachesByTheCallersPath) {

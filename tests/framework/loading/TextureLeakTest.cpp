@@ -4,14 +4,14 @@
 #include <vector>
 
 #include "framework/core/persistence/FileUtil.h"
-#include "framework/loading/FileLoader.h"
-#include "framework/loading/NetLoader.h"
+#include "tests/framework/loading/LoadersIdle.h"
 #include "tests/framework/loading/PicTextureFixture.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
 
 using namespace KavoFramWork;
+using TestSupport::LoadersIdle;
 using TestSupport::PicTextureFixture;
 
 class TextureLeakTest : public PicTextureFixture {
@@ -48,18 +48,6 @@ protected:
         if (i % 2 == 0) {
             FileUtil::WriteAllBytes(Folder() / ("data/NetImageIcon/" + id + ".png"), Png(shade));
         }
-    }
-    bool LoadersIdle() const {
-        NetLoader* loader = NetLoader::InstanceNotAutoCreate();
-        FileLoader* files = FileLoader::InstanceNotAutoCreate();
-        bool netIdle = loader == nullptr || loader->GetRunningList().empty();
-        for (std::size_t lane = 0;
-             loader != nullptr && lane < static_cast<std::size_t>(NetLoader::Lane::Count); ++lane) {
-            netIdle = netIdle && loader->GetQueue(static_cast<NetLoader::Lane>(lane)).Count() == 0;
-        }
-        bool filesIdle = files == nullptr ||
-                         (files->GetRunningTextures().empty() && files->GetTextureQueue().Count() == 0);
-        return netIdle && filesIdle;
     }
 };
 
@@ -104,7 +92,7 @@ TEST_F(TextureLeakTest, LoadingAndReleasingEveryVariantLeavesNoTexture) {
         }
         Step();
     }
-    ASSERT_TRUE(StepUntil([&] { return LoadersIdle(); }, std::chrono::seconds(60)));
+    ASSERT_TRUE(StepUntil([&] { return LoadersIdle(); }));
     EXPECT_GT(answers.size(), 200u);
 
     for (Engine::RawImage* image : images) {

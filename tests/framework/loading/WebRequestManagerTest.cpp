@@ -46,9 +46,7 @@ protected:
             times.push_back(Engine::Time::GetTime());
         };
     }
-    bool StepUntil(const std::function<bool()>& condition) {
-        return StepUntilInRealTime(condition, std::chrono::seconds(15), true);
-    }
+    bool StepUntil(const std::function<bool()>& condition) { return StepUntilInRealTime(condition, true); }
     int Count(const TestSupport::LogCapture& log, const std::string& text) {
         int count = 0;
         for (const auto& entry : log.Entries()) {

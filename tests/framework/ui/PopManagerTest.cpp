@@ -141,7 +141,8 @@ TEST_F(PopManagerTest, QueriesFindCurrentAndQueuedWindows) {
 }
 
 // A queued action runs a frame after its link window has shown, with the window's hide as its
-// finish; the queue then goes on.
+// finish; the queue then goes on. AddAction answers the running count of queued actions, one past
+// the id that the action's link window carries.
 TEST_F(PopManagerTest, ActionsRunInALinkWindow) {
     Pop().SetActive(PopWindowScene::Menu, true);
     std::function<void()> finish;
@@ -162,6 +163,13 @@ TEST_F(PopManagerTest, ActionsRunInALinkWindow) {
     EXPECT_FALSE(Manager().IsWindowShown<ActionLinkWindow>());
     EXPECT_EQ(link->act_id, -1);
     EXPECT_EQ(Shows(), (Lines{"NormalA:show"}));
+
+    Pop().SetActive(PopWindowScene::Game, true);
+    EXPECT_EQ(Pop().AddAction([](std::function<void()>) {}, WindowPriority::Normal, PopWindowScene::Game),
+              before + 2);
+    Step();
+    ASSERT_TRUE(Manager().IsWindowShown<ActionLinkWindow>());
+    EXPECT_EQ(Manager().GetWindow<ActionLinkWindow>(false, false)->act_id, before + 1);
 }
 
 // A show whose hooks hide another window raises the popup check inside the queue's own pass; the

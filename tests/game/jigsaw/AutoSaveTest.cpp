@@ -8,9 +8,9 @@
 #include "framework/core/kernel/GameSystem.h"
 #include "framework/core/persistence/JsonHelper.h"
 #include "framework/core/persistence/SaveCommitter.h"
-#include "game/jigsaw/core/PelkoUtil.h"
 #include "game/jigsaw/board/PelkoBoardHints.h"
 #include "game/jigsaw/core/PelkoPathDefine.h"
+#include "game/jigsaw/core/PelkoUtil.h"
 #include "game/jigsaw/events/PelkoResponse.h"
 #include "game/jigsaw/registry/PelkoAutoSaver.h"
 #include "game/jigsaw/registry/PelkoLoadListener.h"
@@ -45,14 +45,12 @@ protected:
     // Steps until everything handed to the save committer has landed.
     void Landed() {
         KavoFramWork::SaveCommitter* committer = KavoFramWork::SaveCommitter::Instance();
-        ASSERT_TRUE(StepUntilInRealTime([committer] { return !committer->IsPending(); },
-                                        std::chrono::seconds(30), true));
+        ASSERT_TRUE(StepUntilInRealTime([committer] { return !committer->IsPending(); }, true));
     }
     // The record as it is on disk once the commit started has landed.
     std::unique_ptr<PelkoRecordData> OnDisk() {
         KavoFramWork::SaveCommitter* committer = KavoFramWork::SaveCommitter::Instance();
-        EXPECT_TRUE(StepUntilInRealTime([committer] { return !committer->IsCommitting(); },
-                                        std::chrono::seconds(30), false));
+        EXPECT_TRUE(StepUntilInRealTime([committer] { return !committer->IsCommitting(); }, false));
         std::ifstream file(RecordPath(), std::ios::binary);
         KavoFramWork::Bytes bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
         PelkoUtil::DecodeBytes(bytes);
@@ -79,8 +77,12 @@ TEST_F(AutoSaveTest, EveryChangeOfTheBoardLandsWithinTheSecond) {
         std::function<bool(const PelkoRecordData&)> landed;
     };
     const Case cases[] = {
-        {"a completion", [this] { DropHome(0); }, [](const PelkoRecordData& r) { return Has(r.finishedTiles, 0); }},
-        {"a loose tile", [this] { Spawn(14, {0.5f, 0.5f, 0}); },
+        {"a completion", [this] { DropHome(0); },
+         [](const PelkoRecordData& r) { return Has(r.finishedTiles, 0); }},
+        {"a loose tile",
+         [this] {
+             Spawn(14, {0.5f, 0.5f, 0});
+         },
          [](const PelkoRecordData& r) { return Loose(r, 14); }},
         {"a tile back to the tray", [this] { Board().DiscardTile(Tile(14)); },
          [](const PelkoRecordData& r) { return !Loose(r, 14) && !Has(r.finishedTiles, 14); }},
@@ -102,7 +104,8 @@ TEST_F(AutoSaveTest, EveryChangeOfTheBoardLandsWithinTheSecond) {
     Landed();
     const std::uint64_t commits = KavoFramWork::SaveCommitter::Instance()->CommitsStarted();
     StepSeconds(3.0f);
-    EXPECT_EQ(KavoFramWork::SaveCommitter::Instance()->CommitsStarted(), commits) << "nothing changed, nothing written";
+    EXPECT_EQ(KavoFramWork::SaveCommitter::Instance()->CommitsStarted(), commits)
+        << "nothing changed, nothing written";
 }
 
 TEST_F(AutoSaveTest, GoingToTheBackgroundSavesWhatChangedAndNothingElse) {

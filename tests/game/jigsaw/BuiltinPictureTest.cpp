@@ -79,8 +79,7 @@ TEST_F(BuiltinPictureTest, TheLowPictureArrivesThroughTheHostsRoutineOrAsNullAnd
     PelkoUtil::LoadJigsawImage_Low(*doomed, "pic_built", keep(orphan));
     Engine::Object::DestroyImmediate(doomed->GetSceneObject());
     EXPECT_FALSE(built.called) << "asynchronous";
-    ASSERT_TRUE(
-        StepUntilInRealTime([&] { return built.called && missing.called; }, std::chrono::seconds(10), false));
+    ASSERT_TRUE(StepUntilInRealTime([&] { return built.called && missing.called; }, false));
     ASSERT_NE(built.texture, nullptr);
     EXPECT_EQ(built.texture->GetWidth(), 4);
     EXPECT_EQ(missing.texture, nullptr);

@@ -204,20 +204,19 @@ TEST_F(ControllerLoadTest, AnAbortIsTakenOnlyWhileDownloadingAndEndsTheLoad) {
     Cache("pic_local", PictureFile(2));
     Games().TryEnterGame("pic_local", PelkoMapSizeType::_36, true);
     EXPECT_FALSE(Games().TryAbortGame()) << "not downloading";
-    StepUntilInRealTime([this] { return !Games().IsInEnterProcess(); }, std::chrono::seconds(10), true);
+    StepUntilInRealTime([this] { return !Games().IsInEnterProcess(); }, true);
     Step(4);
     Games().TryExitGame(ExitGameReason::ReturnMenu);
 
     data->knownUrls.insert("stall");
     initResults.clear();
     Games().TryEnterGame("stall", PelkoMapSizeType::_36, true);
-    StepUntilInRealTime([this] { return Controller().EnterStatus() == Stage::DownFromNet; },
-                        std::chrono::seconds(10), true);
+    StepUntilInRealTime([this] { return Controller().EnterStatus() == Stage::DownFromNet; }, true);
     ASSERT_TRUE(Games().TryAbortGame());
     EXPECT_EQ(Games().CurGame(), KGame::None) << "at once";
     EXPECT_TRUE(Games().IsInEnterProcess()) << "the entry still ends later";
     TestSupport::LogCapture log;
-    StepUntilInRealTime([this] { return !Games().IsInEnterProcess(); }, std::chrono::seconds(10), true);
+    StepUntilInRealTime([this] { return !Games().IsInEnterProcess(); }, true);
     EXPECT_EQ(initResults, std::vector<bool>{false});
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Info, "bytes Is null!! "));
     EXPECT_FALSE(std::filesystem::exists(CachePath("stall")));

@@ -97,7 +97,7 @@ void GameEntryFixture::Enter(const std::string& picName, PelkoMapSizeType size, 
             m_Succeeded = entry.isSuccess;
         },
         [this](float value) { progress.push_back(value); });
-    StepUntilInRealTime([this] { return m_Ended; }, std::chrono::seconds(20), true);
+    StepUntilInRealTime([this] { return m_Ended; }, true);
 }
 
 }  // namespace JigsawTests

@@ -36,7 +36,7 @@ TEST_F(RegistryTest, RefusedEntriesStartNothingCallNothingAndLeaveTheSettingsAlo
     EXPECT_TRUE(KGameSettings::LoadRecordData);
 
     Games().TryExitGame(ExitGameReason::ReturnMenu);  // ignored while entering
-    StepUntilInRealTime([this] { return !Games().IsInEnterProcess(); }, std::chrono::seconds(10), true);
+    StepUntilInRealTime([this] { return !Games().IsInEnterProcess(); }, true);
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(Games().CurGame(), KGame::Jigsaw);
 

@@ -8,7 +8,8 @@ set -eu
 maker=$1; server=$2; driver=$3; work=$4; tiles=$5; picture=$6
 catalogue_args="--minimum 4 --gallery 4 --groups 1 --group-size 2 --themes 1 --theme-size 2 \
   --daily-days 2 --future-days 0 --jobs 3"
-. "$(cd "$(dirname "$0")" && pwd)/../../support/LocalContentServer.sh"
+support="$(cd "$(dirname "$0")/../../support" && pwd)"
+. "$support/LocalContentServer.sh"
 common="--headless --catalogue catalogue --cdn-base $cdn --picture $picture --size $tiles"
 "$driver" $common --data-dir layout --write-script solve.script --shots "$work/shots" > layout.log 2>&1
 "$driver" $common --data-dir play --script solve.script > play.log 2>&1

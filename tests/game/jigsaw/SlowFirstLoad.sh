@@ -9,7 +9,8 @@ maker=$1; server=$2; driver=$3; work=$4; slow=$5
 catalogue_args="--minimum 4 --gallery 4 --groups 1 --group-size 2 --themes 1 --theme-size 2 \
   --daily-days 2 --future-days 0 --jobs 3"
 server_args="--slow $slow"
-. "$(cd "$(dirname "$0")" && pwd)/../../support/LocalContentServer.sh"
+support="$(cd "$(dirname "$0")/../../support" && pwd)"
+. "$support/LocalContentServer.sh"
 "$driver" --headless --catalogue catalogue --cdn-base "$cdn" --size 36 --data-dir load \
   --write-script load.script --shots "$work/shots" > load.log 2>&1
 grep -q "JigsawDriver: wrote load.script" load.log

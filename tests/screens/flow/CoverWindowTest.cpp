@@ -35,8 +35,8 @@ TEST_F(CoverWindowTest, DataLoadedBeforeTheSplashEndsLetsTheCoverGoRightAfterThe
     ASSERT_EQ(ActiveScene(), "Start") << "the data loaded before the splash ended";
     KavoFramWork::CSceneManager::Instance()->act_onSceneChange_Enter.Invoke("Other");
     EXPECT_TRUE(CoverShown()) << "another scene changes nothing";
-    ASSERT_TRUE(StepUntilInRealTime([this] { return ActiveScene() == GameInitWindow::kMainSceneName; },
-                                    std::chrono::seconds(5), true));
+    ASSERT_TRUE(
+        StepUntilInRealTime([this] { return ActiveScene() == GameInitWindow::kMainSceneName; }, true));
     Step(2);
     EXPECT_FALSE(CoverShown());
 }

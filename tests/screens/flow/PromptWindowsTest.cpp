@@ -14,6 +14,7 @@
 #include "screens/flow/Panel_PrivacyPolicyTipView.h"
 #include "screens/flow/Panel_VersionUpdate.h"
 #include "tests/screens/support/ScreenFixture.h"
+#include "tests/screens/support/ScreenSizes.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -162,7 +163,6 @@ TEST_P(PromptShots, PlayVideo) {
     Shoot("prompt-video");
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, PromptShots,
-                         ::testing::Values(std::pair{1080, "phone"}, std::pair{1536, "tablet"}));
+INSTANTIATE_TEST_SUITE_P(Sizes, PromptShots, ScreenTests::PhoneAndTablet(), ScreenTests::SizeName());
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "tests/data/DataFixture.h"
 #include "tests/framework/core/SingletonTestAccess.h"
 #include "tests/screens/support/ScreenFixture.h"
+#include "tests/screens/support/ScreenSizes.h"
 
 namespace {
 
@@ -461,7 +462,6 @@ TEST_P(RewardWindowShots, OldPanel) {
     EXPECT_TRUE(Shot("old-panel"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, RewardWindowShots,
-                         ::testing::Values(std::pair{1080, "phone"}, std::pair{1536, "tablet"}));
+INSTANTIATE_TEST_SUITE_P(Sizes, RewardWindowShots, ScreenTests::PhoneAndTablet(), ScreenTests::SizeName());
 
 }  // namespace

@@ -131,8 +131,7 @@ TEST_F(SaveAndShareViewTest, Screenshots) {
         SetScreen(width, 1920);
         Panel_SaveAndShareView* view = Open(PelkoMapSizeType::_36);
         Engine::SceneObject* loading = view->GetSceneObject()->FindChild("Content/Picture/Loading");
-        ASSERT_TRUE(StepUntilInRealTime([loading] { return !loading->GetActiveSelf(); },
-                                        std::chrono::seconds(10), true));
+        ASSERT_TRUE(StepUntilInRealTime([loading] { return !loading->GetActiveSelf(); }, true));
         RunFor(0.2f);
         EXPECT_TRUE(Engine::ScreenCapture::CaptureScreenshot(name));
         KavoFramWork::UIManager::Instance()->HideWindow<Panel_SaveAndShareView>(false);

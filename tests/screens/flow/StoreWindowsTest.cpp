@@ -17,6 +17,7 @@
 #include "screens/flow/SubscriptWindow.h"
 #include "tests/framework/core/SingletonTestAccess.h"
 #include "tests/screens/support/ScreenFixture.h"
+#include "tests/screens/support/ScreenSizes.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -215,7 +216,6 @@ TEST_P(StoreWindowShots, Info) {
         Engine::ScreenCapture::CaptureScreenshot(std::string("store-info-") + GetParam().second + ".png"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, StoreWindowShots,
-                         ::testing::Values(std::pair{1080, "phone"}, std::pair{1536, "tablet"}));
+INSTANTIATE_TEST_SUITE_P(Sizes, StoreWindowShots, ScreenTests::PhoneAndTablet(), ScreenTests::SizeName());
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "screens/gallery/PanelView_FeatureListView.h"
 #include "screens/gallery/PanelView_FeatureThemeDetailView.h"
 #include "screens/gallery/Panel_CategoryPicListView.h"
+#include "tests/framework/loading/LoadersIdle.h"
 #include "tests/screens/gallery/BrowseFixture.h"
 
 namespace {
@@ -24,7 +25,8 @@ using namespace PelkoParade::UI;
 class BrowseScreenshotsTest : public ScreenTests::BrowseFixture {
 protected:
     void Shot(const std::string& name) {
-        StepUntil([] { return false; }, std::chrono::seconds(1), true);
+        StepSeconds(0.1f);  // the shown cells ask for their thumbnails
+        EXPECT_TRUE(StepUntil(TestSupport::LoadersIdle, true)) << name;
         StepSeconds(0.8f);
         const std::string shot = "browse-" + name + "-" + m_Size;
         TestSupport::ScreenShot::Expect(shot + ".png", shot);

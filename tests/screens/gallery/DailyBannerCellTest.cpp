@@ -25,6 +25,7 @@
 #include "screens/gallery/SubGalleryWindow.h"
 #include "tests/data/DataFixture.h"
 #include "tests/screens/support/ScreenFixture.h"
+#include "tests/screens/support/ScreenSizes.h"
 #include "tests/screens/support/UINodes.h"
 
 namespace {
@@ -210,7 +211,6 @@ TEST_P(DailyBannerShots, TodaysPicture) {
         Engine::ScreenCapture::CaptureScreenshot(std::string("daily-banner-") + GetParam().second + ".png"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, DailyBannerShots,
-                         ::testing::Values(std::pair{1080, "phone"}, std::pair{1536, "tablet"}));
+INSTANTIATE_TEST_SUITE_P(Sizes, DailyBannerShots, ScreenTests::PhoneAndTablet(), ScreenTests::SizeName());
 
 }  // namespace

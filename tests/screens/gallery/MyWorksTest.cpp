@@ -120,7 +120,7 @@ TEST_F(MyWorksTest, ALongPressOffersDeletionAndOnlyOkDeletesWhileCancelRestoresE
     Play(2, 0);
     NewPaintedWindow& mine = OpenMine();
     PaintedSinglePicList* page = PicturePage(mine);
-    ASSERT_TRUE(StepUntil([page] { return CellsReady(*page->grid()); }, std::chrono::seconds(20), true));
+    ASSERT_TRUE(StepUntil([page] { return CellsReady(*page->grid()); }, true));
     auto* cell = CellAt<MyPaintListItem>(*page->grid(), 0);
     auto* other = CellAt<MyPaintListItem>(*page->grid(), 1);
     const std::string name = cell->GetPictureName();

@@ -49,8 +49,7 @@ protected:
             PanelView_FeatureThemeDetailView::ShowView(true, featureId, {});
         Settle();
         // Game time runs so that the thumbnails' loading overlays fade out.
-        EXPECT_TRUE(
-            StepUntil([detail] { return CellsReady(*detail->grid()); }, std::chrono::seconds(20), true));
+        EXPECT_TRUE(StepUntil([detail] { return CellsReady(*detail->grid()); }, true));
         return detail;
     }
     // Taps the grid cell after the app-wide tap cool-down.

@@ -119,7 +119,7 @@ std::shared_ptr<NetLoadRequest> ContentServerFixture::Download(const std::string
     m_Loader->Load(NetUrl("/" + relativeUrl, true, true), LoadPriority::Normal, timeout,
                    NetLoader::FinishCallback::From(
                        [&finished](const std::shared_ptr<NetLoadRequest>& r, int, int) { finished = r; }));
-    StepUntil([&] { return finished != nullptr; }, std::chrono::seconds(20), !timeout.IsNone());
+    StepUntil([&] { return finished != nullptr; }, !timeout.IsNone());
     return finished;
 }
 

@@ -55,9 +55,8 @@ protected:
         KavoFramWork::NetLoadTimeoutInfo timeout = KavoFramWork::NetLoadTimeoutInfo());
     // Steps frames until the condition holds or the real-time bound passes; game time stands
     // still unless asked to run, so that only a test that wants them runs time limits out.
-    bool StepUntil(const std::function<bool()>& condition,
-                   std::chrono::seconds bound = std::chrono::seconds(20), bool runGameTime = false) {
-        return StepUntilInRealTime(condition, bound, runGameTime);
+    bool StepUntil(const std::function<bool()>& condition, bool runGameTime = false) {
+        return StepUntilInRealTime(condition, runGameTime);
     }
 
     static std::string Body(const KavoFramWork::NetLoadRequest& request);

@@ -9,6 +9,7 @@
 #include <iterator>
 #include <thread>
 
+#include "tests/support/WaitInRealTime.h"
 #include "tests/tools/content/ContentFixture.h"
 
 extern char** environ;
@@ -55,10 +56,7 @@ TEST_F(ServerProcessTest, TheProgramLogsEachRequestAndStopsCleanlyOnSigterm) {
     ASSERT_EQ(posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ), 0);
     posix_spawn_file_actions_destroy(&actions);
 
-    auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!std::filesystem::exists(ports) && std::chrono::steady_clock::now() < limit) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));  // a real process starting, not game time
-    }
+    TestSupport::WaitInRealTime([&ports] { return ReadAll(ports).find("cdn-port=") != std::string::npos; });
     std::string text = ReadAll(ports);
     ASSERT_NE(text.find("cdn-port="), std::string::npos) << ReadAll(log);
     std::string cdnPort = text.substr(text.find("cdn-port=") + 9);

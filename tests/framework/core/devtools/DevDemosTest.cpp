@@ -131,8 +131,7 @@ TEST_F(DevDemosTest, TheUploadSendsTheFileOnlyWhenAskedToTheSetAddress) {
     demo->OnBtnClicked_Upload();
     demo->localPath->SetText(file);
     demo->OnBtnClicked_Upload();
-    EXPECT_TRUE(
-        StepUntilInRealTime([&] { return server.TotalRequests() >= 1; }, std::chrono::seconds(10), false));
+    EXPECT_TRUE(StepUntilInRealTime([&] { return server.TotalRequests() >= 1; }, false));
     Step(10);
     std::lock_guard guard(lock);
     EXPECT_EQ(server.TotalRequests(), 1);
