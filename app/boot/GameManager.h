@@ -15,7 +15,7 @@
 #include "engine/routine/Routine.h"
 #include "framework/core/kernel/SceneSingleton.h"
 #include "framework/core/kernel/Subscription.h"
-#include "screens/flow/FlowScreenLinks.h"
+#include "screens/road/FlowScreenLinks.h"
 
 namespace KavoFramWork {
 

@@ -15,8 +15,8 @@
 #include "game/jigsaw/ui/JigsawUIModule.h"
 #include "screens/flow/FlowModule.h"
 #include "screens/flow/InitSceneManager.h"
-#include "screens/flow/RoadModule.h"
 #include "screens/gallery/GalleryModule.h"
+#include "screens/road/RoadModule.h"
 #include "services/ServicesModule.h"
 
 namespace KavoFramWork {

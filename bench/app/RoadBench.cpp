@@ -11,7 +11,7 @@
 #include "engine/log/Log.h"
 #include "framework/core/events/UIBridge.h"
 #include "game/jigsaw/core/SpecialPelkoGameCustomData.h"
-#include "screens/flow/GameLoadingCtrl.h"
+#include "screens/road/GameLoadingCtrl.h"
 #include "tests/app/BootRunReset.h"
 
 namespace {

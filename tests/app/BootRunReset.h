@@ -16,9 +16,9 @@
 #include "framework/ui/LocalizationAgent.h"
 #include "framework/ui/UISkinManager.h"
 #include "game/jigsaw/registry/TotalGameCtrl.h"
-#include "screens/flow/GameLoadingCtrl.h"
 #include "screens/flow/PopWindowShowCtrl.h"
-#include "screens/flow/UILogicController.h"
+#include "screens/road/GameLoadingCtrl.h"
+#include "screens/road/UILogicController.h"
 #include "services/bridge/FileIOErrorListener.h"
 #include "tests/framework/core/SingletonTestAccess.h"
 

@@ -8,8 +8,8 @@
 #include "framework/core/crypto/MD5Helper.h"
 #include "framework/loading/AssetbundleDataParser.h"
 #include "game/jigsaw/core/PelkoPathDefine.h"
-#include "screens/flow/Panel_UnlockPicView.h"
 #include "screens/flow/PropsReduceWindow.h"
+#include "screens/road/Panel_UnlockPicView.h"
 #include "tests/support/TempFolder.h"
 #include "tools/content_common/CatalogueLayout.h"
 
@@ -19,9 +19,9 @@
 #include "game/jigsaw/core/SpecialPelkoGameCustomData.h"
 #include "game/jigsaw/events/PelkoResponse.h"
 #include "game/jigsaw/registry/TotalGameCtrl.h"
-#include "screens/flow/Panel_LevelSelectView.h"
-#include "screens/flow/UILogicController.h"
 #include "screens/gallery/GameMainWindow.h"
+#include "screens/road/Panel_LevelSelectView.h"
+#include "screens/road/UILogicController.h"
 #include "tests/app/RoadFixture.h"
 
 namespace {

@@ -4,11 +4,11 @@
 
 #include "screens/flow/PanelView_UnlockFeatureView.h"
 #include "screens/flow/Panel_AdGetGemView.h"
-#include "screens/flow/Panel_LevelSelectView.h"
-#include "screens/flow/Panel_UnlockPicView.h"
 #include "screens/flow/PropsReduceWindow.h"
 #include "screens/gallery/FeaturePicListItem.h"
 #include "screens/gallery/PanelView_FeatureThemeDetailView.h"
+#include "screens/road/Panel_LevelSelectView.h"
+#include "screens/road/Panel_UnlockPicView.h"
 #include "tests/app/RoadFixture.h"
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include "screens/flow/CommonAnimationRewardWindow.h"
 #include "screens/flow/Panel_AdGetGemView.h"
-#include "screens/flow/Panel_LevelSelectView.h"
-#include "screens/flow/Panel_UnlockPicView.h"
 #include "screens/flow/PropsReduceWindow.h"
+#include "screens/road/Panel_LevelSelectView.h"
+#include "screens/road/Panel_UnlockPicView.h"
 #include "services/ads/GameADManager.h"
 #include "tests/app/RoadFixture.h"
 

@@ -4,11 +4,11 @@
 
 #include "game/jigsaw/ui/PanelView_GameFinish.h"
 #include "game/jigsaw/ui/PanelView_GameView.h"
-#include "screens/flow/Panel_LevelSelectView.h"
-#include "screens/flow/Panel_UnlockPicView.h"
 #include "screens/gallery/GameMainWindow.h"
 #include "screens/gallery/PanelView_FeatureListView.h"
 #include "screens/gallery/PanelView_FeatureThemeDetailView.h"
+#include "screens/road/Panel_LevelSelectView.h"
+#include "screens/road/Panel_UnlockPicView.h"
 #include "tests/app/RoadFixture.h"
 
 namespace {

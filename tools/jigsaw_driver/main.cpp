@@ -16,7 +16,7 @@
 #include "game/jigsaw/PelkoGameMainScene.h"
 #include "game/jigsaw/ui/JigsawUIModule.h"
 #include "screens/flow/FlowModule.h"
-#include "screens/flow/Panel_LevelSelectView.h"
+#include "screens/road/Panel_LevelSelectView.h"
 #include "services/ServicesModule.h"
 #include "tools/jigsaw_driver/DriverRun.h"
 

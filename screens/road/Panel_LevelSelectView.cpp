@@ -1,4 +1,4 @@
-#include "screens/flow/Panel_LevelSelectView.h"
+#include "screens/road/Panel_LevelSelectView.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,10 +17,10 @@
 #include "framework/ui/UITweenHelper.h"
 #include "game/jigsaw/core/KGameSettings.h"
 #include "game/jigsaw/registry/TotalGameCtrl.h"
-#include "screens/flow/GameLoadingCtrl.h"
 #include "screens/flow/PanelView_CommonTipView.h"
 #include "screens/flow/UIChild.h"
-#include "screens/flow/UILogicController.h"
+#include "screens/road/GameLoadingCtrl.h"
+#include "screens/road/UILogicController.h"
 
 namespace PelkoParade::UI {
 

@@ -1,4 +1,4 @@
-#include "screens/flow/SelectItem.h"
+#include "screens/road/SelectItem.h"
 
 #include <algorithm>
 #include <string>

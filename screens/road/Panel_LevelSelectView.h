@@ -20,9 +20,9 @@
 #include "framework/ui/SnapScrollView.h"
 #include "game/jigsaw/ui/SelectShadowComp.h"
 #include "screens/flow/DetailTextureComp.h"
-#include "screens/flow/LevelSelectViewData.h"
-#include "screens/flow/SelectItem.h"
-#include "screens/flow/SelectLoadingComp.h"
+#include "screens/road/LevelSelectViewData.h"
+#include "screens/road/SelectItem.h"
+#include "screens/road/SelectLoadingComp.h"
 
 namespace PelkoParade::UI {
 

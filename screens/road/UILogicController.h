@@ -20,8 +20,8 @@
 #include "game/jigsaw/core/ExitGameReason.h"
 #include "game/jigsaw/events/PelkoCompletedArgs.h"
 #include "game/jigsaw/events/PelkoExitArgs.h"
-#include "screens/flow/FlowScreenLinks.h"
 #include "screens/flow/PropRewardAniData.h"
+#include "screens/road/FlowScreenLinks.h"
 #include "services/export/PicSaveType.h"
 
 namespace PelkoParade::UI {

@@ -18,7 +18,7 @@
 #include "screens/flow/RewardWindow.h"
 #include "screens/flow/SubscribeDailyRewardWindow.h"
 #include "screens/flow/SubscribeRewardWindow.h"
-#include "screens/flow/UILogicController.h"
+#include "screens/road/UILogicController.h"
 #include "tests/data/DataFixture.h"
 #include "tests/framework/core/SingletonTestAccess.h"
 #include "tests/screens/support/ScreenFixture.h"

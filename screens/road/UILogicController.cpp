@@ -1,4 +1,4 @@
-#include "screens/flow/UILogicController.h"
+#include "screens/road/UILogicController.h"
 
 #include <nlohmann/json.hpp>
 
@@ -22,10 +22,10 @@
 #include "game/jigsaw/ui/PanelView_GameFinish.h"
 #include "screens/flow/CommonAnimationRewardWindow.h"
 #include "screens/flow/PanelView_LoadingMask.h"
-#include "screens/flow/Panel_LevelSelectView.h"
-#include "screens/flow/Panel_UnlockPicView.h"
 #include "screens/flow/PopWindowShowCtrl.h"
 #include "screens/gallery/GameMainWindow.h"
+#include "screens/road/Panel_LevelSelectView.h"
+#include "screens/road/Panel_UnlockPicView.h"
 #include "services/ads/GameADManager.h"
 #include "services/bridge/JigsawConfig.h"
 #include "services/bridge/SDKManager.h"

@@ -1,8 +1,8 @@
-#include "screens/flow/RoadModule.h"
+#include "screens/road/RoadModule.h"
 
 #include "screens/flow/PlainTemplateComponent.h"
-#include "screens/flow/SelectItem.h"
-#include "screens/flow/SelectLoadingComp.h"
+#include "screens/road/SelectItem.h"
+#include "screens/road/SelectLoadingComp.h"
 
 namespace PelkoParade::UI {
 

@@ -1,4 +1,4 @@
-#include "screens/flow/SelectLoadingComp.h"
+#include "screens/road/SelectLoadingComp.h"
 
 #include <algorithm>
 #include <string>

@@ -1,4 +1,4 @@
-#include "screens/flow/Panel_UnlockPicView.h"
+#include "screens/road/Panel_UnlockPicView.h"
 
 #include "data/manager/DataHelper.h"
 #include "engine/ui/Button.h"

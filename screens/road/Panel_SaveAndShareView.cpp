@@ -1,4 +1,4 @@
-#include "screens/flow/Panel_SaveAndShareView.h"
+#include "screens/road/Panel_SaveAndShareView.h"
 
 #include <any>
 
@@ -9,7 +9,7 @@
 #include "framework/ui/UIResPathAttribute.h"
 #include "framework/ui/UITweenHelper.h"
 #include "screens/flow/UIChild.h"
-#include "screens/flow/UILogicController.h"
+#include "screens/road/UILogicController.h"
 
 namespace PelkoParade::UI {
 

@@ -1,4 +1,4 @@
-#include "screens/flow/GameLoadingCtrl.h"
+#include "screens/road/GameLoadingCtrl.h"
 
 #include "framework/core/events/UIBridge.h"
 #include "game/jigsaw/events/PelkoResponse.h"
