@@ -6,7 +6,7 @@
 
 #include "framework/core/persistence/BaseSaveData.h"
 #include "framework/core/persistence/MultipleInt.h"
-#include "services/store/LiquidityCoditionConfig.h"
+#include "game/jigsaw/engagement/LiquidityCoditionConfig.h"
 
 namespace KestinGame::QD {
 

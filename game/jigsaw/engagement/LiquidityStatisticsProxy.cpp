@@ -1,4 +1,4 @@
-#include "services/store/LiquidityStatisticsProxy.h"
+#include "game/jigsaw/engagement/LiquidityStatisticsProxy.h"
 
 #include <algorithm>
 #include <exception>

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "framework/core/persistence/JsonRecord.h"
-#include "services/store/LiguidityType.h"
+#include "game/jigsaw/engagement/LiguidityType.h"
 
 namespace KestinGame::QD {
 

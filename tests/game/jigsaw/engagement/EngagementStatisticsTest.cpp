@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "data/globals/GlobalData.h"
-#include "services/store/LiquidityStatisticsProxy.h"
+#include "game/jigsaw/engagement/LiquidityStatisticsProxy.h"
 #include "tests/data/DataFixture.h"
 #include "tests/support/LogCapture.h"
 

@@ -1,4 +1,4 @@
-#include "services/store/LiquidityCoditionConfig.h"
+#include "game/jigsaw/engagement/LiquidityCoditionConfig.h"
 
 namespace KestinGame::QD {
 

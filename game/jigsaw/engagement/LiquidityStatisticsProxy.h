@@ -9,9 +9,9 @@
 
 #include "framework/core/kernel/Subscription.h"
 #include "framework/core/persistence/BaseDataProxy.h"
-#include "services/store/LiguidityCondition.h"
-#include "services/store/LiguidityType.h"
-#include "services/store/LiquidityStatisticsData.h"
+#include "game/jigsaw/engagement/LiguidityCondition.h"
+#include "game/jigsaw/engagement/LiguidityType.h"
+#include "game/jigsaw/engagement/LiquidityStatisticsData.h"
 
 namespace KestinGame::QD {
 
