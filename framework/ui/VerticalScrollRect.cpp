@@ -6,7 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"
 #include "engine/tween/Tweens.h"
-#include "framework/core/pools/ObjPool.h"
+#include "framework/objpools/ObjPool.h"
 
 namespace KavoFramWork {
 

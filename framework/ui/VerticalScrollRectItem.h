@@ -5,7 +5,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/ui/RectTransform.h"
-#include "framework/core/pools/ObjectPoolItem.h"
+#include "framework/objpools/ObjectPoolItem.h"
 #include "framework/ui/VerticalScrollRectItemData.h"
 
 namespace KavoFramWork {

@@ -1,8 +1,8 @@
-#include "framework/core/pools/ObjectPool.h"
+#include "framework/objpools/ObjectPool.h"
 
 #include <algorithm>
 
-#include "framework/core/pools/PoolTemplate.h"
+#include "framework/objpools/PoolTemplate.h"
 
 namespace Game::ObjPool::Core {
 

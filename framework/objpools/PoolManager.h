@@ -8,8 +8,8 @@
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "framework/core/kernel/SceneSingleton.h"
-#include "framework/core/pools/IPoolObject.h"
-#include "framework/core/pools/ObjectPoolOfT.h"
+#include "framework/objpools/IPoolObject.h"
+#include "framework/objpools/ObjectPoolOfT.h"
 
 namespace Game::ObjPool {
 

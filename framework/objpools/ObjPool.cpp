@@ -1,6 +1,6 @@
-#include "framework/core/pools/ObjPool.h"
+#include "framework/objpools/ObjPool.h"
 
-#include "framework/core/pools/IObjPoolItem.h"
+#include "framework/objpools/IObjPoolItem.h"
 
 namespace KavoFramWork {
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/core/SceneObject.h"
-#include "framework/core/pools/PoolContext.h"
+#include "framework/objpools/PoolContext.h"
 
 namespace Game::ObjPool {
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "framework/core/kernel/Singleton.h"
-#include "framework/core/pools/SinglePool.h"
+#include "framework/objpools/SinglePool.h"
 
 namespace KavoFramWork {
 

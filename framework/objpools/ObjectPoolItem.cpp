@@ -1,4 +1,4 @@
-#include "framework/core/pools/ObjectPoolItem.h"
+#include "framework/objpools/ObjectPoolItem.h"
 
 namespace KavoFramWork {
 

@@ -1,8 +1,8 @@
-#include "framework/core/pools/ObjPoolManager.h"
+#include "framework/objpools/ObjPoolManager.h"
 
 #include "framework/core/tools/Debuger.h"
-#include "framework/core/pools/PoolTemplate.h"
 #include "framework/loading/ResourceManager.h"
+#include "framework/objpools/PoolTemplate.h"
 
 namespace Game::ObjPool {
 

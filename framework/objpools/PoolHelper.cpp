@@ -1,6 +1,6 @@
-#include "framework/core/pools/PoolHelper.h"
+#include "framework/objpools/PoolHelper.h"
 
-#include "framework/core/pools/ObjPoolManager.h"
+#include "framework/objpools/ObjPoolManager.h"
 
 namespace Game::ObjPool {
 

@@ -14,7 +14,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "framework/core/kernel/TypeName.h"
-#include "framework/core/pools/PoolTemplate.h"
+#include "framework/objpools/PoolTemplate.h"
 
 namespace Game::ObjPool {
 

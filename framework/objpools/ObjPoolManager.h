@@ -8,7 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "framework/core/kernel/SceneSingleton.h"
-#include "framework/core/pools/ObjectPool.h"
+#include "framework/objpools/ObjectPool.h"
 
 namespace Game::ObjPool {
 

@@ -1,4 +1,4 @@
-#include "framework/core/pools/PoolManager.h"
+#include "framework/objpools/PoolManager.h"
 
 #include <cstdint>
 #include <functional>
@@ -6,8 +6,8 @@
 #include <fmt/format.h>
 
 #include "framework/core/tools/Debuger.h"
-#include "framework/core/pools/PoolTemplate.h"
 #include "framework/loading/ResourceManager.h"
+#include "framework/objpools/PoolTemplate.h"
 
 namespace Game::ObjPool {
 

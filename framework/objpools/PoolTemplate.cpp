@@ -1,4 +1,4 @@
-#include "framework/core/pools/PoolTemplate.h"
+#include "framework/objpools/PoolTemplate.h"
 
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Template.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "framework/core/pools/IObjPoolItem.h"
+#include "framework/objpools/IObjPoolItem.h"
 
 namespace KavoFramWork {
 

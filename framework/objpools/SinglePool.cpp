@@ -1,9 +1,9 @@
-#include "framework/core/pools/SinglePool.h"
+#include "framework/objpools/SinglePool.h"
 
 #include "engine/log/Log.h"
-#include "framework/core/pools/IObjPoolItem.h"
-#include "framework/core/pools/ObjectPoolItem.h"
-#include "framework/core/pools/PoolTemplate.h"
+#include "framework/objpools/IObjPoolItem.h"
+#include "framework/objpools/ObjectPoolItem.h"
+#include "framework/objpools/PoolTemplate.h"
 
 namespace KavoFramWork {
 
