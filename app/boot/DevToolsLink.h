@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/core/devtools/IDevToolsLinks.h"
+#include "framework/devtools/IDevToolsLinks.h"
 
 namespace KestinGame {
 
