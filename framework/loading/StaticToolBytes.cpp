@@ -1,5 +1,5 @@
-// The byte-codec front ends of StaticTool live with the codec, which the core cannot reach.
-#include "framework/core/tools/StaticTool.h"
+#include "framework/loading/StaticToolBytes.h"
+
 #include "framework/loading/Decode_Bytes.h"
 
 namespace KavoFramWork {
@@ -11,11 +11,11 @@ Decode_Bytes& SharedCodec() {
 }
 }  // namespace
 
-Bytes StaticTool::EnCode_BF(const Bytes& bytes) {
+Bytes StaticToolBytes::EnCode_BF(const Bytes& bytes) {
     return SharedCodec().Encode(bytes);
 }
 
-std::optional<Bytes> StaticTool::DeCode_BF(const Bytes& bytes) {
+std::optional<Bytes> StaticToolBytes::DeCode_BF(const Bytes& bytes) {
     return SharedCodec().Decode(bytes);
 }
 

@@ -8,9 +8,9 @@
 #include "framework/core/events/CEventManager.h"
 #include "framework/core/kernel/TypeName.h"
 #include "framework/core/pools/ClassPool_List.h"
-#include "framework/core/tools/StaticTool.h"
 #include "framework/loading/ResourceManager.h"
 #include "framework/ui/IWindowAnimation.h"
+#include "framework/ui/StaticToolRenderOrder.h"
 #include "framework/ui/UIAttributeTools.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/UIResPathAttribute.h"
@@ -231,11 +231,11 @@ void BaseUIManager<T>::EndInitWindow(BaseWindow* window, bool isExistOnInit) {
         return;
     }
     Engine::Transform* root = GetTargetWindowRoot(window->WindowProperty().windowType);
-    StaticTool::AddChildToTarget(root, window->GetTransform(), !isExistOnInit, false);
+    StaticToolRenderOrder::AddChildToTarget(root, window->GetTransform(), !isExistOnInit, false);
     if (!isExistOnInit) {
         // Made without a parent, the window's own canvas placed it as a root canvas at the
         // screen's pixel size; under its layer root it fills the layer again.
-        StaticTool::FillInCanvas(dynamic_cast<Engine::RectTransform*>(window->GetTransform()));
+        StaticToolRenderOrder::FillInCanvas(dynamic_cast<Engine::RectTransform*>(window->GetTransform()));
     }
     AddWindow(window);
     window->InitEnd();
@@ -390,7 +390,7 @@ void BaseUIManager<T>::AdjustWindowDepth(BaseWindow* window) {
     for (std::size_t i = 0; i < rootObject->GetChildCount(); ++i) {
         Engine::SceneObject* child = rootObject->GetChild(i);
         if (child->GetActiveInHierarchy()) {
-            candidates->push_back(std::max(StaticTool::GetTargetMaxPanelDepth(child, true), base));
+            candidates->push_back(std::max(StaticToolRenderOrder::GetTargetMaxPanelDepth(child, true), base));
         }
     }
     std::sort(candidates->begin(), candidates->end());
@@ -398,7 +398,7 @@ void BaseUIManager<T>::AdjustWindowDepth(BaseWindow* window) {
     ClassPool_List<int>::Push(std::move(candidates));
     if (depth != window->MinPanelDepth()) {
         window->SetMinPanelDepth(depth);
-        StaticTool::ReCalcRenderOrder(window);
+        StaticToolRenderOrder::ReCalcRenderOrder(window);
     }
 }
 
@@ -413,8 +413,8 @@ void BaseUIManager<T>::AddColliderBgForWindow(BaseWindow* window) {
     if (property.bgMaskMode == UIWindowBgMaskMode::Normal ||
         property.bgMaskMode == UIWindowBgMaskMode::Black) {
         const bool transparent = property.bgMaskMode == UIWindowBgMaskMode::Normal;
-        mask = StaticTool::AddBgColliderToTarget(window->GetSceneObject(), transparent, isNew,
-                                                 property.bgMaskColor);
+        mask = StaticToolRenderOrder::AddBgColliderToTarget(window->GetSceneObject(), transparent, isNew,
+                                                            property.bgMaskColor);
     }
     if (mask == nullptr) {
         Engine::Log::Error(

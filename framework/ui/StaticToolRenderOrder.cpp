@@ -1,5 +1,5 @@
-// The render-order and UI scene operations of StaticTool: they need the window and render-order
-// classes, which live in this library.
+#include "framework/ui/StaticToolRenderOrder.h"
+
 #include <algorithm>
 #include <optional>
 
@@ -8,7 +8,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/core/pools/ClassPool_List.h"
-#include "framework/core/tools/StaticTool.h"
 #include "framework/ui/BaseWindow.h"
 #include "framework/ui/IRenderOrder.h"
 
@@ -31,8 +30,8 @@ void SortParts(std::vector<IRenderOrder*>& parts) {
 
 }  // namespace
 
-void StaticTool::AddChildToTarget(Engine::Transform* target, Engine::Transform* child, bool resetPosition,
-                                  bool setLayerFromParent) {
+void StaticToolRenderOrder::AddChildToTarget(Engine::Transform* target, Engine::Transform* child,
+                                             bool resetPosition, bool setLayerFromParent) {
     if (target == nullptr || child == nullptr) {
         return;
     }
@@ -47,7 +46,7 @@ void StaticTool::AddChildToTarget(Engine::Transform* target, Engine::Transform* 
     }
 }
 
-void StaticTool::SetLayer(Engine::Transform* t, int layer) {
+void StaticToolRenderOrder::SetLayer(Engine::Transform* t, int layer) {
     if (t == nullptr) {
         return;
     }
@@ -59,7 +58,7 @@ void StaticTool::SetLayer(Engine::Transform* t, int layer) {
     });
 }
 
-void StaticTool::SetLayer(Engine::Transform* t, const std::string& layerName) {
+void StaticToolRenderOrder::SetLayer(Engine::Transform* t, const std::string& layerName) {
     if (layerName.empty()) {
         return;
     }
@@ -69,7 +68,7 @@ void StaticTool::SetLayer(Engine::Transform* t, const std::string& layerName) {
     }
 }
 
-void StaticTool::ReCalcRenderOrder(BaseWindow* window) {
+void StaticToolRenderOrder::ReCalcRenderOrder(BaseWindow* window) {
     if (window == nullptr) {
         return;
     }
@@ -92,8 +91,8 @@ void StaticTool::ReCalcRenderOrder(BaseWindow* window) {
     ClassPool_List<IRenderOrder*>::Push(std::move(sorted));
 }
 
-void StaticTool::GetRenderOrderObj(Engine::SceneObject* go, bool includeInactive, bool sort,
-                                   std::vector<IRenderOrder*>& list) {
+void StaticToolRenderOrder::GetRenderOrderObj(Engine::SceneObject* go, bool includeInactive, bool sort,
+                                              std::vector<IRenderOrder*>& list) {
     list.clear();
     if (go == nullptr) {
         return;
@@ -104,9 +103,9 @@ void StaticTool::GetRenderOrderObj(Engine::SceneObject* go, bool includeInactive
     }
 }
 
-void StaticTool::GetRenderOrderObj(Engine::SceneObject* go, bool includeInactive, bool sort,
-                                   std::vector<Engine::Canvas*>& canvasList,
-                                   std::vector<IRenderOrder*>& list) {
+void StaticToolRenderOrder::GetRenderOrderObj(Engine::SceneObject* go, bool includeInactive, bool sort,
+                                              std::vector<Engine::Canvas*>& canvasList,
+                                              std::vector<IRenderOrder*>& list) {
     canvasList.clear();
     if (go != nullptr) {
         canvasList = go->GetComponentsInChildren<Engine::Canvas>(includeInactive);
@@ -117,7 +116,7 @@ void StaticTool::GetRenderOrderObj(Engine::SceneObject* go, bool includeInactive
     GetRenderOrderObj(go, includeInactive, sort, list);
 }
 
-int StaticTool::GetTargetMaxPanelDepth(Engine::SceneObject* go, bool includeInactive) {
+int StaticToolRenderOrder::GetTargetMaxPanelDepth(Engine::SceneObject* go, bool includeInactive) {
     if (go == nullptr) {
         return -1;
     }
@@ -135,8 +134,9 @@ int StaticTool::GetTargetMaxPanelDepth(Engine::SceneObject* go, bool includeInac
     return std::max(canvasDepth.value_or(-1), partDepth.value_or(-1));
 }
 
-Engine::SceneObject* StaticTool::AddBgColliderToTarget(Engine::SceneObject* target, bool transparent,
-                                                       bool& isNew, Engine::Color color) {
+Engine::SceneObject* StaticToolRenderOrder::AddBgColliderToTarget(Engine::SceneObject* target,
+                                                                  bool transparent, bool& isNew,
+                                                                  Engine::Color color) {
     isNew = false;
     if (target == nullptr) {
         return nullptr;
@@ -158,7 +158,8 @@ Engine::SceneObject* StaticTool::AddBgColliderToTarget(Engine::SceneObject* targ
     return mask;
 }
 
-Engine::Transform* StaticTool::FindDeepChild(Engine::SceneObject* go, const std::string& childName) {
+Engine::Transform* StaticToolRenderOrder::FindDeepChild(Engine::SceneObject* go,
+                                                        const std::string& childName) {
     if (go == nullptr || childName.empty()) {
         return nullptr;
     }
@@ -173,8 +174,8 @@ Engine::Transform* StaticTool::FindDeepChild(Engine::SceneObject* go, const std:
     return nullptr;
 }
 
-Engine::SceneObject* StaticTool::GetPanelDepthMaxMin(Engine::SceneObject* go, bool takeHighest,
-                                                     bool includeInactive) {
+Engine::SceneObject* StaticToolRenderOrder::GetPanelDepthMaxMin(Engine::SceneObject* go, bool takeHighest,
+                                                                bool includeInactive) {
     auto canvases = ClassPool_List<Engine::Canvas*>::Pop();
     GetSortedPanel(go, includeInactive, *canvases);
     Engine::SceneObject* result = nullptr;
@@ -185,8 +186,8 @@ Engine::SceneObject* StaticTool::GetPanelDepthMaxMin(Engine::SceneObject* go, bo
     return result;
 }
 
-void StaticTool::GetSortedPanel(Engine::SceneObject* go, bool includeInactive,
-                                std::vector<Engine::Canvas*>& list) {
+void StaticToolRenderOrder::GetSortedPanel(Engine::SceneObject* go, bool includeInactive,
+                                           std::vector<Engine::Canvas*>& list) {
     list.clear();
     if (go == nullptr) {
         return;
@@ -195,7 +196,7 @@ void StaticTool::GetSortedPanel(Engine::SceneObject* go, bool includeInactive,
     SortCanvases(list);
 }
 
-void StaticTool::FillInCanvas(Engine::RectTransform* rect) {
+void StaticToolRenderOrder::FillInCanvas(Engine::RectTransform* rect) {
     if (rect == nullptr) {
         return;
     }

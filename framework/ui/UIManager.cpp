@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/core/tools/CanvasMetrics.h"
 #include "framework/core/tools/StaticTool.h"
+#include "framework/ui/StaticToolRenderOrder.h"
 #include "framework/ui/UIFrameworkModule.h"
 #include "framework/ui/UIResourceDefine.h"
 
@@ -121,8 +122,8 @@ Engine::Transform* UIManager::GetTargetWindowRoot(UIWindowType layer) {
     if (!info.root) {
         Engine::SceneObject* root =
             Engine::SceneObject::CreateWith<Engine::RectTransform>(LayerName(layer) + "Root");
-        StaticTool::AddChildToTarget(canvas->GetTransform(), root->GetTransform(), true, true);
-        StaticTool::FillInCanvas(static_cast<Engine::RectTransform*>(root->GetTransform()));
+        StaticToolRenderOrder::AddChildToTarget(canvas->GetTransform(), root->GetTransform(), true, true);
+        StaticToolRenderOrder::FillInCanvas(static_cast<Engine::RectTransform*>(root->GetTransform()));
         info.root = root;
     }
     return info.root->GetTransform();

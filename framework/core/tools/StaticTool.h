@@ -23,7 +23,6 @@
 #include "engine/math/Vector3.h"
 #include "engine/routine/Routine.h"
 #include "engine/tween/TweenRef.h"
-#include "framework/core/crypto/Bytes.h"
 #include "framework/core/events/IEventData.h"
 #include "framework/core/events/TEventData.h"
 #include "framework/core/kernel/EnumTraits.h"
@@ -31,16 +30,12 @@
 
 namespace Engine {
 class Camera;
-class Canvas;
 class Font;
 class RectTransform;
 struct PointerEventData;
 }  // namespace Engine
 
 namespace KavoFramWork {
-
-class BaseWindow;
-class IRenderOrder;
 
 // The framework's static toolbox: texts and patterns, remaps, waits, dates, components, camera
 // fits and conversions between world, viewport and screen points, enumerations, copies and
@@ -249,47 +244,6 @@ public:
     // The UTF-8 text of Base64-decoded bytes; the empty text stays empty; none (logged) for text
     // that is not Base64.
     static std::optional<std::string> Decrypt_Base64(const std::string& text);
-
-    // The bytes wrapped in the picture-data container by the shared byte codec (defined with the
-    // codec in the loading library).
-    static Bytes EnCode_BF(const Bytes& bytes);
-    // The payload of a picture-data container by the shared byte codec; none when it cannot be read.
-    static std::optional<Bytes> DeCode_BF(const Bytes& bytes);
-
-    // Render order and UI scene tools (defined with the windows in the UI library).
-    // Makes child a child of target (world position not kept); optionally resets its local scale,
-    // position and rotation and gives it the target's render layer. Nothing for a null one.
-    static void AddChildToTarget(Engine::Transform* target, Engine::Transform* child, bool resetPosition,
-                                 bool setLayerFromParent);
-    // Gives the object and every descendant the render layer; nothing for null.
-    static void SetLayer(Engine::Transform* t, int layer);
-    // The same with the layer of that name; nothing for an empty or unknown name.
-    static void SetLayer(Engine::Transform* t, const std::string& layerName);
-    // Gives the window's canvas the order MinPanelDepth and its render-order parts the following
-    // orders, in the order of their original values.
-    static void ReCalcRenderOrder(BaseWindow* window);
-    // The render-order parts on the object and its descendants, by ascending order when sorted.
-    static void GetRenderOrderObj(Engine::SceneObject* go, bool includeInactive, bool sort,
-                                  std::vector<IRenderOrder*>& list);
-    // The canvases and the render-order parts, each by ascending order when sorted.
-    static void GetRenderOrderObj(Engine::SceneObject* go, bool includeInactive, bool sort,
-                                  std::vector<Engine::Canvas*>& canvasList, std::vector<IRenderOrder*>& list);
-    // The highest sorting order of the canvases and render-order parts under the object; -1 for none.
-    static int GetTargetMaxPanelDepth(Engine::SceneObject* go, bool includeInactive);
-    // The window's background mask: the descendant "_WindowBg", or a new full-size image made as the
-    // first child of the lowest canvas (isNew tells which); null for a null target.
-    static Engine::SceneObject* AddBgColliderToTarget(Engine::SceneObject* target, bool transparent,
-                                                      bool& isNew, Engine::Color color);
-    // The descendant of that name (or slash path below a node), depth first; null for none.
-    static Engine::Transform* FindDeepChild(Engine::SceneObject* go, const std::string& childName);
-    // The object of the canvas with the highest (or lowest) sorting order under the object.
-    static Engine::SceneObject* GetPanelDepthMaxMin(Engine::SceneObject* go, bool takeHighest,
-                                                    bool includeInactive);
-    // The canvases on the object and its descendants by ascending sorting order.
-    static void GetSortedPanel(Engine::SceneObject* go, bool includeInactive,
-                               std::vector<Engine::Canvas*>& list);
-    // Stretches the rectangle over its parent with every offset zero; nothing for null.
-    static void FillInCanvas(Engine::RectTransform* rect);
 
 private:
     static bool RegexMatchTest(const std::string& source, const std::regex* rgx);

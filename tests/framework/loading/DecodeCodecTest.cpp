@@ -5,12 +5,12 @@
 #include <string>
 
 #include "framework/core/crypto/Bytes.h"
-#include "framework/core/tools/StaticTool.h"
 #include "framework/loading/DataDecodeAgent.h"
 #include "framework/loading/Decode_Bytes.h"
 #include "framework/loading/Decode_Bytes_AB.h"
 #include "framework/loading/Decode_Str_AES.h"
 #include "framework/loading/Decode_Str_Base64.h"
+#include "framework/loading/StaticToolBytes.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -33,10 +33,10 @@ TEST_F(DecodeCodecTest, ByteCodecsWrapAndUnwrapTheContainer) {
 
 TEST_F(DecodeCodecTest, StaticToolFrontEndsUseTheSharedByteCodec) {
     const Bytes payload = ToBytes("picture payload");
-    Bytes container = StaticTool::EnCode_BF(payload);
+    Bytes container = StaticToolBytes::EnCode_BF(payload);
     EXPECT_EQ(Decode_Bytes().Decode(container), payload);
-    EXPECT_EQ(StaticTool::DeCode_BF(container), payload);
-    EXPECT_EQ(StaticTool::DeCode_BF(Bytes{1, 2}), std::nullopt);
+    EXPECT_EQ(StaticToolBytes::DeCode_BF(container), payload);
+    EXPECT_EQ(StaticToolBytes::DeCode_BF(Bytes{1, 2}), std::nullopt);
 }
 
 TEST_F(DecodeCodecTest, DecodeAgentUnwrapsBundlesOnly) {

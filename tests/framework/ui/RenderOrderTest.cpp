@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/ui/CanvasScaler.h"
-#include "framework/core/tools/StaticTool.h"
 #include "framework/ui/IRenderOrder.h"
+#include "framework/ui/StaticToolRenderOrder.h"
 #include "framework/ui/UIAdaptor.h"
 #include "framework/ui/UICanvasRenderOrder.h"
 #include "framework/ui/UIEventListener.h"
@@ -69,7 +69,7 @@ TEST_F(RenderOrderTest, PopupsStackAboveTheHighestOrderOfTheLayer) {
     EXPECT_EQ(Order(first, "MinusTwo"), 302);
     EXPECT_EQ(Order(first, "Zero"), 303);
     EXPECT_EQ(Order(first, "Five"), 304);
-    EXPECT_EQ(StaticTool::GetTargetMaxPanelDepth(first->GetSceneObject(), true), 304);
+    EXPECT_EQ(StaticToolRenderOrder::GetTargetMaxPanelDepth(first->GetSceneObject(), true), 304);
 
     PlainPopup* second = Manager().ShowWindow<PlainPopup>(false);
     EXPECT_EQ(second->MinPanelDepth(), 305);
@@ -103,7 +103,7 @@ TEST_F(RenderOrderTest, AnUnchangedLayerIsNotRenumbered) {
     EXPECT_EQ(ordered->MinPanelDepth(), 301);
     EXPECT_EQ(Order(ordered, "Five"), 999);
     // Re-numbering on purpose restores the authored order.
-    StaticTool::ReCalcRenderOrder(ordered);
+    StaticToolRenderOrder::ReCalcRenderOrder(ordered);
     EXPECT_EQ(Order(ordered, "Five"), 304);
 }
 
@@ -124,7 +124,7 @@ TEST_F(RenderOrderTest, TheBackgroundMaskIsMadeOnce) {
     EXPECT_EQ(CountChildren(window->GetSceneObject(), "_WindowBg"), 1);
     EXPECT_EQ(Journal::Count("BlackMaskWindow:addmask"), 1);
     bool isNew = true;
-    EXPECT_EQ(StaticTool::AddBgColliderToTarget(window->GetSceneObject(), false, isNew, {}), mask);
+    EXPECT_EQ(StaticToolRenderOrder::AddBgColliderToTarget(window->GetSceneObject(), false, isNew, {}), mask);
     EXPECT_FALSE(isNew);
 
     ClearMaskWindow* clear = Manager().ShowWindow<ClearMaskWindow>(false);
@@ -171,18 +171,18 @@ TEST_F(RenderOrderTest, SceneToolsOnPlainObjects) {
     SceneObject* deep = SceneObject::CreateWith<Engine::RectTransform>("target", a);
     SceneObject* shallow = SceneObject::CreateWith<Engine::RectTransform>("target", b);
     SceneObject::CreateWith<Engine::RectTransform>("leaf", deep);
-    EXPECT_EQ(StaticTool::GetTargetMaxPanelDepth(root, true), -1);
-    EXPECT_EQ(StaticTool::GetTargetMaxPanelDepth(nullptr, true), -1);
+    EXPECT_EQ(StaticToolRenderOrder::GetTargetMaxPanelDepth(root, true), -1);
+    EXPECT_EQ(StaticToolRenderOrder::GetTargetMaxPanelDepth(nullptr, true), -1);
     // Depth first: a's subtree is searched before b.
-    EXPECT_EQ(StaticTool::FindDeepChild(root, "target"), deep->GetTransform());
-    EXPECT_EQ(StaticTool::FindDeepChild(root, "b/target"), shallow->GetTransform());
-    EXPECT_EQ(StaticTool::FindDeepChild(root, "leaf")->GetSceneObject()->GetParent(), deep);
-    EXPECT_EQ(StaticTool::FindDeepChild(root, ""), nullptr);
+    EXPECT_EQ(StaticToolRenderOrder::FindDeepChild(root, "target"), deep->GetTransform());
+    EXPECT_EQ(StaticToolRenderOrder::FindDeepChild(root, "b/target"), shallow->GetTransform());
+    EXPECT_EQ(StaticToolRenderOrder::FindDeepChild(root, "leaf")->GetSceneObject()->GetParent(), deep);
+    EXPECT_EQ(StaticToolRenderOrder::FindDeepChild(root, ""), nullptr);
 
     b->GetTransform()->SetLocalScale({3, 3, 3});
     b->GetTransform()->SetLocalPosition({5, 5, 0});
     root->SetLayer(5);
-    StaticTool::AddChildToTarget(deep->GetTransform(), b->GetTransform(), true, true);
+    StaticToolRenderOrder::AddChildToTarget(deep->GetTransform(), b->GetTransform(), true, true);
     EXPECT_EQ(b->GetParent(), deep);
     EXPECT_EQ(b->GetTransform()->GetLocalScale(), (Engine::Vector3{1, 1, 1}));
     EXPECT_EQ(b->GetTransform()->GetLocalPosition(), (Engine::Vector3{0, 0, 0}));
@@ -197,7 +197,7 @@ TEST_F(RenderOrderTest, SceneToolsOnPlainObjects) {
     EXPECT_EQ(part->sortingOrder(), 9);
     auto* lonely = b->AddComponent<UICanvasRenderOrder>();
     EXPECT_EQ(lonely->sortingOrder(), 0);
-    EXPECT_EQ(StaticTool::GetTargetMaxPanelDepth(root, true), 9);
+    EXPECT_EQ(StaticToolRenderOrder::GetTargetMaxPanelDepth(root, true), 9);
 }
 
 // The canvas scaler fits the width of a narrower screen and the height of a wider or equal one.
