@@ -23,7 +23,7 @@
 #include "framework/core/persistence/GamePrefs.h"
 #include "framework/core/persistence/SaveCommitter.h"
 #include "framework/core/persistence/TrellTools.h"
-#include "tests/framework/core/SingletonTestAccess.h"
+#include "tests/framework/core/kernel/SingletonTestAccess.h"
 #include "tests/support/TempFolder.h"
 
 namespace {

@@ -20,7 +20,7 @@
 #include "screens/road/GameLoadingCtrl.h"
 #include "screens/road/UILogicController.h"
 #include "services/bridge/FileIOErrorListener.h"
-#include "tests/framework/core/SingletonTestAccess.h"
+#include "tests/framework/core/kernel/SingletonTestAccess.h"
 
 namespace BootTests {
 

@@ -15,13 +15,13 @@
 #include "engine/time/Time.h"
 #include "framework/core/kernel/RoutineController.h"
 #include "framework/core/persistence/GamePrefs.h"
-#include "framework/core/persistence/SaveCommitter.h"
 #include "framework/core/persistence/LocalTime.h"
+#include "framework/core/persistence/SaveCommitter.h"
 #include "framework/core/persistence/TimeCenter.h"
 #include "framework/core/persistence/TrellTools.h"
 #include "framework/core/tools/TimeManager.h"
 #include "tests/data/FakeContentProxies.h"
-#include "tests/framework/core/SingletonTestAccess.h"
+#include "tests/framework/core/kernel/SingletonTestAccess.h"
 #include "tests/support/EngineFixture.h"
 
 namespace DataTests {

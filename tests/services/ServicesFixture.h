@@ -25,7 +25,7 @@
 #include "services/seams/ServiceData.h"
 #include "services/seams/ServiceTips.h"
 #include "tests/engine/ui/UIFixture.h"
-#include "tests/framework/core/SingletonTestAccess.h"
+#include "tests/framework/core/kernel/SingletonTestAccess.h"
 #include "tests/services/ServicesFakes.h"
 
 namespace ServicesTestSupport {

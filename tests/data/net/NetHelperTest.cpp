@@ -16,7 +16,7 @@
 #include "framework/core/persistence/LocalTime.h"
 #include "framework/loading/AESCenter.h"
 #include "tests/data/support/ContentDataFixture.h"
-#include "tests/framework/core/SingletonTestAccess.h"
+#include "tests/framework/core/kernel/SingletonTestAccess.h"
 #include "tests/support/LogCapture.h"
 
 namespace PelkoParade::QD {

@@ -10,7 +10,7 @@
 #include "framework/core/events/GameResponse.h"
 #include "framework/core/kernel/RoutineController.h"
 #include "tests/data/support/ContentDataFixture.h"
-#include "tests/framework/core/SingletonTestAccess.h"
+#include "tests/framework/core/kernel/SingletonTestAccess.h"
 #include "tests/support/LogCapture.h"
 
 namespace PelkoParade::QD {

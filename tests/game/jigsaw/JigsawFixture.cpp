@@ -9,7 +9,7 @@
 #include "game/jigsaw/registry/TotalGameCtrl.h"
 #include "game/jigsaw/tile/PelkoMaterialCtrl.h"
 #include "game/jigsaw/view/PelkoUIUtil.h"
-#include "tests/framework/core/SingletonTestAccess.h"
+#include "tests/framework/core/kernel/SingletonTestAccess.h"
 
 namespace JigsawTests {
 

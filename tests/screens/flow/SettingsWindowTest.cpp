@@ -13,7 +13,7 @@
 #include "game/jigsaw/registry/TotalGameCtrl.h"
 #include "screens/flow/Panel_GameSetting.h"
 #include "screens/flow/UIConfigHelper.h"
-#include "tests/framework/core/SingletonTestAccess.h"
+#include "tests/framework/core/kernel/SingletonTestAccess.h"
 #include "tests/screens/support/ScreenFixture.h"
 #include "tests/support/EngineFixture.h"
 

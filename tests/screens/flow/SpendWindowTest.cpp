@@ -9,7 +9,7 @@
 #include "screens/flow/PopWindowShowCtrl.h"
 #include "screens/flow/PropsReduceWindow.h"
 #include "screens/flow/RewardAniDataHelper.h"
-#include "tests/framework/core/SingletonTestAccess.h"
+#include "tests/framework/core/kernel/SingletonTestAccess.h"
 #include "tests/screens/support/ScreenFixture.h"
 #include "tests/screens/support/UINodes.h"
 #include "tests/support/EngineFixture.h"

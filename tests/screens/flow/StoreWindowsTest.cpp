@@ -15,7 +15,7 @@
 #include "screens/flow/RestoreListener.h"
 #include "screens/flow/StoreInfoWindow.h"
 #include "screens/flow/SubscriptWindow.h"
-#include "tests/framework/core/SingletonTestAccess.h"
+#include "tests/framework/core/kernel/SingletonTestAccess.h"
 #include "tests/screens/support/ScreenFixture.h"
 #include "tests/screens/support/ScreenSizes.h"
 #include "tests/support/EngineFixture.h"

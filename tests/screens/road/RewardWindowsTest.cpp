@@ -20,7 +20,7 @@
 #include "screens/flow/SubscribeRewardWindow.h"
 #include "screens/road/UILogicController.h"
 #include "tests/data/DataFixture.h"
-#include "tests/framework/core/SingletonTestAccess.h"
+#include "tests/framework/core/kernel/SingletonTestAccess.h"
 #include "tests/screens/support/ScreenFixture.h"
 #include "tests/screens/support/ScreenSizes.h"
 

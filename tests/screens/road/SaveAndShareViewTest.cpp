@@ -15,7 +15,7 @@
 #include "screens/road/Panel_SaveAndShareView.h"
 #include "screens/road/UILogicController.h"
 #include "services/bridge/SDKManager.h"
-#include "tests/framework/core/SingletonTestAccess.h"
+#include "tests/framework/core/kernel/SingletonTestAccess.h"
 #include "tests/services/PictureFiles.h"
 #include "tests/services/ScopedEnv.h"
 #include "tests/services/ServicesFixture.h"

@@ -29,7 +29,7 @@
 #include "screens/flow/Panel_TopMaskWindow.h"
 #include "screens/flow/UIConfigHelper.h"
 #include "services/bridge/SDKManager.h"
-#include "tests/framework/core/SingletonTestAccess.h"
+#include "tests/framework/core/kernel/SingletonTestAccess.h"
 #include "tests/game/jigsaw/ui/GameViewFixture.h"
 #include "tests/support/LogCapture.h"
 

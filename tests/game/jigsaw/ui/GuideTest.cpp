@@ -9,7 +9,7 @@
 #include "game/jigsaw/ui/TotalGuideLogicCtrl.h"
 #include "screens/flow/Panel_PlayVideoView.h"
 #include "services/ads/SpecialJigsawGameViewWindowListener.h"
-#include "tests/framework/core/SingletonTestAccess.h"
+#include "tests/framework/core/kernel/SingletonTestAccess.h"
 #include "tests/game/jigsaw/ui/GameViewFixture.h"
 
 namespace JigsawUITests {

@@ -4,8 +4,8 @@
 #include <fstream>
 
 #include "framework/core/persistence/FileUtil.h"
-#include "game/jigsaw/core/KGameSettings.h"
 #include "framework/core/persistence/SaveCommitter.h"
+#include "game/jigsaw/core/KGameSettings.h"
 #include "game/jigsaw/core/PelkoPathDefine.h"
 #include "game/jigsaw/core/PelkoUtil.h"
 #include "tests/support/EngineFixture.h"

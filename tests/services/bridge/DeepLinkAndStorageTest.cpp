@@ -18,7 +18,7 @@
 #include "services/bridge/FileIOErrorListener.h"
 #include "services/bridge/FireStorageManager.h"
 #include "services/bridge/SDKManager.h"
-#include "tests/framework/core/SingletonTestAccess.h"
+#include "tests/framework/core/kernel/SingletonTestAccess.h"
 #include "tests/services/ServicesFixture.h"
 #include "tests/support/LogCapture.h"
 

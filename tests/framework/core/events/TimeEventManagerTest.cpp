@@ -7,7 +7,7 @@
 #include "engine/time/Time.h"
 #include "framework/core/events/CEventManager.h"
 #include "framework/core/events/GameResponse.h"
-#include "tests/framework/core/SingletonTestAccess.h"
+#include "tests/framework/core/kernel/SingletonTestAccess.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "framework/core/events/EventHandlerCtrl.h"
 #include "framework/core/tools/StaticTool.h"
-#include "tests/framework/core/SingletonTestAccess.h"
+#include "tests/framework/core/kernel/SingletonTestAccess.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "services/bridge/NotificationSysSettingStatusManager.h"
 #include "services/export/EndingFrameHelper.h"
 #include "services/export/EndingFrameLoader.h"
-#include "tests/framework/core/SingletonTestAccess.h"
+#include "tests/framework/core/kernel/SingletonTestAccess.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TempFolder.h"
 

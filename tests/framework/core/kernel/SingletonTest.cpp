@@ -9,7 +9,7 @@
 #include "framework/core/kernel/IocHelper.h"
 #include "framework/core/kernel/SceneSingleton.h"
 #include "framework/core/kernel/Singleton.h"
-#include "tests/framework/core/SingletonTestAccess.h"
+#include "tests/framework/core/kernel/SingletonTestAccess.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/LogCapture.h"
 
