@@ -80,10 +80,10 @@ std::vector<CommandOption> AppHost::Options(const AppInfo& app) {
         Option::Text("ca-bundle", "FILE", "the certificate authorities that HTTPS trusts"),
         Option::Choice("audio", {"on", "off"}, "off opens no audio device"),
         Option::Choice("network", {"none", "lan", "carrier"}, "overrides the reachability the game sees"),
-        Option::Number(kWindowWidthSetting, "N", kMinWindowSide, kMaxWindowSide,
+        Option::Number(Application::kWindowWidthSetting, "N", kMinWindowSide, kMaxWindowSide,
                        "the window's width in pixels (headless: the screen's; default " +
                            std::to_string(app.windowWidth) + ", headless 1080)"),
-        Option::Number(kWindowHeightSetting, "N", kMinWindowSide, kMaxWindowSide,
+        Option::Number(Application::kWindowHeightSetting, "N", kMinWindowSide, kMaxWindowSide,
                        "the window's height in pixels (headless: the screen's; default " +
                            std::to_string(app.windowHeight) + ", headless 1920)"),
     };
@@ -115,8 +115,8 @@ int AppHost::Run(const Settings& settings, const AppInfo& app) {
     std::unique_ptr<SdlPlatform> window;
     if (!headless) {
         window = SdlPlatform::Create(app.title.empty() ? app.program : app.title,
-                                     settings.GetInt(kWindowWidthSetting, app.windowWidth),
-                                     settings.GetInt(kWindowHeightSetting, app.windowHeight));
+                                     settings.GetInt(Application::kWindowWidthSetting, app.windowWidth),
+                                     settings.GetInt(Application::kWindowHeightSetting, app.windowHeight));
         if (window) {
             clock = std::make_unique<SteadyClock>();
         } else if (app.headlessWithoutWindow) {
@@ -136,10 +136,11 @@ int AppHost::Run(const Settings& settings, const AppInfo& app) {
     }
     Runtime runtime(settings, std::move(clock), std::move(window));
     runtime.GetPlatform().SetWidestAspect(app.widestAspect);
-    if (headless && (settings.Has(kWindowWidthSetting) || settings.Has(kWindowHeightSetting))) {
+    if (headless &&
+        (settings.Has(Application::kWindowWidthSetting) || settings.Has(Application::kWindowHeightSetting))) {
         Vector2Int screen = runtime.GetPlatform().GetSurfaceSize();
-        runtime.GetPlatform().SetWindowSize(settings.GetInt(kWindowWidthSetting, screen.x),
-                                            settings.GetInt(kWindowHeightSetting, screen.y));
+        runtime.GetPlatform().SetWindowSize(settings.GetInt(Application::kWindowWidthSetting, screen.x),
+                                            settings.GetInt(Application::kWindowHeightSetting, screen.y));
     }
     if (!app.identifier.empty()) {
         Application::SetIdentifier(app.identifier);

@@ -21,9 +21,6 @@ class InputScriptRunner;
 class AppHost {
 public:
     static constexpr int kUsageError = 2;
-    // The window's size in pixels; headless, the screen's (1080 x 1920 when not given).
-    static constexpr const char* kWindowWidthSetting = "window-width";
-    static constexpr const char* kWindowHeightSetting = "window-height";
 
     // Reads the command line against the host's options and the program's, then runs. "--help"
     // prints the options and answers 0; a wrong command line prints what is wrong and the usage

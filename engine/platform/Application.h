@@ -44,6 +44,10 @@ public:
     static void SetVSyncCount(int count);
     static int GetVSyncCount();
     static void SetWindowSize(int width, int height);
+    // The settings of the window's size in pixels; headless, the screen's (1080 x 1920 when not
+    // given).
+    static constexpr const char* kWindowWidthSetting = "window-width";
+    static constexpr const char* kWindowHeightSetting = "window-height";
     static bool IsMainThread();
     // How the internet can be reached: through a local network while a network interface other
     // than loopback is up; the setting "network" = "none" (or "lan", "carrier") overrides it.

@@ -1,7 +1,6 @@
 #include "framework/core/kernel/GameSystem.h"
 
 #include "engine/core/Runtime.h"
-#include "engine/host/AppHost.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/time/Time.h"
@@ -28,8 +27,9 @@ void GameSystem::InitSystem() {
             // A headless run has no window; its screen is the canvas. A size asked for on the
             // command line is kept.
             const Engine::Settings& settings = Engine::Runtime::Current().GetSettings();
-            if (!Engine::Application::IsHeadless() && !settings.Has(Engine::AppHost::kWindowWidthSetting) &&
-                !settings.Has(Engine::AppHost::kWindowHeightSetting)) {
+            if (!Engine::Application::IsHeadless() &&
+                !settings.Has(Engine::Application::kWindowWidthSetting) &&
+                !settings.Has(Engine::Application::kWindowHeightSetting)) {
                 Engine::Application::SetWindowSize(kDesktopWindowWidth, kDesktopWindowHeight);
             }
             break;
