@@ -102,6 +102,15 @@ protected:
             true));
         StepSeconds(1.5f);
     }
+    // Opens a free picture's board from the gallery.
+    void OpenFreeBoard() {
+        OpenGallery();
+        auto* cell = ReadyCell(false);
+        ASSERT_NE(cell, nullptr);
+        TapObject(cell->GetSceneObject());
+        StepSeconds(1.0f);
+        StartGame();
+    }
     // Completes every tile of a 36-piece board and waits for the finish view's reward.
     void FinishBoard() {
         for (int tile = 0; tile < 36; ++tile) {

@@ -80,12 +80,7 @@ protected:
     void CaptureFinish(const std::string& size) {
         const std::string pictures = Engine::Application::GetPersistentDataPath() + "/xdg-pictures";
         setenv("XDG_PICTURES_DIR", pictures.c_str(), 1);
-        OpenGallery();
-        auto* cell = ReadyCell(false);
-        ASSERT_NE(cell, nullptr);
-        TapObject(cell->GetSceneObject());
-        StepSeconds(1.0f);
-        StartGame();
+        OpenFreeBoard();
         FinishBoard();
         TapPart<PanelView_GameFinish>("Root/Buttons/Save");
         ASSERT_TRUE(StepUntil([this] { return ToastText() == KestinGame::PicSaver::kSavedKey; }, true));
