@@ -180,4 +180,26 @@ void BM_CommitMainThreadPartEveryProxyChanged(benchmark::State& state) {
 }
 BENCHMARK(BM_CommitMainThreadPartEveryProxyChanged)->Unit(benchmark::kMillisecond);
 
+// The commit that follows a board's save: only the player's list changed (its progress).
+void BM_CommitMainThreadPartPlayerListChanged(benchmark::State& state) {
+    Run run;
+    DataManager* manager = run.Load();
+    run.Fill(manager);
+    run.SavePoint(manager);
+    KavoFramWork::SaveCommitter* committer = KavoFramWork::SaveCommitter::Instance();
+    auto* player = manager->GetData<PlayerDataProxy>();
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        player->OnSaveJigsawPlayData("pic_0", false, Size::_100, static_cast<float>(++round % 100) / 100.0f);
+        player->WriteToFile();
+        state.ResumeTiming();
+        committer->Peek({});
+        state.PauseTiming();
+        committer->CommitNow();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_CommitMainThreadPartPlayerListChanged)->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -95,9 +95,21 @@ protected:
         using PelkoParade::UI::Panel_LevelSelectView;
         ASSERT_TRUE(Shown<Panel_LevelSelectView>());
         TapPart<Panel_LevelSelectView>("Content/Bottom/StartGroup/StartButton");
-        ASSERT_TRUE(
-            StepUntil([] { return Shown<KestinGame::Pelko::UI::PanelView_GameView>() && !Shown<Panel_LevelSelectView>(); }, true));
+        ASSERT_TRUE(StepUntil(
+            [] {
+                return Shown<KestinGame::Pelko::UI::PanelView_GameView>() && !Shown<Panel_LevelSelectView>();
+            },
+            true));
         StepSeconds(1.5f);
+    }
+    // Opens a free picture's board from the gallery.
+    void OpenFreeBoard() {
+        OpenGallery();
+        auto* cell = ReadyCell(false);
+        ASSERT_NE(cell, nullptr);
+        TapObject(cell->GetSceneObject());
+        StepSeconds(1.0f);
+        StartGame();
     }
     // Completes every tile of a 36-piece board and waits for the finish view's reward.
     void FinishBoard() {

@@ -80,22 +80,15 @@ protected:
     void CaptureFinish(const std::string& size) {
         const std::string pictures = Engine::Application::GetPersistentDataPath() + "/xdg-pictures";
         setenv("XDG_PICTURES_DIR", pictures.c_str(), 1);
-        OpenGallery();
-        auto* cell = ReadyCell(false);
-        ASSERT_NE(cell, nullptr);
-        TapObject(cell->GetSceneObject());
-        StepSeconds(1.0f);
-        StartGame();
+        OpenFreeBoard();
         FinishBoard();
         TapPart<PanelView_GameFinish>("Root/Buttons/Save");
-        ASSERT_TRUE(StepUntil([this] { return ToastText() == KestinGame::PicSaver::kSavedKey; },
-                              std::chrono::seconds(10), true));
+        ASSERT_TRUE(StepUntil([this] { return ToastText() == KestinGame::PicSaver::kSavedKey; }, true));
         StepSeconds(0.6f);
         ExpectToastClearOf<PanelView_GameFinish>({"Root/Buttons/Save", "Root/Buttons/Share"});
         Capture("finish-saved-" + size);
         TapPart<PanelView_GameFinish>("Root/Buttons/Share");
-        ASSERT_TRUE(StepUntil([this] { return ToastText() == SDK::SDKManager::kShareWrittenKey; },
-                              std::chrono::seconds(10), true));
+        ASSERT_TRUE(StepUntil([this] { return ToastText() == SDK::SDKManager::kShareWrittenKey; }, true));
         StepSeconds(0.6f);
         EXPECT_NE(ToastDetail().find("/\n_TempCacheData/"), std::string::npos) << ToastDetail();
         EXPECT_FALSE(Shown<PanelView_LoadingMask>()) << "the share answered; no mask is left";

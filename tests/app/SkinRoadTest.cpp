@@ -22,14 +22,9 @@ protected:
     static constexpr int kDarkBackground = 4;
     static constexpr int kLightBackground = 0;
 
-    // Opens a free picture's board from the gallery.
+    // Opens a free picture's board and follows the skin changes.
     void OpenBoard() {
-        OpenGallery();
-        auto* cell = ReadyCell(false);
-        ASSERT_NE(cell, nullptr);
-        TapObject(cell->GetSceneObject());
-        StepSeconds(1.0f);
-        StartGame();
+        OpenFreeBoard();
         background = PelkoBgCtrl::InstanceNotAutoCreate();
         ASSERT_NE(background, nullptr);
         m_Changes = KestinGame::UIBridge::OnUISkinChanged.Subscribe(

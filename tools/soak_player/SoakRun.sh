@@ -8,5 +8,6 @@ shift 4
 here="$(cd "$(dirname "$0")" && pwd)"
 catalogue_args="--no-photos --size 1024 --minimum 24 --gallery 24 --groups 0 --themes 2 --theme-size 3 \
   --daily-days 7 --future-days 0 --jobs 3"
-. "$here/../../tests/support/LocalContentServer.sh"
+support="$here/../../tests/support"
+. "$support/LocalContentServer.sh"
 /usr/bin/python3 "$here/SoakRun.py" --player "$player" --api "$api" --cdn "$cdn" --work "$work" "$@"

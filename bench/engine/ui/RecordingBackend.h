@@ -27,7 +27,10 @@ public:
     const std::vector<RecordedDraw>& GetDraws() const { return m_Draws; }
 
     Engine::Vector2Int GetScreenSize() const override { return m_Inner->GetScreenSize(); }
-    void SetScreenSize(Engine::Vector2Int size) override { m_Inner->SetScreenSize(size); }
+    Engine::Vector2Int GetSurfaceSize() const override { return m_Inner->GetSurfaceSize(); }
+    void SetScreen(Engine::Vector2Int surface, Engine::ScreenArea area) override {
+        m_Inner->SetScreen(surface, area);
+    }
     bool SetTarget(Engine::RenderTexture* target) override { return m_Inner->SetTarget(target); }
     void Clear(Engine::Color32 color) override { m_Inner->Clear(color); }
     void Draw(const Engine::DrawState& state, std::span<const Engine::BackendVertex> vertices,
@@ -36,6 +39,7 @@ public:
     bool ReadPixels(int x, int y, int width, int height, std::vector<Engine::Color32>& out) override {
         return m_Inner->ReadPixels(x, y, width, height, out);
     }
+    bool ReadSurface(std::vector<Engine::Color32>& out) override { return m_Inner->ReadSurface(out); }
     bool PrepareTarget(Engine::RenderTexture& texture) override { return m_Inner->PrepareTarget(texture); }
     bool HoldsTexture(const Engine::Texture& texture) const override {
         return m_Inner->HoldsTexture(texture);

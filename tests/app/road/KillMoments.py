@@ -209,8 +209,11 @@ def check(moment, base, saves, picture, marked, run, theme=None, tiles=True):
     gems, base_gems = saves.gems(), base.gems()
     if moment == "unlock":
         bought = saves.unlocked(picture)
-        if bought != (gems == base_gems - GEMS_FOR_PICTURE) or gems not in (base_gems, base_gems - GEMS_FOR_PICTURE):
-            faults.append("unlocked %s with %s gems (before %s)" % (bought, gems, base_gems))
+        # The road plays the bought picture's board on: a fast run finishes it before a late kill,
+        # and then its reward came back with it.
+        charged = base_gems - GEMS_FOR_PICTURE + (FINISH_GEMS_36 if finished else 0)
+        if gems != (charged if bought else base_gems) or (finished and not bought):
+            faults.append("unlocked %s, finished %s, with %s gems (before %s)" % (bought, finished, gems, base_gems))
         if landed and not bought:
             faults.append("the unlock was lost")
     elif moment == "theme":

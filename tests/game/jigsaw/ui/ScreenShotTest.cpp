@@ -169,6 +169,7 @@ TEST_P(ScreenShotTest, WhiteAndSkyTilesStandOutOnTheDefaultTableAndInTheTray) {
     picture->Apply();
     KGameSettings::mapSize = PelkoMapSizeType::_36;
     KGameSettings::picName = kPicture;
+    Engine::Random::InitState(kTraySeed);
     ASSERT_TRUE(Board().InitJigsaw({kPicture, picture, PelkoMapSizeType::_36, nullptr, std::nullopt}));
     Camera().EnableCamera();
     Step(5);
