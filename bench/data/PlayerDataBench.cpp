@@ -158,7 +158,10 @@ void BM_SavePointEveryProxyChanged(benchmark::State& state) {
 }
 BENCHMARK(BM_SavePointEveryProxyChanged)->Unit(benchmark::kMillisecond);
 
-void BM_CommitMainThreadPartEveryProxyChanged(benchmark::State& state) {
+// Times what a commit collects on the main thread after each change, over a filled player; the
+// change and the landing are left out.
+template <class Change>
+void TimeCommitMainThreadPart(benchmark::State& state, Change change) {
     Run run;
     DataManager* manager = run.Load();
     run.Fill(manager);
@@ -167,38 +170,32 @@ void BM_CommitMainThreadPartEveryProxyChanged(benchmark::State& state) {
     int round = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        run.ChangeEveryProxy(manager, ++round);
-        for (KavoFramWork::BaseDataProxy* proxy : manager->GetSaveList()) {
-            proxy->WriteToFile();
-        }
-        state.ResumeTiming();
-        committer->Peek({});  // what a commit collects on the main thread
-        state.PauseTiming();
-        committer->CommitNow();
-        state.ResumeTiming();
-    }
-}
-BENCHMARK(BM_CommitMainThreadPartEveryProxyChanged)->Unit(benchmark::kMillisecond);
-
-// The commit that follows a board's save: only the player's list changed (its progress).
-void BM_CommitMainThreadPartPlayerListChanged(benchmark::State& state) {
-    Run run;
-    DataManager* manager = run.Load();
-    run.Fill(manager);
-    run.SavePoint(manager);
-    KavoFramWork::SaveCommitter* committer = KavoFramWork::SaveCommitter::Instance();
-    auto* player = manager->GetData<PlayerDataProxy>();
-    int round = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        player->OnSaveJigsawPlayData("pic_0", false, Size::_100, static_cast<float>(++round % 100) / 100.0f);
-        player->WriteToFile();
+        change(run, manager, ++round);
         state.ResumeTiming();
         committer->Peek({});
         state.PauseTiming();
         committer->CommitNow();
         state.ResumeTiming();
     }
+}
+
+void BM_CommitMainThreadPartEveryProxyChanged(benchmark::State& state) {
+    TimeCommitMainThreadPart(state, [](Run& run, DataManager* manager, int round) {
+        run.ChangeEveryProxy(manager, round);
+        for (KavoFramWork::BaseDataProxy* proxy : manager->GetSaveList()) {
+            proxy->WriteToFile();
+        }
+    });
+}
+BENCHMARK(BM_CommitMainThreadPartEveryProxyChanged)->Unit(benchmark::kMillisecond);
+
+// The commit that follows a board's save: only the player's list changed (its progress).
+void BM_CommitMainThreadPartPlayerListChanged(benchmark::State& state) {
+    TimeCommitMainThreadPart(state, [](Run&, DataManager* manager, int round) {
+        auto* player = manager->GetData<PlayerDataProxy>();
+        player->OnSaveJigsawPlayData("pic_0", false, Size::_100, static_cast<float>(round % 100) / 100.0f);
+        player->WriteToFile();
+    });
 }
 BENCHMARK(BM_CommitMainThreadPartPlayerListChanged)->Unit(benchmark::kMillisecond);
 
