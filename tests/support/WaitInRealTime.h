@@ -19,10 +19,15 @@ bool WaitInRealTime(Condition&& condition, Step&& step) {
     return condition();
 }
 
+// The pause between two looks at what other threads or processes make true.
+inline void LookAgain() {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
 // The same for a condition that other threads or processes make true: looks every millisecond.
 template <class Condition>
 bool WaitInRealTime(Condition&& condition) {
-    return WaitInRealTime(condition, [] { std::this_thread::sleep_for(std::chrono::milliseconds(1)); });
+    return WaitInRealTime(condition, LookAgain);
 }
 
 }  // namespace TestSupport

@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <thread>
 
 #include "tests/support/TempFolder.h"
 #include "tests/support/WaitInRealTime.h"
@@ -26,10 +25,10 @@ protected:
         std::filesystem::permissions(path, std::filesystem::perms::owner_all);
         return path.string();
     }
-    // Polls the openers, as a frame would, a few times a second.
+    // Polls the openers, as a frame would, between looks at the processes.
     static void Poll(BrowserLauncher& launcher) {
         launcher.Poll();
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        TestSupport::LookAgain();
     }
     // Polls until the opener answered (bounded in real time).
     static std::optional<bool> Answer(BrowserLauncher& launcher, const std::string& url) {

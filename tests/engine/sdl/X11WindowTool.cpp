@@ -6,8 +6,11 @@
 // line.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <poll.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -52,6 +55,14 @@ void SendCloseRequest(Display* display, Window window) {
     XSendEvent(display, window, False, NoEventMask, &event);
 }
 
+// Blocks until the X server sends an event or the deadline passes.
+void WaitForEvent(Display* display, std::chrono::steady_clock::time_point deadline) {
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    pollfd connection{ConnectionNumber(display), POLLIN, 0};
+    poll(&connection, 1, static_cast<int>(std::max<std::int64_t>(0, left.count())));
+}
+
 // Every size the top-level window of the title had from its creation until it was destroyed, or
 // until the seconds ran out; empty when no such window was mapped.
 std::vector<std::pair<int, int>> WatchSizes(Display* display, const std::string& title, int seconds) {
@@ -78,7 +89,7 @@ std::vector<std::pair<int, int>> WatchSizes(Display* display, const std::string&
                 return sizes[event.xdestroywindow.window];
             }
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        WaitForEvent(display, deadline);
     }
     for (const auto& [window, isTitled] : titled) {
         if (isTitled) {
