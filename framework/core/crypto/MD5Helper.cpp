@@ -31,6 +31,11 @@ std::string FormatDigest(const unsigned char* digest, unsigned length, bool toBa
 }  // namespace
 
 std::optional<std::string> MD5Helper::ComputeMD5FromBytes(const Bytes& bytes, bool toBase64) {
+    return ComputeMD5FromBytes(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+                               toBase64);
+}
+
+std::optional<std::string> MD5Helper::ComputeMD5FromBytes(std::string_view bytes, bool toBase64) {
     if (bytes.empty()) {
         return std::nullopt;
     }

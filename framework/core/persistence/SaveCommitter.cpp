@@ -23,8 +23,9 @@ std::string JournalPath() {
     return Engine::Application::GetPersistentDataPath() + "/" + FileCommit::kJournalName;
 }
 
-std::string Digest(const std::string& bytes) {
-    return MD5Helper::ComputeMD5FromBytes(Bytes(bytes.begin(), bytes.end())).value_or("-");
+// What a path's content is known by: the MD5 of its bytes, empty for no file.
+std::string Digest(const std::optional<std::string>& bytes) {
+    return bytes ? MD5Helper::ComputeMD5FromBytes(std::string_view(*bytes)).value_or("-") : std::string();
 }
 
 double SteadySeconds() {
@@ -86,10 +87,8 @@ void SaveCommitter::OnDestroy() {
             Finish(*TakeResult(true));
         }
         m_Marked.clear();
-        if (std::vector<Change> batch = Collect(); !batch.empty()) {
-            m_Busy = true;
-            m_InFlight = batch;
-            Finish(m_Writer(batch, JournalPath()));
+        if (Batch batch = Collect(); !batch.changes.empty()) {
+            Finish(m_Writer(*Begin(std::move(batch)), JournalPath()));
         }
     }
     StopWorker();
@@ -162,8 +161,7 @@ void SaveCommitter::Step() {
         }
     }
     if (IsDue()) {
-        std::vector<Change> batch = Collect();
-        if (!batch.empty()) {
+        if (Batch batch = Collect(); !batch.changes.empty()) {
             Launch(std::move(batch));
         }
     }
@@ -191,48 +189,45 @@ std::optional<std::optional<std::string>> SaveCommitter::Peek(const std::string&
     if (auto found = m_Pending.find(path); found != m_Pending.end()) {
         return found->second;
     }
-    auto inFlight = std::find_if(m_InFlight.begin(), m_InFlight.end(),
+    if (!m_InFlight) {
+        return std::nullopt;
+    }
+    auto inFlight = std::find_if(m_InFlight->begin(), m_InFlight->end(),
                                  [&](const Change& change) { return change.path == path; });
-    if (inFlight != m_InFlight.end()) {
+    if (inFlight != m_InFlight->end()) {
         return inFlight->bytes;
     }
     return std::nullopt;
 }
 
-std::vector<SaveCommitter::Change> SaveCommitter::Collect() {
+SaveCommitter::Batch SaveCommitter::Collect() {
     FlushSources();
-    std::vector<Change> batch;
+    Batch batch;
     for (auto& [path, bytes] : m_Pending) {
-        Change change{path, std::move(bytes)};
-        if (!IsLanded(change)) {
-            batch.push_back(std::move(change));
+        std::string digest = Digest(bytes);
+        auto landed = m_Landed.find(path);
+        if (landed == m_Landed.end() || landed->second != digest) {
+            batch.changes.push_back({path, std::move(bytes)});
+            batch.digests.push_back(std::move(digest));
         }
     }
     m_Pending.clear();
     return batch;
 }
 
-bool SaveCommitter::IsLanded(const Change& change) const {
-    auto found = m_Landed.find(change.path);
-    if (found == m_Landed.end()) {
-        return false;
-    }
-    return change.bytes ? found->second == Digest(*change.bytes) : found->second.empty();
-}
-
-void SaveCommitter::Remember(const std::vector<Change>& landed) {
-    for (const Change& change : landed) {
-        m_Landed[change.path] = change.bytes ? Digest(*change.bytes) : std::string();
-    }
-}
-
-void SaveCommitter::Launch(std::vector<Change> batch) {
-    MarkStart();
+SaveCommitter::Changes SaveCommitter::Begin(Batch batch) {
     m_Busy = true;
-    m_InFlight = batch;
+    m_InFlight = std::make_shared<const std::vector<Change>>(std::move(batch.changes));
+    m_InFlightDigests = std::move(batch.digests);
+    return m_InFlight;
+}
+
+void SaveCommitter::Launch(Batch batch) {
+    MarkStart();
+    Changes changes = Begin(std::move(batch));
     {
         std::lock_guard lock(m_Lock);
-        m_Job = std::move(batch);
+        m_Job = std::move(changes);
         m_JobJournal = JournalPath();
         if (!m_Worker.joinable()) {
             m_Stop = false;
@@ -245,16 +240,15 @@ void SaveCommitter::Launch(std::vector<Change> batch) {
 void SaveCommitter::WorkerLoop() {
     std::unique_lock lock(m_Lock);
     while (true) {
-        m_Wake.wait(lock, [this] { return m_Stop || m_Job.has_value(); });
+        m_Wake.wait(lock, [this] { return m_Stop || m_Job != nullptr; });
         if (!m_Job) {
             return;
         }
-        std::vector<Change> job = std::move(*m_Job);
-        m_Job.reset();
+        Changes job = std::move(m_Job);
         std::string journal = m_JobJournal;
         Writer writer = m_Writer;
         lock.unlock();
-        Result result = writer(job, journal);
+        Result result = writer(*job, journal);
         lock.lock();
         m_Done = std::move(result);
         m_Wake.notify_all();
@@ -273,10 +267,14 @@ std::optional<SaveCommitter::Result> SaveCommitter::TakeResult(bool wait) {
 
 void SaveCommitter::Finish(const Result& result) {
     m_Busy = false;
-    std::vector<Change> batch = std::move(m_InFlight);
-    m_InFlight.clear();
+    const Changes batch = std::move(m_InFlight);
+    const std::vector<std::string> digests = std::move(m_InFlightDigests);
+    m_InFlight.reset();
+    m_InFlightDigests.clear();
     if (result.Ok()) {
-        Remember(batch);
+        for (std::size_t i = 0; i < batch->size(); ++i) {
+            m_Landed[(*batch)[i].path] = digests[i];
+        }
         if (m_Failing) {
             Engine::Log::Info("SaveCommitter: the player's data is saved again");
         }
@@ -284,12 +282,12 @@ void SaveCommitter::Finish(const Result& result) {
         m_LastFailure = FileCommit::Failure::None;
         return;
     }
-    for (Change& change : batch) {
+    for (const Change& change : *batch) {
         m_Landed.erase(change.path);
-        m_Pending.try_emplace(change.path, std::move(change.bytes));  // a newer change wins
+        m_Pending.try_emplace(change.path, change.bytes);  // a newer change wins
     }
     if (!m_Failing) {
-        Engine::Log::Error("SaveCommitter: " + std::to_string(batch.size()) +
+        Engine::Log::Error("SaveCommitter: " + std::to_string(batch->size()) +
                            " files of the player's data could not be saved (" + result.error +
                            "); nothing was replaced, and they stay pending");
     }
@@ -305,14 +303,12 @@ bool SaveCommitter::CommitNow() {
     if (m_Busy) {
         Finish(*TakeResult(true));
     }
-    std::vector<Change> batch = Collect();
-    if (batch.empty()) {
+    Batch batch = Collect();
+    if (batch.changes.empty()) {
         return !m_Failing;
     }
     MarkStart();
-    m_Busy = true;
-    m_InFlight = batch;
-    Result result = m_Writer(batch, JournalPath());
+    Result result = m_Writer(*Begin(std::move(batch)), JournalPath());
     Finish(result);
     return result.Ok();
 }

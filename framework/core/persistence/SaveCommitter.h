@@ -91,14 +91,21 @@ private:
     double SinceLastStart() const;
     void MarkStart();
     void FlushSources();
-    std::vector<Change> Collect();
+    // The changes of a commit, shared with the writing thread, and each one's digest.
+    using Changes = std::shared_ptr<const std::vector<Change>>;
+    struct Batch {
+        std::vector<Change> changes;
+        std::vector<std::string> digests;
+    };
+    // The pending changes that differ from what landed.
+    Batch Collect();
+    // Makes the batch the one in flight; answers its changes for the writer.
+    Changes Begin(Batch batch);
     void PutChange(const std::string& path, std::optional<std::string> bytes);
-    void Launch(std::vector<Change> batch);
+    void Launch(Batch batch);
     void WorkerLoop();
     std::optional<Result> TakeResult(bool wait);
     void Finish(const Result& result);
-    void Remember(const std::vector<Change>& landed);
-    bool IsLanded(const Change& change) const;
     void StopWorker();
 
     Writer m_Writer;
@@ -107,7 +114,8 @@ private:
     std::map<std::string, std::optional<std::string>> m_Pending;
     // The MD5 of each path's landed content; empty for a path known to be absent.
     std::map<std::string, std::string> m_Landed;
-    std::vector<Change> m_InFlight;
+    Changes m_InFlight;
+    std::vector<std::string> m_InFlightDigests;
     bool m_Busy = false;
     std::uint64_t m_CommitsStarted = 0;
     double m_LastStart = -1.0e9;
@@ -121,7 +129,7 @@ private:
     // Shared with the worker thread.
     std::mutex m_Lock;
     std::condition_variable m_Wake;
-    std::optional<std::vector<Change>> m_Job;
+    Changes m_Job;
     std::string m_JobJournal;
     std::optional<Result> m_Done;
     bool m_Stop = false;
