@@ -44,6 +44,18 @@ protected:
     static Engine::Vector2 SlotPoint(int slot) {
         return {120.0f + 210.0f * static_cast<float>(slot), 270.0f};
     }
+    // The rect of a child of `root`, in `root`'s space.
+    static Engine::Rect ChildRect(Engine::SceneObject* root, const char* name) {
+        const auto& rect = static_cast<const Engine::RectTransform&>(*root->FindChild(name)->GetTransform());
+        const Engine::Rect local = rect.GetRect();
+        const Engine::Vector3 at = rect.GetLocalPosition();
+        return {local.x + at.x, local.y + at.y, local.width, local.height};
+    }
+    // Whether `inner` lies inside `outer`, with room to spare on every side.
+    static bool LiesInside(const Engine::Rect& inner, const Engine::Rect& outer) {
+        return inner.XMin() > outer.XMin() && inner.XMax() < outer.XMax() && inner.YMin() > outer.YMin() &&
+               inner.YMax() < outer.YMax();
+    }
     static void SetHints(int count) {
         const int now = PelkoParade::QD::DataHelper::GetPropCount(KestinGame::PropType::Hint);
         PelkoParade::QD::DataHelper::AddPropCount(KestinGame::PropType::Hint, count - now,

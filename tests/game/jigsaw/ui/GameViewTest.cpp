@@ -278,8 +278,9 @@ TEST_F(GameViewTest, TheFinishRewardLandsWithTheFinishAndTheViewShowsItOnceAfter
         << "the finished board's record goes with it";
     std::vector<std::string> steps;
     int shownRewards = 0;
-    auto reward = KestinGame::UIBridge::onRequestOpenRewardWindow.Subscribe(
-        [&](const auto& request) { shownRewards += request && request->PropInfos.front()->count == 5 ? 1 : 100; });
+    auto reward = KestinGame::UIBridge::onRequestOpenRewardWindow.Subscribe([&](const auto& request) {
+        shownRewards += request && request->PropInfos.front()->count == 5 ? 1 : 100;
+    });
     auto before = KestinGame::UIBridge::onBeforeSpecialJigsawFinishViewExit.Subscribe(
         [&](const auto&) { steps.push_back("before"); });
     auto exit = PelkoResponse::onJigsawExit.Subscribe([&](const std::shared_ptr<PelkoExitArgs>& args) {
@@ -395,6 +396,22 @@ TEST_F(GameViewTest, MultiSelectSendsTheTickedTilesInTickOrder) {
     EXPECT_EQ(std::count(left.begin(), left.end(), ids[9]), 0);
     StepSeconds(1.0f);
     EXPECT_FALSE(panel->IsShown());
+}
+
+// Each cell's icon draws its whole tile, knobs included, in a square of the tile's full size: that
+// square lies inside the cell.
+TEST_F(GameViewTest, EveryMultiSelectIconDrawsItsWholeTileInsideItsCell) {
+    Open();
+    PanelView_MultiSelect::ShowView(390.0f, Tray().GetTileIDArray(false));
+    StepSeconds(0.6f);
+    auto* panel = Manager().GetWindow<PanelView_MultiSelect>(false, false);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(panel->ShownItems().size(), 36U);
+    for (const Engine::Ref<MultiSelectItem>& item : panel->ShownItems()) {
+        ASSERT_TRUE(item);
+        Engine::SceneObject* root = item->GetSceneObject();
+        EXPECT_TRUE(LiesInside(ChildRect(root, "Icon"), ChildRect(root, "Cell")));
+    }
 }
 
 TEST_F(GameViewTest, SentTilesLandAsABlockMidTableAndCanBeDraggedHome) {

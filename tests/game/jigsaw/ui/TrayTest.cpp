@@ -106,19 +106,7 @@ TEST_F(TrayTest, EveryIconDrawsItsWholeTileInsideItsSlot) {
         ASSERT_TRUE(item);
         Engine::SceneObject* root = item->GetSceneObject()->FindChild("IconRoot");
         ASSERT_NE(root, nullptr);
-        auto rectOf = [root](const char* name) {
-            const auto& rect =
-                static_cast<const Engine::RectTransform&>(*root->FindChild(name)->GetTransform());
-            const Engine::Rect local = rect.GetRect();
-            const Engine::Vector3 at = rect.GetLocalPosition();
-            return Engine::Rect{local.x + at.x, local.y + at.y, local.width, local.height};
-        };
-        const Engine::Rect slot = rectOf("Slot");
-        const Engine::Rect icon = rectOf("Icon");
-        EXPECT_GT(icon.XMin(), slot.XMin());
-        EXPECT_LT(icon.XMax(), slot.XMax());
-        EXPECT_GT(icon.YMin(), slot.YMin());
-        EXPECT_LT(icon.YMax(), slot.YMax());
+        EXPECT_TRUE(LiesInside(ChildRect(root, "Icon"), ChildRect(root, "Slot")));
         ++checked;
     }
     EXPECT_EQ(checked, 36);
