@@ -97,9 +97,9 @@ bool Run(Codecs& codecs, ErrorJump& error, std::span<const std::uint8_t> jpeg, i
     out.input_components = 3;
     out.in_color_space = JCS_RGB;
     jpeg_set_defaults(&out);  // 4:2:0, as EncodeJpeg asks
-    quality = std::clamp(quality, 1, 100);
-    jpeg_set_quality(&out, quality, TRUE);
-    out.dct_method = quality >= 96 ? JDCT_ISLOW : JDCT_IFAST;  // as libjpeg-turbo's own encoder
+    const int level = std::clamp(quality, 1, 100);
+    jpeg_set_quality(&out, level, TRUE);
+    out.dct_method = level >= 96 ? JDCT_ISLOW : JDCT_IFAST;  // as libjpeg-turbo's own encoder
     jpeg_start_compress(&out, TRUE);
     const std::size_t stride = static_cast<std::size_t>(in.output_width) * 3;
     codecs.band.resize(stride * kBandRows);
