@@ -43,7 +43,15 @@ std::span<const std::uint8_t> AlphasOf(const Texture2D& texture, std::vector<std
     return taken;
 }
 
-// A one-channel texture of the alphas that samples as white at each alpha.
+// The bound one-channel texture samples as white at each alpha.
+void SampleAsAlpha() {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ONE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ONE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ONE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+}
+
+// A one-channel texture of the alphas.
 GLuint MakeAlphaTexture(int width, int height, std::span<const std::uint8_t> alphas) {
     GLuint texture = 0;
     glGenTextures(1, &texture);
@@ -52,22 +60,46 @@ GLuint MakeAlphaTexture(int width, int height, std::span<const std::uint8_t> alp
     glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE,
                  alphas.empty() ? nullptr : alphas.data());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ONE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ONE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ONE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+    SampleAsAlpha();
+    return texture;
+}
+
+int MipLevelCount(int width, int height) {
+    int levels = 1;
+    for (; width > 1 || height > 1; ++levels) {
+        width = std::max(width / 2, 1);
+        height = std::max(height / 2, 1);
+    }
+    return levels;
+}
+
+// A texture with storage for its whole mip chain, its first level the image: levels given one by
+// one make the driver hold the first in a store of its own until the chain is complete (a second
+// copy of the largest level while a board loads).
+GLuint MakeMippedTexture(int width, int height, std::span<const std::uint8_t> image, bool alphaOnly) {
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexStorage2D(GL_TEXTURE_2D, MipLevelCount(width, height), alphaOnly ? GL_R8 : GL_RGBA8, width, height);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, alphaOnly ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE,
+                    image.data());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    if (alphaOnly) {
+        SampleAsAlpha();
+    }
     return texture;
 }
 
 // The bound texture's smaller levels, made on the CPU from its first: a software rasteriser's
-// glGenerateMipmap draws every level and costs several times this.
+// glGenerateMipmap draws every level and costs several times this. The texture has their storage.
 void UploadMipLevels(std::span<const std::uint8_t> image, int width, int height, bool alphaOnly) {
     const int channels = alphaOnly ? 1 : 4;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     int level = 0;
     for (const MipChain::Level& below : MipChain::Make(image, width, height, channels)) {
-        glTexImage2D(GL_TEXTURE_2D, ++level, alphaOnly ? GL_R8 : GL_RGBA8, below.width, below.height, 0,
-                     alphaOnly ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, below.bytes.data());
+        glTexSubImage2D(GL_TEXTURE_2D, ++level, 0, 0, below.width, below.height, alphaOnly ? GL_RED : GL_RGBA,
+                        GL_UNSIGNED_BYTE, below.bytes.data());
     }
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
 }
@@ -162,10 +194,11 @@ void GlTextureStore::Upload(const Texture2D& pixels, Entry& entry) {
         alphaOnly ? AlphasOf(pixels, taken) : BytesOf(pixels.GetRawPixels());
     bool mipmapped = texture.GetUseMipMap() && !bytes.empty();
     if (entry.target.color == 0 || entry.target.width != width || entry.target.height != height ||
-        alphaOnly || entry.alphaOnly) {
+        alphaOnly || entry.alphaOnly || mipmapped != entry.mipmapped) {
         FreeTarget(entry.target);
-        entry.target.color = alphaOnly ? MakeAlphaTexture(width, height, bytes)
-                                       : MakeTexture(width, height, bytes.empty() ? nullptr : bytes.data());
+        entry.target.color = mipmapped   ? MakeMippedTexture(width, height, bytes, alphaOnly)
+                             : alphaOnly ? MakeAlphaTexture(width, height, bytes)
+                                         : MakeTexture(width, height, bytes.empty() ? nullptr : bytes.data());
         entry.target.width = width;
         entry.target.height = height;
         entry.filter = entry.wrap = -1;

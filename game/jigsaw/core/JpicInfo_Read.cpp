@@ -101,6 +101,7 @@ bool JpicInfo_Read::Parse(const KavoFramWork::Bytes& bytes, const std::string& p
     texture->SetFilterMode(Engine::FilterMode::Bilinear);
     texture->SetWrapMode(Engine::TextureWrapMode::Clamp);
     result.resultTex2D = texture;
+    result.encodedImage = image;
     return true;
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <span>
+
 #include "engine/core/Ref.h"
 #include "engine/render/Texture2D.h"
 #include "framework/core/crypto/Bytes.h"
@@ -13,6 +16,8 @@ namespace KestinGame::Pelko {
 struct JpicInfo_Read : JpicInfo {
     // The picture; the reader's caller owns it.
     Engine::Ref<Engine::Texture2D> resultTex2D;
+    // The picture as the payload encodes it: within the bytes read, valid while they live.
+    std::span<const std::uint8_t> encodedImage;
 
     // Reads a payload; false (logged with the picture id) for a payload that is cut short or
     // meaningless, a version other than the one the game reads, or an image that does not decode.

@@ -5,6 +5,7 @@
 #include "engine/log/Log.h"
 #include "engine/platform/ThreadPool.h"
 #include "engine/render/ImageCodec.h"
+#include "engine/render/JpegTranscoder.h"
 #include "framework/core/persistence/FileUtil.h"
 
 namespace KestinGame::Pelko {
@@ -26,6 +27,25 @@ struct DerivedImageWriter::Ticket {
 
 void DerivedImageWriter::Write(std::string path, int width, int height, std::vector<Engine::Color32> pixels,
                                int quality) {
+    auto owned = std::make_shared<std::vector<Engine::Color32>>(std::move(pixels));
+    Start(std::move(path), [width, height, owned, quality]() mutable {
+        std::vector<std::uint8_t> bytes =
+            Engine::ImageCodec::EncodeJpeg(owned->data(), width, height, quality);
+        owned.reset();
+        return bytes;
+    });
+}
+
+void DerivedImageWriter::Transcode(std::string path, std::vector<std::uint8_t> jpeg, int quality) {
+    auto owned = std::make_shared<std::vector<std::uint8_t>>(std::move(jpeg));
+    Start(std::move(path), [owned, quality]() mutable {
+        std::vector<std::uint8_t> bytes = Engine::JpegTranscoder::Transcode(*owned, quality);
+        owned.reset();
+        return bytes;
+    });
+}
+
+void DerivedImageWriter::Start(std::string path, std::function<std::vector<std::uint8_t>()> encode) {
     {
         std::lock_guard lock(s_Lock);
         if (!s_Writing.insert(path).second) {
@@ -34,11 +54,9 @@ void DerivedImageWriter::Write(std::string path, int width, int height, std::vec
     }
     auto ticket = std::make_shared<Ticket>();
     ticket->path = std::move(path);
-    auto owned = std::make_shared<std::vector<Engine::Color32>>(std::move(pixels));
-    Engine::ThreadPool::Shared().Enqueue([ticket, width, height, owned, quality]() mutable {
-        std::vector<std::uint8_t> bytes =
-            Engine::ImageCodec::EncodeJpeg(owned->data(), width, height, quality);
-        owned.reset();
+    Engine::ThreadPool::Shared().Enqueue([ticket, encode = std::move(encode)]() mutable {
+        std::vector<std::uint8_t> bytes = encode();
+        encode = nullptr;  // what it held goes before the disk write
         if (bytes.empty()) {
             Engine::Log::Error("DerivedImageWriter: " + ticket->path + " could not be encoded");
         } else {

@@ -1,6 +1,7 @@
 #include "game/jigsaw/registry/PelkoGameCtrl.h"
 
 #include "engine/log/Log.h"
+#include "engine/render/JpegTranscoder.h"
 #include "framework/core/events/UIBridge.h"
 #include "framework/core/kernel/RoutineController.h"
 #include "framework/core/persistence/FileUtil.h"
@@ -163,7 +164,8 @@ Engine::Routine PelkoGameCtrl::_DoStartJigsaw(std::string picNameID, PelkoMapSiz
         Fail(picNameID, mapSizeType);
         co_return;
     }
-    WriteDerivedImages(picNameID, *picture.resultTex2D);  // from here only drawn and copied on the GPU
+    // From here the picture is only drawn and copied on the GPU.
+    WriteDerivedImages(picNameID, *picture.resultTex2D, picture.encodedImage);
     dic_mapDefaultItemArray.clear();
     auto sizeIndex = static_cast<std::size_t>(KGameSettings::mapSize);
     if (sizeIndex < picture.itemArrays.size() && picture.itemArrays[sizeIndex]) {
@@ -324,7 +326,8 @@ bool PelkoGameCtrl::TryReadJpic(const Bytes& bytes, JpicInfo_Read& binReadInfo) 
     return JpicInfo_Read::TryRead(bytes, KGameSettings::picName, binReadInfo);
 }
 
-void PelkoGameCtrl::WriteDerivedImages(const std::string& picNameID, Engine::Texture2D& picture) const {
+void PelkoGameCtrl::WriteDerivedImages(const std::string& picNameID, Engine::Texture2D& picture,
+                                       std::span<const std::uint8_t> encoded) const {
     struct Derived {
         PicTextureType type;
         int side;
@@ -349,6 +352,11 @@ void PelkoGameCtrl::WriteDerivedImages(const std::string& picNameID, Engine::Tex
         DerivedImageWriter::Write(*path, derived.side, derived.side, {pixels.begin(), pixels.end()},
                                   derived.quality);
         Engine::Object::DestroyImmediate(copy);
+    }
+    if (samePath && Engine::JpegTranscoder::IsJpeg(encoded)) {
+        picture.MakeNoLongerReadable();  // the copy comes from the JPEG: no pixels kept for it
+        DerivedImageWriter::Transcode(std::move(*samePath), {encoded.begin(), encoded.end()}, sameQuality);
+        return;
     }
     if (!samePath) {
         picture.MakeNoLongerReadable();

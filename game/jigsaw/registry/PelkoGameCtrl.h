@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -80,7 +81,8 @@ private:
                       const std::shared_ptr<KavoFramWork::NetLoadRequest>& request, int callbackIndex);
     // Starts writing the picture's derived images that are missing (encoded on a worker) and hands
     // the picture to the renderer, without its CPU copy.
-    void WriteDerivedImages(const std::string& picNameID, Engine::Texture2D& picture) const;
+    void WriteDerivedImages(const std::string& picNameID, Engine::Texture2D& picture,
+                            std::span<const std::uint8_t> encoded) const;
     void Fail(const std::string& picNameID, PelkoMapSizeType mapSizeType);
     void OnLoadFinished(bool result);
     void CallProgressEvent(float value);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/render/MipChain.h"
@@ -60,6 +61,61 @@ TEST_F(MipChainDrawTest, ATextureDrawnSmallerThanItsSizeSamplesItsSmallerLevels)
     Texture2D* shot = Capture();
     for (int x = 90; x < 110; ++x) {
         EXPECT_NEAR(shot->GetPixel(x, 100).r, 128, 24) << "at " << x;
+    }
+}
+
+// Stripes of the colour and black, one pixel wide, in a texture of pixels or of alphas alone.
+void Stripe(Texture2D& texture, std::uint8_t level) {
+    for (int y = 0; y < texture.GetHeight(); ++y) {
+        for (int x = 0; x < texture.GetWidth(); ++x) {
+            std::uint8_t on = x % 2 == 0 ? level : 0;
+            texture.SetPixel(x, y,
+                             texture.GetAlphaOnly() ? Color32{255, 255, 255, on} : Color32{on, on, on, 255});
+        }
+    }
+    texture.Apply();
+}
+
+// A texture applied again with other pixels, or switched between having smaller levels and not,
+// draws what it holds now at every scale, whether it holds colours or alphas alone.
+TEST_F(MipChainDrawTest, ATextureReappliedOrSwitchedDrawsItsNewPixelsInEveryLevel) {
+    struct Step {
+        bool mipmapped;
+        std::uint8_t level;  // of the even stripes
+        int low;             // the range a drawn pixel falls in
+        int high;
+    };
+    const std::vector<Step> steps{
+        {true, 255, 104, 152},  // the mean of the stripes
+        {true, 128, 40, 88},    // the same storage, new pixels in every level
+        {false, 255, 0, 255},   // no smaller levels: each pixel on one stripe
+        {true, 64, 8, 56},
+    };
+    MakeCamera();
+    for (bool alphaOnly : {false, true}) {
+        Texture2D* stripes = Texture2D::Create(160, 160);
+        stripes->SetAlphaOnly(alphaOnly);
+        SceneObject* object = MakeSprite(stripes, {0, 0, 0})->GetSceneObject();
+        object->GetTransform()->SetLocalScale({0.2f, 0.2f, 1});
+        for (std::size_t i = 0; i < steps.size(); ++i) {
+            const Step& step = steps[i];
+            stripes->SetUseMipMap(step.mipmapped);
+            Stripe(*stripes, step.level);
+            Texture2D* shot = Capture();
+            int grey = 0;
+            for (int x = 90; x < 110; ++x) {
+                int value = shot->GetPixel(x, 100).r;
+                EXPECT_GE(value, step.low) << "alpha only " << alphaOnly << ", step " << i << ", at " << x;
+                EXPECT_LE(value, step.high) << "alpha only " << alphaOnly << ", step " << i << ", at " << x;
+                grey += value > 24 && value < 232 ? 1 : 0;
+            }
+            if (!step.mipmapped) {
+                EXPECT_EQ(grey, 0) << "alpha only " << alphaOnly << ": sampled a smaller level";
+            }
+            Object::DestroyImmediate(shot);
+        }
+        Object::DestroyImmediate(object);
+        Object::DestroyImmediate(stripes);
     }
 }
 
