@@ -21,11 +21,11 @@ namespace KavoFramWork {
 
 // Lands the player's files on disk. A change is on disk within about a second: the first change
 // after a quiet second commits on the next frame, later ones are gathered into one commit a
-// second at most. A commit's contents are made (records serialised, encoded, digested) and
-// written on a thread of its own, so no frame waits for either, and its files land together or
-// not at all (Engine::FileCommit): what changed together, such as a charge and what it bought,
-// never lands apart; the frame only takes a snapshot of each changed record. A failed commit replaces and
-// deletes nothing; it stays pending and is tried again at the next change and every few seconds, and each
+// second at most. The frame takes only a snapshot of each changed record; the commit's contents
+// are made (serialised, encoded, digested) and written on a thread of its own, so no frame waits
+// for either. Its files land together or not at all (Engine::FileCommit): what changed together,
+// such as a charge and what it bought, never lands apart. A failed commit replaces and deletes
+// nothing; it stays pending and is tried again at the next change and every few seconds, and each
 // failure goes to the storage-failure handlers (FileUtil). Main thread only.
 class SaveCommitter final : public SceneSingleton<SaveCommitter> {
 public:
