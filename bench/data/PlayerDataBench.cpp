@@ -1,7 +1,7 @@
 // Start-up load of every player-data proxy from files already on disk, one save point with every
 // proxy changed (each file flushed to disk before its rename), and the main-thread part of a
-// commit of them (every changed record serialised, encrypted and handed to the save committer's
-// thread).
+// commit of them (a snapshot of every changed record handed to the save committer's thread, which
+// serialises, encrypts and writes it).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>

@@ -20,8 +20,12 @@ Bytes StringHelper::Key() {
 }
 
 std::string StringHelper::Encrypt(const std::string& text) {
+    return Encrypt(text, Key());
+}
+
+std::string StringHelper::Encrypt(const std::string& text, const Bytes& key) {
     Bytes bytes = ToBytes(text);
-    XorInPlace(bytes, Key());
+    XorInPlace(bytes, key);
     return Base64::Encode(bytes);
 }
 

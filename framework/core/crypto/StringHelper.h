@@ -17,6 +17,8 @@ public:
 
     // The scrambled form of the text; the same text always gives the same result.
     static std::string Encrypt(const std::string& text);
+    // The same under the given key (any thread).
+    static std::string Encrypt(const std::string& text, const Bytes& key);
     // The text back from its scrambled form; none when the text is not Base64.
     static std::optional<std::string> Decrypt(const std::string& text);
     // The bytes XORed with the key, without the Base64 step.

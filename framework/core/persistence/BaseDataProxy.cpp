@@ -48,7 +48,7 @@ void BaseDataProxy::WriteToFileByProxyVersion(int version) {
                            " 版本写入没有写！！！");
         return;
     }
-    SaveFile::CommitRecordText(GetFileSavePath(), record->ToJsonText());
+    SaveFile::CommitRecord(GetFileSavePath(), *record);
 }
 
 }  // namespace KavoFramWork

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "framework/core/persistence/JsonHelper.h"
@@ -27,6 +28,10 @@ public:
     bool DoCheck();
     // The record's JSON text (the light writer); records declare it with KAVO_SAVE_RECORD.
     virtual std::string ToJsonText() const { return JsonHelper::ToJson(*this); }
+    // A copy of the record that nothing else changes, for writing on another thread.
+    virtual std::shared_ptr<const BaseSaveData> Snapshot() const {
+        return std::make_shared<const BaseSaveData>(*this);
+    }
 
     int recordDataVersion;
 
@@ -40,8 +45,11 @@ private:
 
 // Declares the saved fields of a record derived from BaseSaveData (or from another record),
 // in the class body: KAVO_SAVE_RECORD(PlayerSaveData, BaseSaveData, gems, hints).
-#define KAVO_SAVE_RECORD(Type, Base, ...)                 \
-    KAVO_JSON_RECORD_DERIVED(Type, Base, __VA_ARGS__)     \
-    std::string ToJsonText() const override {             \
-        return ::KavoFramWork::JsonHelper::ToJson(*this); \
+#define KAVO_SAVE_RECORD(Type, Base, ...)                                           \
+    KAVO_JSON_RECORD_DERIVED(Type, Base, __VA_ARGS__)                               \
+    std::string ToJsonText() const override {                                       \
+        return ::KavoFramWork::JsonHelper::ToJson(*this);                           \
+    }                                                                               \
+    std::shared_ptr<const ::KavoFramWork::BaseSaveData> Snapshot() const override { \
+        return std::make_shared<const Type>(*this);                                 \
     }

@@ -60,7 +60,7 @@ SaveCommitter* SaveCommitter::Get() {
 
 void SaveCommitter::Put(const std::string& path, std::optional<std::string> bytes) {
     if (SaveCommitter* committer = Get()) {
-        committer->PutChange(path, std::move(bytes));
+        committer->PutContent(path, {std::move(bytes), {}});
         return;
     }
     FileCommit::Result result = FileCommit::Apply({{path, std::move(bytes)}}, JournalPath());
@@ -68,6 +68,14 @@ void SaveCommitter::Put(const std::string& path, std::optional<std::string> byte
         Engine::Log::Error("SaveCommitter: " + path + " could not be saved: " + result.error);
         FileUtil::ReportStorageFailure(ToStorageFailure(result.failure));
     }
+}
+
+void SaveCommitter::PutMade(const std::string& path, Make make) {
+    if (SaveCommitter* committer = Get()) {
+        committer->PutContent(path, {std::nullopt, std::move(make)});
+        return;
+    }
+    Put(path, make());
 }
 
 void SaveCommitter::OnInit() {
@@ -84,11 +92,11 @@ void SaveCommitter::OnDestroy() {
     // The sources' owners may be half torn down by now: only what is pending lands.
     if (!m_Disabled) {
         if (m_Busy) {
-            Finish(*TakeResult(true));
+            Finish(*TakeOutcome(true));
         }
         m_Marked.clear();
-        if (Batch batch = Collect(); !batch.changes.empty()) {
-            Finish(m_Writer(*Begin(std::move(batch)), JournalPath()));
+        if (std::vector<Entry> entries = Collect(); !entries.empty()) {
+            Finish(Write(*Begin(std::move(entries)), JournalPath(), m_Writer));
         }
     }
     StopWorker();
@@ -114,12 +122,12 @@ void SaveCommitter::Mark(const std::shared_ptr<SaveSource::State>& source) {
     }
 }
 
-void SaveCommitter::PutChange(const std::string& path, std::optional<std::string> bytes) {
+void SaveCommitter::PutContent(const std::string& path, Content content) {
     if (m_Disabled || path.empty()) {
         return;
     }
     m_ChangedSinceFailure = true;
-    m_Pending[path] = std::move(bytes);
+    m_Pending[path] = std::move(content);
 }
 
 bool SaveCommitter::IsPending() const {
@@ -156,13 +164,13 @@ void SaveCommitter::MarkStart() {
 
 void SaveCommitter::Step() {
     if (m_Busy) {
-        if (std::optional<Result> result = TakeResult(false)) {
-            Finish(*result);
+        if (std::optional<Outcome> outcome = TakeOutcome(false)) {
+            Finish(*outcome);
         }
     }
     if (IsDue()) {
-        if (Batch batch = Collect(); !batch.changes.empty()) {
-            Launch(std::move(batch));
+        if (std::vector<Entry> entries = Collect(); !entries.empty()) {
+            Launch(std::move(entries));
         }
     }
 }
@@ -178,7 +186,7 @@ void SaveCommitter::FlushSources() {
             }
             source->changed = false;
             for (Change& change : source->flush()) {
-                PutChange(change.path, std::move(change.bytes));
+                PutContent(change.path, {std::move(change.bytes), {}});
             }
         }
     }
@@ -187,47 +195,62 @@ void SaveCommitter::FlushSources() {
 std::optional<std::optional<std::string>> SaveCommitter::Peek(const std::string& path) {
     FlushSources();
     if (auto found = m_Pending.find(path); found != m_Pending.end()) {
-        return found->second;
+        return found->second.Resolved();
     }
     if (!m_InFlight) {
         return std::nullopt;
     }
     auto inFlight = std::find_if(m_InFlight->begin(), m_InFlight->end(),
-                                 [&](const Change& change) { return change.path == path; });
+                                 [&](const Entry& entry) { return entry.path == path; });
     if (inFlight != m_InFlight->end()) {
-        return inFlight->bytes;
+        return inFlight->content.Resolved();
     }
     return std::nullopt;
 }
 
-SaveCommitter::Batch SaveCommitter::Collect() {
+std::vector<SaveCommitter::Entry> SaveCommitter::Collect() {
     FlushSources();
-    Batch batch;
-    for (auto& [path, bytes] : m_Pending) {
-        std::string digest = Digest(bytes);
+    std::vector<Entry> entries;
+    entries.reserve(m_Pending.size());
+    for (auto& [path, content] : m_Pending) {
         auto landed = m_Landed.find(path);
-        if (landed == m_Landed.end() || landed->second != digest) {
-            batch.changes.push_back({path, std::move(bytes)});
-            batch.digests.push_back(std::move(digest));
-        }
+        entries.push_back({path, std::move(content),
+                           landed != m_Landed.end() ? std::optional(landed->second) : std::nullopt});
     }
     m_Pending.clear();
-    return batch;
+    return entries;
 }
 
-SaveCommitter::Changes SaveCommitter::Begin(Batch batch) {
+SaveCommitter::Job SaveCommitter::Begin(std::vector<Entry> entries) {
     m_Busy = true;
-    m_InFlight = std::make_shared<const std::vector<Change>>(std::move(batch.changes));
-    m_InFlightDigests = std::move(batch.digests);
+    m_InFlight = std::make_shared<const std::vector<Entry>>(std::move(entries));
     return m_InFlight;
 }
 
-void SaveCommitter::Launch(Batch batch) {
+SaveCommitter::Outcome SaveCommitter::Write(const std::vector<Entry>& entries, const std::string& journalPath,
+                                            const Writer& writer) {
+    Outcome outcome;
+    std::vector<Change> changes;
+    for (const Entry& entry : entries) {
+        std::optional<std::string> bytes = entry.content.Resolved();
+        std::string digest = Digest(bytes);
+        if (entry.landed != digest) {
+            changes.push_back({entry.path, std::move(bytes)});
+            outcome.written.emplace_back(entry.path, std::move(digest));
+        }
+    }
+    if (!changes.empty()) {
+        outcome.result = writer(changes, journalPath);
+    }
+    return outcome;
+}
+
+void SaveCommitter::Launch(std::vector<Entry> entries) {
     MarkStart();
-    Changes changes = Begin(std::move(batch));
+    Job job = Begin(std::move(entries));
     {
         std::lock_guard lock(m_Lock);
-        m_Job = std::move(changes);
+        m_Job = std::move(job);
         m_JobJournal = JournalPath();
         if (!m_Worker.joinable()) {
             m_Stop = false;
@@ -244,36 +267,36 @@ void SaveCommitter::WorkerLoop() {
         if (!m_Job) {
             return;
         }
-        Changes job = std::move(m_Job);
+        Job job = std::move(m_Job);
         std::string journal = m_JobJournal;
         Writer writer = m_Writer;
         lock.unlock();
-        Result result = writer(*job, journal);
+        Outcome outcome = Write(*job, journal, writer);
+        job.reset();
         lock.lock();
-        m_Done = std::move(result);
+        m_Done = std::move(outcome);
         m_Wake.notify_all();
     }
 }
 
-std::optional<SaveCommitter::Result> SaveCommitter::TakeResult(bool wait) {
+std::optional<SaveCommitter::Outcome> SaveCommitter::TakeOutcome(bool wait) {
     std::unique_lock lock(m_Lock);
     if (wait) {
         m_Wake.wait(lock, [this] { return m_Done.has_value(); });
     }
-    std::optional<Result> result = std::move(m_Done);
+    std::optional<Outcome> outcome = std::move(m_Done);
     m_Done.reset();
-    return result;
+    return outcome;
 }
 
-void SaveCommitter::Finish(const Result& result) {
+void SaveCommitter::Finish(const Outcome& outcome) {
     m_Busy = false;
-    const Changes batch = std::move(m_InFlight);
-    const std::vector<std::string> digests = std::move(m_InFlightDigests);
+    const Job job = std::move(m_InFlight);
     m_InFlight.reset();
-    m_InFlightDigests.clear();
+    const Result& result = outcome.result;
     if (result.Ok()) {
-        for (std::size_t i = 0; i < batch->size(); ++i) {
-            m_Landed[(*batch)[i].path] = digests[i];
+        for (const auto& [path, digest] : outcome.written) {
+            m_Landed[path] = digest;
         }
         if (m_Failing) {
             Engine::Log::Info("SaveCommitter: the player's data is saved again");
@@ -282,12 +305,14 @@ void SaveCommitter::Finish(const Result& result) {
         m_LastFailure = FileCommit::Failure::None;
         return;
     }
-    for (const Change& change : *batch) {
-        m_Landed.erase(change.path);
-        m_Pending.try_emplace(change.path, change.bytes);  // a newer change wins
+    for (const auto& written : outcome.written) {
+        m_Landed.erase(written.first);
+    }
+    for (const Entry& entry : *job) {
+        m_Pending.try_emplace(entry.path, entry.content);  // a newer change wins
     }
     if (!m_Failing) {
-        Engine::Log::Error("SaveCommitter: " + std::to_string(batch->size()) +
+        Engine::Log::Error("SaveCommitter: " + std::to_string(outcome.written.size()) +
                            " files of the player's data could not be saved (" + result.error +
                            "); nothing was replaced, and they stay pending");
     }
@@ -301,16 +326,16 @@ bool SaveCommitter::CommitNow() {
         return false;
     }
     if (m_Busy) {
-        Finish(*TakeResult(true));
+        Finish(*TakeOutcome(true));
     }
-    Batch batch = Collect();
-    if (batch.changes.empty()) {
+    std::vector<Entry> entries = Collect();
+    if (entries.empty()) {
         return !m_Failing;
     }
     MarkStart();
-    Result result = m_Writer(*Begin(std::move(batch)), JournalPath());
-    Finish(result);
-    return result.Ok();
+    Outcome outcome = Write(*Begin(std::move(entries)), JournalPath(), m_Writer);
+    Finish(outcome);
+    return outcome.result.Ok();
 }
 
 void SaveCommitter::Disable(const std::string& reason) {
@@ -318,7 +343,7 @@ void SaveCommitter::Disable(const std::string& reason) {
         return;
     }
     if (m_Busy) {
-        Finish(*TakeResult(true));
+        Finish(*TakeOutcome(true));
     }
     m_Disabled = true;
     m_Pending.clear();

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/platform/FileCommit.h"
@@ -20,10 +21,11 @@ namespace KavoFramWork {
 
 // Lands the player's files on disk. A change is on disk within about a second: the first change
 // after a quiet second commits on the next frame, later ones are gathered into one commit a
-// second at most. The commit is written on a thread of its own, so no frame waits for the disk,
-// and its files land together or not at all (Engine::FileCommit): what changed together, such as
-// a charge and what it bought, never lands apart. A failed commit replaces and deletes nothing;
-// it stays pending and is tried again at the next change and every few seconds, and each
+// second at most. The frame takes only a snapshot of each changed record; the commit's contents
+// are made (serialised, encoded, digested) and written on a thread of its own, so no frame waits
+// for either. Its files land together or not at all (Engine::FileCommit): what changed together,
+// such as a charge and what it bought, never lands apart. A failed commit replaces and deletes
+// nothing; it stays pending and is tried again at the next change and every few seconds, and each
 // failure goes to the storage-failure handlers (FileUtil). Main thread only.
 class SaveCommitter final : public SceneSingleton<SaveCommitter> {
 public:
@@ -41,9 +43,15 @@ public:
 
     // The committer of the running engine; null without one.
     static SaveCommitter* Get();
+    // Makes a file's content on the committer's thread from what it holds alone (a snapshot):
+    // it may read nothing that the main thread changes.
+    using Make = std::function<std::string()>;
+
     // The next commit writes the content at the path (none: deletes it); a later one wins.
     // Without a running engine the change is written at once.
     static void Put(const std::string& path, std::optional<std::string> bytes);
+    // The same with the content made at the commit, on the thread that writes it.
+    static void PutMade(const std::string& path, Make make);
 
     // Lands everything pending now, on this thread, after the commit under way; false when
     // something could not be written (it stays pending) or writing is stopped.
@@ -91,31 +99,46 @@ private:
     double SinceLastStart() const;
     void MarkStart();
     void FlushSources();
-    // The changes of a commit, shared with the writing thread, and each one's digest.
-    using Changes = std::shared_ptr<const std::vector<Change>>;
-    struct Batch {
-        std::vector<Change> changes;
-        std::vector<std::string> digests;
+    // A path's new content: the bytes (none: a deletion), or made by the maker when it has one.
+    struct Content {
+        std::optional<std::string> bytes;
+        Make make;
+        std::optional<std::string> Resolved() const { return make ? std::optional(make()) : bytes; }
     };
-    // The pending changes that differ from what landed.
-    Batch Collect();
-    // Makes the batch the one in flight; answers its changes for the writer.
-    Changes Begin(Batch batch);
-    void PutChange(const std::string& path, std::optional<std::string> bytes);
-    void Launch(Batch batch);
+    // A path of a commit: its content and the digest of what landed there (none: not known).
+    struct Entry {
+        std::string path;
+        Content content;
+        std::optional<std::string> landed;
+    };
+    // The entries of a commit, shared with the writing thread, which only reads them.
+    using Job = std::shared_ptr<const std::vector<Entry>>;
+    // How a commit ended: the writer's result and the digest of each path it wrote.
+    struct Outcome {
+        Result result;
+        std::vector<std::pair<std::string, std::string>> written;
+    };
+    // Makes and digests the entries' contents and writes those that differ from what landed.
+    static Outcome Write(const std::vector<Entry>& entries, const std::string& journalPath,
+                         const Writer& writer);
+    // Everything pending, each path with the digest of what landed there.
+    std::vector<Entry> Collect();
+    // Makes the entries the commit in flight.
+    Job Begin(std::vector<Entry> entries);
+    void PutContent(const std::string& path, Content content);
+    void Launch(std::vector<Entry> entries);
     void WorkerLoop();
-    std::optional<Result> TakeResult(bool wait);
-    void Finish(const Result& result);
+    std::optional<Outcome> TakeOutcome(bool wait);
+    void Finish(const Outcome& outcome);
     void StopWorker();
 
     Writer m_Writer;
     Clock m_Clock;
     std::vector<std::weak_ptr<SaveSource::State>> m_Marked;
-    std::map<std::string, std::optional<std::string>> m_Pending;
+    std::map<std::string, Content> m_Pending;
     // The MD5 of each path's landed content; empty for a path known to be absent.
     std::map<std::string, std::string> m_Landed;
-    Changes m_InFlight;
-    std::vector<std::string> m_InFlightDigests;
+    Job m_InFlight;
     bool m_Busy = false;
     std::uint64_t m_CommitsStarted = 0;
     double m_LastStart = -1.0e9;
@@ -129,9 +152,9 @@ private:
     // Shared with the worker thread.
     std::mutex m_Lock;
     std::condition_variable m_Wake;
-    Changes m_Job;
+    Job m_Job;
     std::string m_JobJournal;
-    std::optional<Result> m_Done;
+    std::optional<Outcome> m_Done;
     bool m_Stop = false;
     std::thread m_Worker;
 };

@@ -6,6 +6,7 @@
 #include "framework/core/crypto/KeySettings.h"
 #include "framework/core/crypto/StringEncrypt.h"
 #include "framework/core/crypto/StringHelper.h"
+#include "framework/core/persistence/BaseSaveData.h"
 #include "framework/core/persistence/FileUtil.h"
 #include "framework/core/persistence/SaveCommitter.h"
 
@@ -31,12 +32,12 @@ std::string SaveFile::GetPlayerSavePath(const std::string& saveName) {
     return PlayerSaveFolder() + "/" + StringHelper::Encrypt(saveName) + ".pr";
 }
 
-std::string SaveFile::EncodeRecordText(const std::string& json, const std::string& password) {
-    return StringHelper::Encrypt(StringEncrypt::Encrypt(json, password));
-}
-
-void SaveFile::CommitRecordText(const std::string& path, const std::string& json) {
-    SaveCommitter::Put(path, EncodeRecordText(json));
+void SaveFile::CommitRecord(const std::string& path, const BaseSaveData& record) {
+    // The keys are read here: the settings belong to the main thread.
+    SaveCommitter::PutMade(
+        path, [snapshot = record.Snapshot(), password = FrameworkKey(), scramble = StringHelper::Key()] {
+            return StringHelper::Encrypt(StringEncrypt::Encrypt(snapshot->ToJsonText(), password), scramble);
+        });
 }
 
 bool SaveFile::WriteRecordText(const std::string& path, const std::string& json,

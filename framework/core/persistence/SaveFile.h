@@ -9,6 +9,8 @@
 
 namespace KavoFramWork {
 
+class BaseSaveData;
+
 // The save-file pipeline of records (".pr" files and the encrypted caches): JSON, AES text
 // cipher (StringEncrypt) as Base64, scrambled (StringHelper) and written whole and atomically
 // (FileUtil). A file that exists but cannot be read, unscrambled, decrypted or parsed is moved
@@ -30,11 +32,9 @@ public:
     // The file of a save name: the player-save folder + "/" + its scrambled form + ".pr".
     static std::string GetPlayerSavePath(const std::string& saveName);
 
-    // The file content of a record text: encrypted under the password, then scrambled.
-    static std::string EncodeRecordText(const std::string& json,
-                                        const std::string& password = FrameworkKey());
-    // Puts the encoded record text into the save committer's next commit (player data).
-    static void CommitRecordText(const std::string& path, const std::string& json);
+    // Puts the record, as it is now, into the save committer's next commit (player data): a
+    // snapshot is taken here, and its text built and encoded on the committer's thread.
+    static void CommitRecord(const std::string& path, const BaseSaveData& record);
     // Encrypts the record text under the password and writes it scrambled now; false on failure.
     static bool WriteRecordText(const std::string& path, const std::string& json,
                                 const std::string& password = FrameworkKey());

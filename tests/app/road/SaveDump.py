@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Prints the game's saved state in a data folder, decoded with the keys the run was given, as the
-game's next start finds it (a save a kill cut off after its journal is finished first).
+game's next start finds it (a save a kill cut off after its journal counts as finished). It reads
+only: the game may still be running and writing.
 
   SaveDump.py DATA_DIR NAME_KEY_HEX SAVE_KEY RECORD_KEY_HEX gems
       the saved gem count
@@ -30,8 +31,8 @@ def xor(data, key):
 def player_saves(folder, name_key, save_key):
     """The JSON texts of the player saves: Base64 of the scrambled Base64 of AES-CBC."""
     key = save_key.encode()[:16].ljust(16, b"\0")
-    for path in sorted(folder.rglob("*.pr")):
-        inner = base64.b64decode(xor(base64.b64decode(path.read_bytes()), name_key))
+    for data in saved_files(folder, "*.pr"):
+        inner = base64.b64decode(xor(base64.b64decode(data), name_key))
         decryptor = Cipher(algorithms.AES(key), modes.CBC(key)).decryptor()
         unpadder = padding.PKCS7(128).unpadder()
         plain = decryptor.update(inner) + decryptor.finalize()
@@ -71,36 +72,48 @@ def theme_state(folder, name_key, save_key, theme):
     return ("unlocked" if unlocked else "locked") + " " + ("liked" if liked else "not-liked")
 
 
-def finish_interrupted_commit(folder):
-    """Does what the game's next start does with a save a kill cut off after its journal: every
-    step the journal names is taken (temporaries renamed over their files, deletions made)."""
-    journal = pathlib.Path(folder) / ".save-journal"
-    if not journal.exists():
-        return
+def interrupted_commit(folder):
+    """The steps of a commit whose journal is on disk, as the game's next start takes them: each
+    path with the temporary it will hold, or None for a deletion."""
     try:
-        steps = json.loads(journal.read_text()).get("steps", [])
-    except ValueError:
-        steps = []
-    for step in steps:
-        target = pathlib.Path(step["path"])
-        if step.get("delete"):
-            target.unlink(missing_ok=True)
-        elif pathlib.Path(step["from"]).exists():
-            pathlib.Path(step["from"]).replace(target)
-    journal.unlink()
+        steps = json.loads((folder / ".save-journal").read_text()).get("steps", [])
+    except (OSError, ValueError):
+        return {}
+    return {pathlib.Path(step["path"]).absolute():
+            None if step.get("delete") else pathlib.Path(step["from"]) for step in steps}
+
+
+def read_either(source, target):
+    """The source's bytes, or the target's once the game has renamed the source over it."""
+    try:
+        return source.read_bytes()
+    except FileNotFoundError:
+        return target.read_bytes()
+
+
+def saved_files(folder, pattern):
+    """The contents of the files matching the pattern, in path order, as the next start finds
+    them."""
+    files = {path.absolute(): path for path in folder.rglob(pattern)}
+    for target, source in interrupted_commit(folder).items():
+        if target.match(pattern):
+            if source is None:
+                files.pop(target, None)
+            elif source.exists():
+                files[target] = source
+    return [read_either(files[target], target) for target in sorted(files)]
 
 
 def record(folder, record_key, picture):
-    files = list(folder.rglob(picture + ".jg"))
+    files = saved_files(folder, picture + ".jg")
     if not files:
         return "none"
-    data = json.loads(xor(files[0].read_bytes(), record_key))
+    data = json.loads(xor(files[0], record_key))
     return " ".join(str(value) for value in [data["mapSize"]] + data["finishedTiles"])
 
 
 def main(argv):
     folder = pathlib.Path(argv[1])
-    finish_interrupted_commit(folder)  # the saves as the game's next start finds them
     name_key, save_key, record_key = bytes.fromhex(argv[2]), argv[3], bytes.fromhex(argv[4])
     if argv[5] == "gems":
         print(gems(folder, name_key, save_key))

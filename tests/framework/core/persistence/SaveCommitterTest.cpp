@@ -3,11 +3,17 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <mutex>
 #include <thread>
 
+#include <nlohmann/json.hpp>
+
+#include "framework/core/crypto/StringHelper.h"
+#include "framework/core/persistence/BaseSaveData.h"
 #include "framework/core/persistence/FileUtil.h"
 #include "framework/core/persistence/SaveCommitter.h"
+#include "framework/core/persistence/SaveFile.h"
 #include "framework/core/persistence/SaveSource.h"
 #include "tests/support/EngineFixture.h"
 
@@ -165,6 +171,57 @@ TEST_F(SaveCommitterTest, CommitNowLandsAtOnceAndADisabledCommitterWritesNothing
     StepAt(110.0);
     EXPECT_EQ(Batches().size(), 2u);
     EXPECT_FALSE(m_Committer->IsPending());
+}
+
+// A record whose text waits for the gate: the writing thread cannot read it before the test
+// opens the gate.
+struct GatedNote : BaseSaveData {
+    int value = 0;
+    std::shared_future<void> gate;
+    KAVO_JSON_RECORD_DERIVED(GatedNote, BaseSaveData, value)
+    std::string ToJsonText() const override {
+        gate.wait();
+        return JsonHelper::ToJson(*this);
+    }
+    std::shared_ptr<const BaseSaveData> Snapshot() const override {
+        return std::make_shared<const GatedNote>(*this);
+    }
+};
+
+// The value of the note in a committed file's content.
+int NoteValue(const std::string& content) {
+    std::optional<std::string> encrypted = StringHelper::Decrypt(content);
+    std::optional<std::string> json = encrypted ? SaveFile::DecryptAES(*encrypted) : std::nullopt;
+    return json ? nlohmann::json::parse(*json).value("value", -1) : -1;
+}
+
+// A record is written as it was when its commit began, though the main thread changes it while
+// the commit is being made; the change lands in the next commit, after it.
+TEST_F(SaveCommitterTest, ARecordChangedWhileItsCommitIsMadeLandsAfterItAsItWasThen) {
+    std::promise<void> open;
+    GatedNote note;
+    note.gate = open.get_future().share();
+    note.value = 1;
+    SaveFile::CommitRecord("/d/note", note);
+    m_Now = 100.0;
+    Step();
+    EXPECT_TRUE(m_Committer->IsCommitting());
+    note.value = 2;
+    SaveFile::CommitRecord("/d/note", note);
+    note.value = 3;
+    open.set_value();
+    StepAt(100.5);
+    StepAt(101.0);
+    std::vector<int> landed;
+    for (const Batch& batch : Batches()) {
+        ASSERT_EQ(batch.size(), 1u);
+        ASSERT_EQ(batch[0].rfind("/d/note=", 0), 0u);
+        landed.push_back(NoteValue(batch[0].substr(8)));
+    }
+    EXPECT_EQ(landed, (std::vector<int>{1, 2}));
+    for (std::thread::id writer : m_WriterThreads) {
+        EXPECT_NE(writer, std::this_thread::get_id());
+    }
 }
 
 // What a reader sees of a path before its commit landed: the pending content, a pending
