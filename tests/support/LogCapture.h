@@ -1,5 +1,6 @@
 #pragma once
 
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -7,7 +8,7 @@
 
 namespace TestSupport {
 
-// Takes the engine's log for the life of the object and keeps every message.
+// Takes the engine's log for the life of the object and keeps every message, from any thread.
 class LogCapture {
 public:
     struct Entry {
@@ -17,6 +18,7 @@ public:
 
     LogCapture() {
         m_Previous = Engine::Log::SetSink([this](Engine::LogLevel level, std::string_view text) {
+            const std::lock_guard<std::mutex> lock(m_Mutex);
             m_Entries.push_back({level, std::string(text)});
         });
     }
@@ -24,8 +26,12 @@ public:
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
 
-    const std::vector<Entry>& Entries() const { return m_Entries; }
+    std::vector<Entry> Entries() const {
+        const std::lock_guard<std::mutex> lock(m_Mutex);
+        return m_Entries;
+    }
     bool Contains(Engine::LogLevel level, const std::string& part) const {
+        const std::lock_guard<std::mutex> lock(m_Mutex);
         for (const Entry& entry : m_Entries) {
             if (entry.level == level && entry.text.find(part) != std::string::npos) {
                 return true;
@@ -36,6 +42,7 @@ public:
 
 private:
     Engine::Log::Sink m_Previous;
+    mutable std::mutex m_Mutex;
     std::vector<Entry> m_Entries;
 };
 

@@ -105,7 +105,8 @@ TEST_F(ServerConfigTest, AfterAFailureTheRoutineWaitsSixtySeconds) {
     Server().SetHostile({.garbageJson = true});
     TestSupport::LogCapture log;
     auto failures = [&log] {
-        return std::count_if(log.Entries().begin(), log.Entries().end(), [](const auto& entry) {
+        const auto entries = log.Entries();
+        return std::count_if(entries.begin(), entries.end(), [](const auto& entry) {
             return entry.text.find("分组配置请求失败，30秒后重试") != std::string::npos;
         });
     };

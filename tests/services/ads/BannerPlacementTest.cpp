@@ -72,7 +72,8 @@ protected:
     }
     static UIManager& Windows() { return *UIManager::Instance(); }
     int Count(const char* text) const {
-        return static_cast<int>(std::count_if(m_Log.Entries().begin(), m_Log.Entries().end(),
+        const auto entries = m_Log.Entries();
+        return static_cast<int>(std::count_if(entries.begin(), entries.end(),
                                               [text](const auto& entry) { return entry.text == text; }));
     }
     // Data up, the game view shown and its loading view gone: the banner shows.

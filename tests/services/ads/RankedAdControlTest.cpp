@@ -104,7 +104,8 @@ TEST_F(RankedAdControlTest, CyclesThatFailEverywhereBackOffExponentially) {
     TestSupport::LogCapture log;
     StartAds();
     auto retries = [&log] {
-        return std::count_if(log.Entries().begin(), log.Entries().end(),
+        const auto entries = log.Entries();
+        return std::count_if(entries.begin(), entries.end(),
                              [](const auto& entry) { return entry.text == "all iv load failed, retry"; });
     };
     std::vector<float> cycleEnds;
