@@ -3,6 +3,7 @@
 #include "app/boot/GameManager.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/RenderPipeline.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/ui/EventSystem.h"
 #include "framework/core/startup/Splash.h"
@@ -45,6 +46,8 @@ void GameScenes::Register(Engine::SceneManager& scenes) {
     scenes.RegisterScene(kStartScene, [](Engine::Scene&) {
         RegisterModules();
         PreloadStartAtlases();
+        // The drawing context is made while the atlases decode, not after the first window waited.
+        Engine::RenderPipeline::Get().GetBackend();
         // Taps and drags reach the screens from the first frame.
         Engine::EventSystem::Get();
         if (DevSwitch::IsOn()) {

@@ -36,8 +36,8 @@ void BM_BootToInteractiveGallery(benchmark::State& state) {
             state.SkipWithError("the gallery never became interactive");
             return;
         }
-        BootTests::ResetBootRun();
         warm.reset();
+        BootTests::ResetBootRun();
     }
     double bootTotal = 0.0;
     double bareTotal = 0.0;
@@ -56,8 +56,8 @@ void BM_BootToInteractiveGallery(benchmark::State& state) {
         });
         state.SetIterationTime(boot / 1000.0);
         bootTotal += boot;
-        BootTests::ResetBootRun();
         run.reset();
+        BootTests::ResetBootRun();
     }
     const double iterations = static_cast<double>(state.iterations());
     state.counters["boot_ms"] = bootTotal / iterations;

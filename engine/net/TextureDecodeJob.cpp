@@ -1,6 +1,6 @@
 #include "engine/net/TextureDecodeJob.h"
 
-#include <algorithm>
+#include <utility>
 
 #include "engine/platform/ThreadPool.h"
 #include "engine/render/Texture2D.h"
@@ -41,9 +41,9 @@ Ref<Texture2D> TextureDecodeJob::MakeTexture(const std::string& url) {
         response.errorText = WebRequestErrorText(response.error);
         return nullptr;
     }
-    Texture2D* texture = Texture2D::Create(image->width, image->height, FileStem(url));
-    std::copy(image->pixels.begin(), image->pixels.end(), texture->GetRawPixels().begin());
-    texture->Apply();
+    // The decoded rows become the texture's own, not copied into a second, zero-filled buffer.
+    Texture2D* texture = Texture2D::FromImage(std::move(*image), FileStem(url));
+    texture->SetUseMipMap(false);
     image.reset();
     return texture;
 }

@@ -17,6 +17,9 @@ public:
     virtual int GetSortingLayerValue() const = 0;
     // Its order inside the sorting layer, lower first.
     virtual int GetSortingOrder() const = 0;
+    // Called for every drawable of the camera's picture before the first of them draws: what it
+    // adds to shared textures then (a font's glyphs) is uploaded once, not between draws.
+    virtual void PrepareDraw() {}
     // Draws through the context, in world units of the camera.
     virtual void Draw(RenderContext& context) = 0;
 };

@@ -175,6 +175,11 @@ void RenderPipeline::RenderCamera(Camera& camera) {
     m_Drawing = true;
     for (const Slot& slot : m_Slots) {
         if (slot.drawable != nullptr) {
+            Guard("prepare", [&] { slot.drawable->PrepareDraw(); });
+        }
+    }
+    for (const Slot& slot : m_Slots) {
+        if (slot.drawable != nullptr) {
             Guard("draw", [&] { slot.drawable->Draw(context); });
         }
     }

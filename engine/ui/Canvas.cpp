@@ -158,6 +158,11 @@ int Canvas::GetSortingOrder() const {
     return m_SortingOrder;
 }
 
+void Canvas::PrepareDraw() {
+    UISystem::Get().Prepare();
+    CanvasDrawer::MakeMeshes(*this);
+}
+
 void Canvas::Draw(RenderContext& context) {
     UISystem::Get().Prepare();
     CanvasDrawer drawer(context);

@@ -54,6 +54,7 @@ public:
     bool IsSeenBy(const Camera& camera) const override;
     int GetSortingLayerValue() const override;
     int GetSortingOrder() const override;
+    void PrepareDraw() override;
     void Draw(RenderContext& context) override;
 
 protected:

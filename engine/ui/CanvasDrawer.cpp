@@ -35,6 +35,17 @@ Vector2 RectCoordinates(const Rect& rect, Vector3 local) {
 
 }  // namespace
 
+void CanvasDrawer::MakeMeshes(Canvas& canvas) {
+    CanvasWalker::Walk(
+        canvas,
+        [](Graphic& graphic, const CanvasWalkState& state) {
+            if (!state.hidden && state.alpha > 0.0f) {
+                graphic.GetMesh();
+            }
+        },
+        [](Graphic& graphic, const CanvasWalkState&, bool) { graphic.GetMesh(); });
+}
+
 void CanvasDrawer::Draw(Canvas& canvas) {
     CanvasWalker::Walk(
         canvas,

@@ -19,6 +19,8 @@ class CanvasDrawer {
 public:
     explicit CanvasDrawer(RenderContext& context) : m_Context(context) {}
 
+    // Makes the mesh of every graphic that Draw draws, without drawing.
+    static void MakeMeshes(Canvas& canvas);
     // Draws every graphic of the canvas.
     void Draw(Canvas& canvas);
 

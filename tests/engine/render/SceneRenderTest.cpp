@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "engine/render/ICameraDrawable.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
@@ -16,6 +20,23 @@ using namespace Engine;
 using namespace RenderTestSupport;
 
 class SceneRenderTest : public RenderFixture {};
+
+// A drawable that writes what the pipeline asks of it into a shared record.
+class RecordingDrawable final : public ICameraDrawable {
+public:
+    RecordingDrawable(std::string name, int order, std::vector<std::string>& record)
+        : m_Name(std::move(name)), m_Order(order), m_Record(record) {}
+    bool IsSeenBy(const Camera&) const override { return true; }
+    int GetSortingLayerValue() const override { return 0; }
+    int GetSortingOrder() const override { return m_Order; }
+    void PrepareDraw() override { m_Record.push_back("prepare " + m_Name); }
+    void Draw(RenderContext&) override { m_Record.push_back("draw " + m_Name); }
+
+private:
+    std::string m_Name;
+    int m_Order;
+    std::vector<std::string>& m_Record;
+};
 
 TEST_F(SceneRenderTest, SortingLayersBeatOrdersAndEqualSlotsDrawInEnableOrder) {
     SortingLayer::Add("JigsawFront");
@@ -298,6 +319,20 @@ TEST_F(SceneRenderTest, CamerasDrawInDepthOrderAndDepthOnlyKeepsThePicture) {
     EXPECT_EQ(shot->GetPixel(100, 100), kRed);  // the later camera draws over, whatever the orders
     EXPECT_EQ(shot->GetPixel(85, 85), kBlue);
     EXPECT_EQ(shot->GetPixel(10, 10), kBlack);
+}
+
+TEST_F(SceneRenderTest, EveryDrawableOfACameraIsPreparedBeforeTheFirstDraws) {
+    MakeCamera();
+    std::vector<std::string> record;
+    RecordingDrawable back("back", 0, record);
+    RecordingDrawable front("front", 1, record);
+    RenderPipeline& pipeline = RenderPipeline::Get();
+    pipeline.AddDrawable(&front);
+    pipeline.AddDrawable(&back);
+    pipeline.RenderFrame();
+    pipeline.RemoveDrawable(&front);
+    pipeline.RemoveDrawable(&back);
+    EXPECT_EQ(record, (std::vector<std::string>{"prepare back", "prepare front", "draw back", "draw front"}));
 }
 
 TEST_F(SceneRenderTest, HeadlessFramesAreDrawnOnlyWhenAsked) {
