@@ -91,6 +91,7 @@ void BM_RoadToFirstDragOf400Tiles(benchmark::State& state) {
             state.SkipWithError("the board never loaded");
             return;
         }
+        warm.reset();
         BootTests::ResetBootRun();
     }
     double total = 0.0;
@@ -102,8 +103,8 @@ void BM_RoadToFirstDragOf400Tiles(benchmark::State& state) {
         const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
         state.SetIterationTime(ms / 1000.0);
         total += ms;
-        BootTests::ResetBootRun();
         run.reset();
+        BootTests::ResetBootRun();
     }
     state.counters["road_ms"] = total / static_cast<double>(state.iterations());
     state.counters["peak_rss_mib"] = PeakResidentMiB();
