@@ -76,12 +76,16 @@ class Soak:
         self.seen = {}  # run -> the seconds of its last sample already printed
 
     def records(self):
-        """The puzzle records as the next start finds them (a save the kill cut off finished)."""
-        SaveDump.finish_interrupted_commit(self.data)
+        """The puzzle records as the next start finds them (a save the kill cut off counts as
+        finished)."""
+        names = {path.stem for path in self.data.rglob("*.jg")}
+        names |= {target.stem for target, source in SaveDump.interrupted_commit(self.data).items()
+                  if source is not None and target.suffix == ".jg"}
         found = {}
-        for path in self.data.rglob("*.jg"):
-            text = SaveDump.record(self.data, bytes.fromhex(RECORD_KEY), path.stem).split()
-            found[path.stem] = (SIZES[int(text[0])], sorted(int(tile) for tile in text[1:]))
+        for name in sorted(names):
+            text = SaveDump.record(self.data, bytes.fromhex(RECORD_KEY), name).split()
+            if text != ["none"]:
+                found[name] = (SIZES[int(text[0])], sorted(int(tile) for tile in text[1:]))
         return found
 
     def command(self, run, seconds, resume):
