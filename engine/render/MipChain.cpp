@@ -1,6 +1,7 @@
 #include "engine/render/MipChain.h"
 
 #include <algorithm>
+#include <thread>
 
 namespace Engine {
 
@@ -28,14 +29,12 @@ void HalveRow(const std::uint8_t* top, const std::uint8_t* bottom, int width, in
     }
 }
 
-}  // namespace
-
-MipChain::Level MipChain::Halve(std::span<const std::uint8_t> image, int width, int height, int channels) {
-    Level level{std::max(width / 2, 1), std::max(height / 2, 1), {}};
-    level.bytes.resize(static_cast<std::size_t>(level.width) * level.height * channels);
+// Rows [begin, end) of the level below.
+void HalveRows(std::span<const std::uint8_t> image, int width, int height, int channels,
+               MipChain::Level& level, int begin, int end) {
     const auto rowBytes = static_cast<std::size_t>(width) * channels;
     const auto outRowBytes = static_cast<std::size_t>(level.width) * channels;
-    for (int y = 0; y < level.height; ++y) {
+    for (int y = begin; y < end; ++y) {
         const std::uint8_t* top =
             image.data() + static_cast<std::size_t>(std::min(2 * y, height - 1)) * rowBytes;
         const std::uint8_t* bottom =
@@ -47,6 +46,40 @@ MipChain::Level MipChain::Halve(std::span<const std::uint8_t> image, int width, 
             HalveRow<1>(top, bottom, width, level.width, out);
         }
     }
+}
+
+MipChain::Level EmptyBelow(int width, int height, int channels) {
+    MipChain::Level level{std::max(width / 2, 1), std::max(height / 2, 1), {}};
+    level.bytes.resize(static_cast<std::size_t>(level.width) * level.height * channels);
+    return level;
+}
+
+// The level below, its rows shared out among threads when the image is large (the first level of
+// a 2048^2 picture reads 16 MB).
+MipChain::Level HalveInBands(std::span<const std::uint8_t> image, int width, int height, int channels) {
+    constexpr std::size_t kBandBytes = std::size_t{2} << 20;
+    constexpr std::size_t kMostBands = 4;
+    MipChain::Level level = EmptyBelow(width, height, channels);
+    const std::size_t bands = std::clamp<std::size_t>(
+        std::min<std::size_t>(image.size() / kBandBytes, std::thread::hardware_concurrency()), 1, kMostBands);
+    const int rows = level.height;
+    auto bandStart = [&](std::size_t band) { return static_cast<int>(rows * band / bands); };
+    std::vector<std::jthread> helpers;
+    for (std::size_t band = 1; band < bands; ++band) {
+        helpers.emplace_back([&, band] {
+            HalveRows(image, width, height, channels, level, bandStart(band), bandStart(band + 1));
+        });
+    }
+    HalveRows(image, width, height, channels, level, 0, bandStart(1));
+    helpers.clear();  // joins them
+    return level;
+}
+
+}  // namespace
+
+MipChain::Level MipChain::Halve(std::span<const std::uint8_t> image, int width, int height, int channels) {
+    Level level = EmptyBelow(width, height, channels);
+    HalveRows(image, width, height, channels, level, 0, level.height);
     return level;
 }
 
@@ -59,7 +92,7 @@ std::vector<MipChain::Level> MipChain::Make(std::span<const std::uint8_t> image,
     while (width > 1 || height > 1) {
         std::span<const std::uint8_t> above =
             levels.empty() ? image : std::span<const std::uint8_t>(levels.back().bytes);
-        levels.push_back(Halve(above, width, height, channels));
+        levels.push_back(HalveInBands(above, width, height, channels));
         width = levels.back().width;
         height = levels.back().height;
     }
