@@ -1,6 +1,7 @@
 #include "engine/render/ImageCodec.h"
 
 #include <spng.h>
+#include <stb/stb_image_resize.h>
 #include <turbojpeg.h>
 
 #include <algorithm>
@@ -155,6 +156,20 @@ std::optional<DecodedImage> ImageCodec::DecodePng(std::span<const std::uint8_t> 
         return std::nullopt;
     }
     return image;
+}
+
+std::vector<Color32> ImageCodec::Scale(std::span<const Color32> pixels, int width, int height, int toWidth,
+                                       int toHeight) {
+    if (width <= 0 || height <= 0 || toWidth <= 0 || toHeight <= 0 ||
+        pixels.size() < static_cast<std::size_t>(width) * height) {
+        return {};
+    }
+    std::vector<Color32> scaled(static_cast<std::size_t>(toWidth) * toHeight);
+    const auto* in = reinterpret_cast<const unsigned char*>(pixels.data());
+    auto* out = reinterpret_cast<unsigned char*>(scaled.data());
+    stbir_resize_uint8_generic(in, width, height, 0, out, toWidth, toHeight, 0, 4, 3, 0, STBIR_EDGE_CLAMP,
+                               STBIR_FILTER_TRIANGLE, STBIR_COLORSPACE_LINEAR, nullptr);
+    return scaled;
 }
 
 std::vector<std::uint8_t> ImageCodec::EncodeJpeg(const Color32* pixels, int width, int height, int quality) {
