@@ -54,6 +54,34 @@ std::optional<DecodedImage> ImageCodec::Decode(std::span<const std::uint8_t> byt
     return std::nullopt;
 }
 
+std::optional<Vector2Int> ImageCodec::DecodeSize(std::span<const std::uint8_t> bytes) {
+    Vector2Int size;
+    if (StartsWith(bytes, kPngSignature)) {
+        SpngContext context(spng_ctx_new(0));
+        spng_ihdr header{};
+        if (!context || spng_set_png_buffer(context.get(), bytes.data(), bytes.size()) != 0 ||
+            spng_get_ihdr(context.get(), &header) != 0) {
+            return std::nullopt;
+        }
+        size = {static_cast<int>(header.width), static_cast<int>(header.height)};
+    } else if (StartsWith(bytes, kJpegSignature)) {
+        TjHandle handle(tjInitDecompress());
+        int subsampling = 0;
+        int colorspace = 0;
+        if (!handle || tjDecompressHeader3(handle.get(), const_cast<unsigned char*>(bytes.data()),
+                                           static_cast<unsigned long>(bytes.size()), &size.x, &size.y,
+                                           &subsampling, &colorspace) != 0) {
+            return std::nullopt;
+        }
+    } else {
+        return std::nullopt;
+    }
+    if (size.x <= 0 || size.y <= 0 || size.x > kMaxSide || size.y > kMaxSide) {
+        return std::nullopt;
+    }
+    return size;
+}
+
 std::optional<DecodedAlpha> ImageCodec::DecodeAlpha(std::span<const std::uint8_t> bytes) {
     if (std::optional<DecodedAlpha> indexed = DecodeIndexedAlpha(bytes)) {
         return indexed;

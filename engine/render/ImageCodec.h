@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
 
 namespace Engine {
 
@@ -30,6 +31,9 @@ public:
 
     // Decodes PNG or JPEG bytes; empty (and logged) for other data, damage, or a side above kMaxSide.
     static std::optional<DecodedImage> Decode(std::span<const std::uint8_t> bytes);
+    // The size PNG or JPEG bytes decode to, from their header alone; none, without a log, when the
+    // header is unreadable or the size refused (Decode then tells why).
+    static std::optional<Vector2Int> DecodeSize(std::span<const std::uint8_t> bytes);
     // Decodes PNG or JPEG bytes to their alphas alone: an 8-bit indexed PNG (a mask's form) straight
     // from its palette's alphas, a quarter of the memory of its pixels; any other image through its
     // pixels. Empty (and logged) as Decode.

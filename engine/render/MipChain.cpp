@@ -1,6 +1,10 @@
 #include "engine/render/MipChain.h"
 
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
 #include <thread>
 
 namespace Engine {
@@ -54,24 +58,41 @@ MipChain::Level EmptyBelow(int width, int height, int channels) {
     return level;
 }
 
+// The bands of rows of one level below, claimed one at a time by the caller and its helpers.
+struct Bands {
+    std::size_t count = 0;
+    std::atomic<std::size_t> next{0};
+    std::mutex lock;
+    std::condition_variable ended;
+    std::size_t done = 0;
+};
+
 // The level below, its rows shared out among threads when the image is large (the first level of
-// a 2048^2 picture reads 16 MB).
+// a 2048^2 picture reads 16 MB). The caller takes bands too and waits only for bands taken: a
+// helper that a busy machine starts late finds none left and touches nothing.
 MipChain::Level HalveInBands(std::span<const std::uint8_t> image, int width, int height, int channels) {
     constexpr std::size_t kBandBytes = std::size_t{2} << 20;
     constexpr std::size_t kMostBands = 4;
     MipChain::Level level = EmptyBelow(width, height, channels);
-    const std::size_t bands = std::clamp<std::size_t>(
+    auto bands = std::make_shared<Bands>();
+    bands->count = std::clamp<std::size_t>(
         std::min<std::size_t>(image.size() / kBandBytes, std::thread::hardware_concurrency()), 1, kMostBands);
-    const int rows = level.height;
-    auto bandStart = [&](std::size_t band) { return static_cast<int>(rows * band / bands); };
-    std::vector<std::jthread> helpers;
-    for (std::size_t band = 1; band < bands; ++band) {
-        helpers.emplace_back([&, band] {
-            HalveRows(image, width, height, channels, level, bandStart(band), bandStart(band + 1));
-        });
+    auto work = [bands, image, width, height, channels, out = &level] {
+        for (std::size_t band = bands->next++; band < bands->count; band = bands->next++) {
+            auto rows = static_cast<std::size_t>(out->height);
+            HalveRows(image, width, height, channels, *out, static_cast<int>(rows * band / bands->count),
+                      static_cast<int>(rows * (band + 1) / bands->count));
+            std::lock_guard hold(bands->lock);
+            ++bands->done;
+            bands->ended.notify_all();
+        }
+    };
+    for (std::size_t helper = 1; helper < bands->count; ++helper) {
+        std::thread(work).detach();
     }
-    HalveRows(image, width, height, channels, level, 0, bandStart(1));
-    helpers.clear();  // joins them
+    work();
+    std::unique_lock hold(bands->lock);
+    bands->ended.wait(hold, [&] { return bands->done == bands->count; });
     return level;
 }
 

@@ -236,6 +236,7 @@ void PelkoGameCtrl::FetchPictureBytes(const std::string& picNameID) {
 
 void PelkoGameCtrl::ForgetUnreadableCache(const std::string& picNameID) {
     // A cached file that cannot be read would fail every later load: the next one downloads it.
+    DerivedImageWriter::WaitAll();  // a download's file on its way lands first
     if (std::optional<std::string> path = PelkoPathDefine::GetJpicSavePath(picNameID);
         path && FileUtil::Exists(*path)) {
         Engine::Log::Warning("PelkoGameCtrl: the cached picture file of " + picNameID +

@@ -179,6 +179,27 @@ TEST_F(ImageCodecTest, RefusesImagesAboveTheLimit) {
     EXPECT_NE(Texture2D::Decode(ImageCodec::EncodePng(edge.data(), 4096, 1)), nullptr);
 }
 
+// The size from the header alone, as the decode gives it; none, silently, where the decode fails.
+TEST_F(ImageCodecTest, DecodeSizeReadsTheHeaderOfEitherFormat) {
+    Texture2D* texture = Quadrants(8);
+    texture->Resize(24, 16);
+    for (const auto& bytes : {texture->EncodeToPNG(), texture->EncodeToJPG(90)}) {
+        std::optional<Vector2Int> size = ImageCodec::DecodeSize(bytes);
+        ASSERT_TRUE(size);
+        EXPECT_EQ(*size, (Vector2Int{24, 16}));
+    }
+    TestSupport::LogCapture log;
+    std::vector<Color32> row(4097, kRed);
+    std::vector<std::uint8_t> png = texture->EncodeToPNG();
+    for (const auto& bytes :
+         {ImageCodec::EncodePng(row.data(), 4097, 1), ImageCodec::EncodeJpeg(row.data(), 1, 4097, 90),
+          std::vector<std::uint8_t>(png.begin(), png.begin() + 12),
+          std::vector<std::uint8_t>{0xFF, 0xD8, 1, 2}, std::vector<std::uint8_t>{}}) {
+        EXPECT_FALSE(ImageCodec::DecodeSize(bytes)) << bytes.size() << " bytes";
+    }
+    EXPECT_TRUE(log.Entries().empty());
+}
+
 TEST_F(ImageCodecTest, BadBytesFailAndLeaveTheTextureAlone) {
     TestSupport::LogCapture log;
     Texture2D* texture = Quadrants(8);
