@@ -59,15 +59,46 @@ GLuint MakeAlphaTexture(int width, int height, std::span<const std::uint8_t> alp
     return texture;
 }
 
+// The number of levels down to 1 x 1.
+GLsizei LevelCount(int width, int height) {
+    GLsizei levels = 1;
+    for (int side = std::max(width, height); side > 1; side /= 2) {
+        ++levels;
+    }
+    return levels;
+}
+
+// An RGBA texture with storage for every level, made at once: the driver clears it once, and the
+// pixels of each level are copied in later without another allocation.
+GLuint MakeTextureWithLevels(int width, int height, const void* pixels) {
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexStorage2D(GL_TEXTURE_2D, LevelCount(width, height), GL_RGBA8, width, height);
+    if (pixels != nullptr) {
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    }
+    return texture;
+}
+
 // The bound texture's smaller levels, made on the CPU from its first: a software rasteriser's
-// glGenerateMipmap draws every level and costs several times this.
-void UploadMipLevels(std::span<const std::uint8_t> image, int width, int height, bool alphaOnly) {
+// glGenerateMipmap draws every level and costs several times this. Into storage made with its
+// levels, or as new levels.
+void UploadMipLevels(std::span<const std::uint8_t> image, int width, int height, bool alphaOnly,
+                     bool withLevels) {
     const int channels = alphaOnly ? 1 : 4;
+    const GLenum format = alphaOnly ? GL_RED : GL_RGBA;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     int level = 0;
     for (const MipChain::Level& below : MipChain::Make(image, width, height, channels)) {
-        glTexImage2D(GL_TEXTURE_2D, ++level, alphaOnly ? GL_R8 : GL_RGBA8, below.width, below.height, 0,
-                     alphaOnly ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, below.bytes.data());
+        if (withLevels) {
+            glTexSubImage2D(GL_TEXTURE_2D, ++level, 0, 0, below.width, below.height, format, GL_UNSIGNED_BYTE,
+                            below.bytes.data());
+        } else {
+            glTexImage2D(GL_TEXTURE_2D, ++level, alphaOnly ? GL_R8 : GL_RGBA8, below.width, below.height, 0,
+                         format, GL_UNSIGNED_BYTE, below.bytes.data());
+        }
     }
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
 }
@@ -161,15 +192,19 @@ void GlTextureStore::Upload(const Texture2D& pixels, Entry& entry) {
     std::span<const std::uint8_t> bytes =
         alphaOnly ? AlphasOf(pixels, taken) : BytesOf(pixels.GetRawPixels());
     bool mipmapped = texture.GetUseMipMap() && !bytes.empty();
+    bool withLevels = texture.GetUseMipMap() && !alphaOnly;
     if (entry.target.color == 0 || entry.target.width != width || entry.target.height != height ||
-        alphaOnly || entry.alphaOnly) {
+        alphaOnly || entry.alphaOnly || withLevels != entry.withLevels) {
         FreeTarget(entry.target);
-        entry.target.color = alphaOnly ? MakeAlphaTexture(width, height, bytes)
-                                       : MakeTexture(width, height, bytes.empty() ? nullptr : bytes.data());
+        const void* data = bytes.empty() ? nullptr : bytes.data();
+        entry.target.color = alphaOnly    ? MakeAlphaTexture(width, height, bytes)
+                             : withLevels ? MakeTextureWithLevels(width, height, data)
+                                          : MakeTexture(width, height, data);
         entry.target.width = width;
         entry.target.height = height;
         entry.filter = entry.wrap = -1;
         entry.alphaOnly = alphaOnly;
+        entry.withLevels = withLevels;
     } else {
         glBindTexture(GL_TEXTURE_2D, entry.target.color);
         if (!bytes.empty()) {
@@ -178,7 +213,7 @@ void GlTextureStore::Upload(const Texture2D& pixels, Entry& entry) {
         }
     }
     if (mipmapped) {
-        UploadMipLevels(bytes, width, height, alphaOnly);
+        UploadMipLevels(bytes, width, height, alphaOnly, entry.withLevels);
     }
     entry.mipmapped = mipmapped;
     ApplySampling(texture, entry);
