@@ -1,15 +1,16 @@
 #include "engine/render/ImageCodec.h"
 
 #include <spng.h>
-#include <stb/stb_image_resize.h>
 #include <turbojpeg.h>
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <memory>
 #include <string>
 
 #include "engine/log/Log.h"
+#include "engine/render/MipChain.h"
 
 namespace Engine {
 
@@ -192,11 +193,52 @@ std::vector<Color32> ImageCodec::Scale(std::span<const Color32> pixels, int widt
         pixels.size() < static_cast<std::size_t>(width) * height) {
         return {};
     }
+    // Halved while both sides stay at least twice the size, then sampled bilinearly: as a renderer
+    // draws a texture smaller with its smaller levels.
+    std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(pixels.data()),
+                                        pixels.size_bytes());
+    MipChain::Level level;
+    while (width >= 2 * toWidth && height >= 2 * toHeight) {
+        level = MipChain::Halve(bytes, width, height, 4);
+        width = level.width;
+        height = level.height;
+        bytes = level.bytes;
+    }
     std::vector<Color32> scaled(static_cast<std::size_t>(toWidth) * toHeight);
-    const auto* in = reinterpret_cast<const unsigned char*>(pixels.data());
-    auto* out = reinterpret_cast<unsigned char*>(scaled.data());
-    stbir_resize_uint8_generic(in, width, height, 0, out, toWidth, toHeight, 0, 4, 3, 0, STBIR_EDGE_CLAMP,
-                               STBIR_FILTER_TRIANGLE, STBIR_COLORSPACE_LINEAR, nullptr);
+    auto* out = reinterpret_cast<std::uint8_t*>(scaled.data());
+    // The two source pixels around a target pixel's centre along one side, and the weight of the second.
+    auto around = [](int at, int from, int to, int& low, int& high) {
+        float position = std::clamp(
+            (static_cast<float>(at) + 0.5f) * static_cast<float>(from) / static_cast<float>(to) - 0.5f, 0.0f,
+            static_cast<float>(from - 1));
+        low = static_cast<int>(position);
+        high = std::min(low + 1, from - 1);
+        return position - static_cast<float>(low);
+    };
+    const auto rowBytes = static_cast<std::size_t>(width) * 4;
+    for (int y = 0; y < toHeight; ++y) {
+        int top = 0;
+        int bottom = 0;
+        float down = around(y, height, toHeight, top, bottom);
+        for (int x = 0; x < toWidth; ++x) {
+            int left = 0;
+            int right = 0;
+            float across = around(x, width, toWidth, left, right);
+            const std::uint8_t* upperLeft =
+                bytes.data() + top * rowBytes + static_cast<std::size_t>(left) * 4;
+            const std::uint8_t* upperRight =
+                bytes.data() + top * rowBytes + static_cast<std::size_t>(right) * 4;
+            const std::uint8_t* lowerLeft =
+                bytes.data() + bottom * rowBytes + static_cast<std::size_t>(left) * 4;
+            const std::uint8_t* lowerRight =
+                bytes.data() + bottom * rowBytes + static_cast<std::size_t>(right) * 4;
+            for (int c = 0; c < 4; ++c) {
+                float upper = upperLeft[c] + (upperRight[c] - upperLeft[c]) * across;
+                float lower = lowerLeft[c] + (lowerRight[c] - lowerLeft[c]) * across;
+                *out++ = static_cast<std::uint8_t>(std::lround(upper + (lower - upper) * down));
+            }
+        }
+    }
     return scaled;
 }
 

@@ -24,7 +24,7 @@ struct DecodedAlpha {
     std::vector<std::uint8_t> alphas;
 };
 
-// JPEG and PNG bytes to pixels and back (libjpeg-turbo, libspng), and pixels scaled (stb).
+// JPEG and PNG bytes to pixels and back (libjpeg-turbo, libspng), and pixels scaled.
 class ImageCodec {
 public:
     static constexpr int kMaxSide = 4096;
@@ -46,8 +46,9 @@ public:
     // 256 entries are that colour at each alpha: it decodes to the same RGBA pixels with a quarter
     // of the bytes to inflate. Empty on failure or for a pixel of another colour.
     static std::vector<std::uint8_t> EncodeAlphaPng(const Color32* pixels, int width, int height);
-    // The pixels scaled to the size with a triangle filter, edges clamped; safe on any thread.
-    // Empty for a size below one pixel or fewer pixels than the source size needs.
+    // The pixels (rows from the top) scaled to the size: halved by two by two means while both
+    // sides stay at least twice the size, then sampled bilinearly, edges clamped; safe on any
+    // thread. Empty for a size below one pixel or fewer pixels than the source size needs.
     static std::vector<Color32> Scale(std::span<const Color32> pixels, int width, int height, int toWidth,
                                       int toHeight);
 

@@ -1,5 +1,7 @@
 #include "engine/render/Texture2D.h"
 
+#include <stb/stb_image_resize.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -107,9 +109,13 @@ bool Texture2D::Resize(int width, int height) {
     if (width <= 0 || height <= 0) {
         return false;
     }
-    std::vector<Color32> scaled = m_Pixels.empty()
-                                      ? std::vector<Color32>(static_cast<std::size_t>(width) * height)
-                                      : ImageCodec::Scale(m_Pixels, GetWidth(), GetHeight(), width, height);
+    std::vector<Color32> scaled(static_cast<std::size_t>(width) * height);
+    if (!m_Pixels.empty()) {
+        const auto* in = reinterpret_cast<const unsigned char*>(m_Pixels.data());
+        auto* out = reinterpret_cast<unsigned char*>(scaled.data());
+        stbir_resize_uint8_generic(in, GetWidth(), GetHeight(), 0, out, width, height, 0, 4, 3, 0,
+                                   STBIR_EDGE_CLAMP, STBIR_FILTER_TRIANGLE, STBIR_COLORSPACE_LINEAR, nullptr);
+    }
     SetSize(width, height);
     m_Pixels = std::move(scaled);
     std::vector<std::uint8_t>().swap(m_Alphas);

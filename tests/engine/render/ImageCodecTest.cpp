@@ -200,6 +200,25 @@ TEST_F(ImageCodecTest, DecodeSizeReadsTheHeaderOfEitherFormat) {
     EXPECT_TRUE(log.Entries().empty());
 }
 
+// Down by any ratio (the derived copies: 2048 to 800) and up, each quadrant keeps its colour
+// away from the seams; sizes that cannot be scaled give nothing.
+TEST_F(ImageCodecTest, ScaleKeepsTheQuadrantsAtEveryRatio) {
+    Texture2D* source = Quadrants(64);
+    std::span<const Color32> pixels = source->GetRawPixels();  // rows from the top
+    for (int side : {25, 32, 40, 63, 100, 128}) {
+        std::vector<Color32> scaled = ImageCodec::Scale(pixels, 64, 64, side, side);
+        ASSERT_EQ(scaled.size(), static_cast<std::size_t>(side) * side) << side;
+        int near = side / 8;
+        int far = side - 1 - side / 8;
+        EXPECT_EQ(scaled[static_cast<std::size_t>(near) * side + near], kBlue) << side << ": top left";
+        EXPECT_EQ(scaled[static_cast<std::size_t>(near) * side + far], kWhite) << side;
+        EXPECT_EQ(scaled[static_cast<std::size_t>(far) * side + near], kRed) << side;
+        EXPECT_EQ(scaled[static_cast<std::size_t>(far) * side + far], kGreen) << side;
+    }
+    EXPECT_TRUE(ImageCodec::Scale(pixels, 64, 64, 0, 10).empty());
+    EXPECT_TRUE(ImageCodec::Scale(pixels.first(100), 64, 64, 10, 10).empty()) << "fewer pixels than the size";
+}
+
 TEST_F(ImageCodecTest, BadBytesFailAndLeaveTheTextureAlone) {
     TestSupport::LogCapture log;
     Texture2D* texture = Quadrants(8);
