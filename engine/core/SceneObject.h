@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/LiveCounter.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
@@ -134,7 +135,8 @@ T* SceneObject::AddComponent(Args&&... args) {
 template <class T>
 T* SceneObject::GetComponent() const {
     for (const auto& component : m_Components) {
-        if (auto* match = dynamic_cast<T*>(component.get()); match != nullptr && !component->IsDestroying()) {
+        if (auto* match = ComponentCast::To<T>(component.get());
+            match != nullptr && !component->IsDestroying()) {
             return match;
         }
     }
@@ -150,7 +152,8 @@ T* SceneObject::GetOrAddComponent() {
 template <class T>
 void SceneObject::GetComponents(std::vector<T*>& out) const {
     for (const auto& component : m_Components) {
-        if (auto* match = dynamic_cast<T*>(component.get()); match != nullptr && !component->IsDestroying()) {
+        if (auto* match = ComponentCast::To<T>(component.get());
+            match != nullptr && !component->IsDestroying()) {
             out.push_back(match);
         }
     }

@@ -1,11 +1,40 @@
 #include "engine/platform/ThreadPool.h"
 
 #include <algorithm>
+#include <atomic>
+#include <memory>
 
 #include "engine/core/Guard.h"
 #include "engine/core/Runtime.h"
 
 namespace Engine {
+
+namespace {
+
+// A job run beside the caller: taken once, by a worker or by the caller.
+struct Beside {
+    std::atomic<bool> taken{false};
+    std::mutex lock;
+    std::condition_variable ended;
+    bool done = false;
+
+    void End() {
+        std::lock_guard hold(lock);
+        done = true;
+        ended.notify_all();
+    }
+    // Runs the job unless a worker has taken it, else waits until that worker has ended it.
+    void Settle(const std::function<void()>& job) {
+        if (!taken.exchange(true)) {
+            job();
+            return;
+        }
+        std::unique_lock hold(lock);
+        ended.wait(hold, [this] { return done; });
+    }
+};
+
+}  // namespace
 
 ThreadPool::ThreadPool(std::size_t workers) {
     for (std::size_t i = 0; i < std::max<std::size_t>(workers, 1); ++i) {
@@ -45,6 +74,27 @@ void ThreadPool::Enqueue(std::function<void()> job) {
         m_Jobs.push_back(std::move(job));
     }
     m_HasWork.notify_one();
+}
+
+void ThreadPool::RunBeside(const std::function<void()>& job, const std::function<void()>& here) {
+    auto state = std::make_shared<Beside>();
+    Enqueue([state, &job] {
+        if (state->taken.exchange(true)) {
+            return;  // the caller ran it: its locals may be gone
+        }
+        struct Ends {
+            Beside& state;
+            ~Ends() { state.End(); }
+        } ends{*state};
+        job();
+    });
+    try {
+        here();
+    } catch (...) {
+        state->Settle(job);
+        throw;
+    }
+    state->Settle(job);
 }
 
 void ThreadPool::WaitIdle() {

@@ -24,6 +24,10 @@ public:
     static std::size_t DefaultWorkerCount();
 
     void Enqueue(std::function<void()> job);
+    // Runs the job on a worker while the caller runs `here`, and returns once both have run; the
+    // caller runs the job itself when no worker has taken it by then (every worker busy), so it
+    // never waits on the queue. The job may use the caller's locals.
+    void RunBeside(const std::function<void()>& job, const std::function<void()>& here);
     // Blocks until every queued and running job has finished.
     void WaitIdle();
     std::size_t GetWorkerCount() const { return m_Workers.size(); }

@@ -5,10 +5,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <memory>
 #include <string>
 
 #include "engine/log/Log.h"
+#include "engine/render/MipChain.h"
 
 namespace Engine {
 
@@ -31,6 +33,22 @@ bool StartsWith(std::span<const std::uint8_t> bytes, std::span<const std::uint8_
     return bytes.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), bytes.begin());
 }
 
+// The smallest of the decoder's scales of the size whose sides stay at least the wanted ones; the
+// size itself when none is smaller.
+Vector2Int ScaledAtLeast(int width, int height, Vector2Int wanted) {
+    int count = 0;
+    const tjscalingfactor* factors = tjGetScalingFactors(&count);
+    Vector2Int best{width, height};
+    for (int i = 0; factors != nullptr && i < count; ++i) {
+        const int scaledWidth = TJSCALED(width, factors[i]);
+        const int scaledHeight = TJSCALED(height, factors[i]);
+        if (scaledWidth >= wanted.x && scaledHeight >= wanted.y && scaledWidth < best.x) {
+            best = {scaledWidth, scaledHeight};
+        }
+    }
+    return best;
+}
+
 }  // namespace
 
 bool ImageCodec::IsSizeAllowed(std::int64_t width, std::int64_t height) {
@@ -47,10 +65,38 @@ std::optional<DecodedImage> ImageCodec::Decode(std::span<const std::uint8_t> byt
         return DecodePng(bytes);
     }
     if (StartsWith(bytes, kJpegSignature)) {
-        return DecodeJpeg(bytes);
+        return DecodeJpeg(bytes, std::nullopt);
     }
     Log::Error("ImageCodec: data is neither PNG nor JPEG (" + std::to_string(bytes.size()) + " bytes)");
     return std::nullopt;
+}
+
+std::optional<Vector2Int> ImageCodec::DecodeSize(std::span<const std::uint8_t> bytes) {
+    Vector2Int size;
+    if (StartsWith(bytes, kPngSignature)) {
+        SpngContext context(spng_ctx_new(0));
+        spng_ihdr header{};
+        if (!context || spng_set_png_buffer(context.get(), bytes.data(), bytes.size()) != 0 ||
+            spng_get_ihdr(context.get(), &header) != 0) {
+            return std::nullopt;
+        }
+        size = {static_cast<int>(header.width), static_cast<int>(header.height)};
+    } else if (StartsWith(bytes, kJpegSignature)) {
+        TjHandle handle(tjInitDecompress());
+        int subsampling = 0;
+        int colorspace = 0;
+        if (!handle || tjDecompressHeader3(handle.get(), const_cast<unsigned char*>(bytes.data()),
+                                           static_cast<unsigned long>(bytes.size()), &size.x, &size.y,
+                                           &subsampling, &colorspace) != 0) {
+            return std::nullopt;
+        }
+    } else {
+        return std::nullopt;
+    }
+    if (size.x <= 0 || size.y <= 0 || size.x > kMaxSide || size.y > kMaxSide) {
+        return std::nullopt;
+    }
+    return size;
 }
 
 std::optional<DecodedAlpha> ImageCodec::DecodeAlpha(std::span<const std::uint8_t> bytes) {
@@ -106,7 +152,17 @@ std::optional<DecodedAlpha> ImageCodec::DecodeIndexedAlpha(std::span<const std::
     return image;
 }
 
-std::optional<DecodedImage> ImageCodec::DecodeJpeg(std::span<const std::uint8_t> bytes) {
+std::optional<DecodedImage> ImageCodec::DecodeJpegAtLeast(std::span<const std::uint8_t> bytes, int width,
+                                                          int height) {
+    if (!StartsWith(bytes, kJpegSignature)) {
+        Log::Error("ImageCodec: data is not JPEG (" + std::to_string(bytes.size()) + " bytes)");
+        return std::nullopt;
+    }
+    return DecodeJpeg(bytes, Vector2Int{width, height});
+}
+
+std::optional<DecodedImage> ImageCodec::DecodeJpeg(std::span<const std::uint8_t> bytes,
+                                                   std::optional<Vector2Int> atLeast) {
     TjHandle handle(tjInitDecompress());
     int width = 0;
     int height = 0;
@@ -121,6 +177,11 @@ std::optional<DecodedImage> ImageCodec::DecodeJpeg(std::span<const std::uint8_t>
     }
     if (!IsSizeAllowed(width, height)) {
         return std::nullopt;
+    }
+    if (atLeast) {
+        const Vector2Int scaled = ScaledAtLeast(width, height, *atLeast);
+        width = scaled.x;
+        height = scaled.y;
     }
     DecodedImage image{width, height, std::vector<Color32>(static_cast<std::size_t>(width) * height)};
     auto* out = reinterpret_cast<unsigned char*>(image.pixels.data());
@@ -155,6 +216,61 @@ std::optional<DecodedImage> ImageCodec::DecodePng(std::span<const std::uint8_t> 
         return std::nullopt;
     }
     return image;
+}
+
+std::vector<Color32> ImageCodec::Scale(std::span<const Color32> pixels, int width, int height, int toWidth,
+                                       int toHeight) {
+    if (width <= 0 || height <= 0 || toWidth <= 0 || toHeight <= 0 ||
+        pixels.size() < static_cast<std::size_t>(width) * height) {
+        return {};
+    }
+    // Halved while both sides stay at least twice the size, then sampled bilinearly: as a renderer
+    // draws a texture smaller with its smaller levels.
+    std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(pixels.data()),
+                                        pixels.size_bytes());
+    MipChain::Level level;
+    while (width >= 2 * toWidth && height >= 2 * toHeight) {
+        level = MipChain::Halve(bytes, width, height, 4);
+        width = level.width;
+        height = level.height;
+        bytes = level.bytes;
+    }
+    std::vector<Color32> scaled(static_cast<std::size_t>(toWidth) * toHeight);
+    auto* out = reinterpret_cast<std::uint8_t*>(scaled.data());
+    // The two source pixels around a target pixel's centre along one side, and the weight of the second.
+    auto around = [](int at, int from, int to, int& low, int& high) {
+        float position = std::clamp(
+            (static_cast<float>(at) + 0.5f) * static_cast<float>(from) / static_cast<float>(to) - 0.5f, 0.0f,
+            static_cast<float>(from - 1));
+        low = static_cast<int>(position);
+        high = std::min(low + 1, from - 1);
+        return position - static_cast<float>(low);
+    };
+    const auto rowBytes = static_cast<std::size_t>(width) * 4;
+    for (int y = 0; y < toHeight; ++y) {
+        int top = 0;
+        int bottom = 0;
+        float down = around(y, height, toHeight, top, bottom);
+        for (int x = 0; x < toWidth; ++x) {
+            int left = 0;
+            int right = 0;
+            float across = around(x, width, toWidth, left, right);
+            const std::uint8_t* upperLeft =
+                bytes.data() + top * rowBytes + static_cast<std::size_t>(left) * 4;
+            const std::uint8_t* upperRight =
+                bytes.data() + top * rowBytes + static_cast<std::size_t>(right) * 4;
+            const std::uint8_t* lowerLeft =
+                bytes.data() + bottom * rowBytes + static_cast<std::size_t>(left) * 4;
+            const std::uint8_t* lowerRight =
+                bytes.data() + bottom * rowBytes + static_cast<std::size_t>(right) * 4;
+            for (int c = 0; c < 4; ++c) {
+                float upper = upperLeft[c] + (upperRight[c] - upperLeft[c]) * across;
+                float lower = lowerLeft[c] + (lowerRight[c] - lowerLeft[c]) * across;
+                *out++ = static_cast<std::uint8_t>(std::lround(upper + (lower - upper) * down));
+            }
+        }
+    }
+    return scaled;
 }
 
 std::vector<std::uint8_t> ImageCodec::EncodeJpeg(const Color32* pixels, int width, int height, int quality) {

@@ -1,6 +1,11 @@
 #include "engine/render/MipChain.h"
 
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <thread>
 
 namespace Engine {
 
@@ -28,14 +33,12 @@ void HalveRow(const std::uint8_t* top, const std::uint8_t* bottom, int width, in
     }
 }
 
-}  // namespace
-
-MipChain::Level MipChain::Halve(std::span<const std::uint8_t> image, int width, int height, int channels) {
-    Level level{std::max(width / 2, 1), std::max(height / 2, 1), {}};
-    level.bytes.resize(static_cast<std::size_t>(level.width) * level.height * channels);
+// Rows [begin, end) of the level below.
+void HalveRows(std::span<const std::uint8_t> image, int width, int height, int channels,
+               MipChain::Level& level, int begin, int end) {
     const auto rowBytes = static_cast<std::size_t>(width) * channels;
     const auto outRowBytes = static_cast<std::size_t>(level.width) * channels;
-    for (int y = 0; y < level.height; ++y) {
+    for (int y = begin; y < end; ++y) {
         const std::uint8_t* top =
             image.data() + static_cast<std::size_t>(std::min(2 * y, height - 1)) * rowBytes;
         const std::uint8_t* bottom =
@@ -47,6 +50,57 @@ MipChain::Level MipChain::Halve(std::span<const std::uint8_t> image, int width, 
             HalveRow<1>(top, bottom, width, level.width, out);
         }
     }
+}
+
+MipChain::Level EmptyBelow(int width, int height, int channels) {
+    MipChain::Level level{std::max(width / 2, 1), std::max(height / 2, 1), {}};
+    level.bytes.resize(static_cast<std::size_t>(level.width) * level.height * channels);
+    return level;
+}
+
+// The bands of rows of one level below, claimed one at a time by the caller and its helpers.
+struct Bands {
+    std::size_t count = 0;
+    std::atomic<std::size_t> next{0};
+    std::mutex lock;
+    std::condition_variable ended;
+    std::size_t done = 0;
+};
+
+// The level below, its rows shared out among threads when the image is large (the first level of
+// a 2048^2 picture reads 16 MB). The caller takes bands too and waits only for bands taken: a
+// helper that a busy machine starts late finds none left and touches nothing.
+MipChain::Level HalveInBands(std::span<const std::uint8_t> image, int width, int height, int channels) {
+    constexpr std::size_t kBandBytes = std::size_t{2} << 20;
+    constexpr std::size_t kMostBands = 4;
+    MipChain::Level level = EmptyBelow(width, height, channels);
+    auto bands = std::make_shared<Bands>();
+    bands->count = std::clamp<std::size_t>(
+        std::min<std::size_t>(image.size() / kBandBytes, std::thread::hardware_concurrency()), 1, kMostBands);
+    auto work = [bands, image, width, height, channels, out = &level] {
+        for (std::size_t band = bands->next++; band < bands->count; band = bands->next++) {
+            auto rows = static_cast<std::size_t>(out->height);
+            HalveRows(image, width, height, channels, *out, static_cast<int>(rows * band / bands->count),
+                      static_cast<int>(rows * (band + 1) / bands->count));
+            std::lock_guard hold(bands->lock);
+            ++bands->done;
+            bands->ended.notify_all();
+        }
+    };
+    for (std::size_t helper = 1; helper < bands->count; ++helper) {
+        std::thread(work).detach();
+    }
+    work();
+    std::unique_lock hold(bands->lock);
+    bands->ended.wait(hold, [&] { return bands->done == bands->count; });
+    return level;
+}
+
+}  // namespace
+
+MipChain::Level MipChain::Halve(std::span<const std::uint8_t> image, int width, int height, int channels) {
+    Level level = EmptyBelow(width, height, channels);
+    HalveRows(image, width, height, channels, level, 0, level.height);
     return level;
 }
 
@@ -59,7 +113,7 @@ std::vector<MipChain::Level> MipChain::Make(std::span<const std::uint8_t> image,
     while (width > 1 || height > 1) {
         std::span<const std::uint8_t> above =
             levels.empty() ? image : std::span<const std::uint8_t>(levels.back().bytes);
-        levels.push_back(Halve(above, width, height, channels));
+        levels.push_back(HalveInBands(above, width, height, channels));
         width = levels.back().width;
         height = levels.back().height;
     }

@@ -42,18 +42,30 @@ Texture2D* Texture2D::FromAlpha(DecodedAlpha&& image, std::string name) {
     return texture;
 }
 
+Texture2D* Texture2D::Reserve(int width, int height, std::string name) {
+    Texture2D* texture = Create(0, 0, std::move(name));
+    texture->SetSize(width, height);
+    texture->SetUseMipMap(true);
+    texture->Upload();
+    return texture;
+}
+
 bool Texture2D::LoadImage(std::span<const std::uint8_t> bytes) {
     std::optional<DecodedImage> image = ImageCodec::Decode(bytes);
     if (!image) {
         return false;
     }
-    SetSize(image->width, image->height);
-    m_Pixels = std::move(image->pixels);
+    AdoptImage(std::move(*image));
+    return true;
+}
+
+void Texture2D::AdoptImage(DecodedImage&& image) {
+    SetSize(image.width, image.height);
+    m_Pixels = std::move(image.pixels);
     std::vector<std::uint8_t>().swap(m_Alphas);
     m_Readable = true;
     SetUseMipMap(true);
     Apply();
-    return true;
 }
 
 bool Texture2D::Upload() {

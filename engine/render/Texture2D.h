@@ -26,6 +26,10 @@ public:
     static Texture2D* Decode(std::span<const std::uint8_t> bytes, std::string name = {});
     // Makes a texture that takes over the pixels of an image decoded earlier (on any thread).
     static Texture2D* FromImage(DecodedImage&& image, std::string name = {});
+    // Makes a texture of the size without pixels, to be drawn with its smaller levels, and has the
+    // renderer (when one runs) make its storage now: while the pixels decode elsewhere, so that
+    // AdoptImage's upload later only copies them in.
+    static Texture2D* Reserve(int width, int height, std::string name = {});
     // Makes an alpha-only texture (white at each alpha, see Texture::SetAlphaOnly) that takes over
     // decoded alphas. Only the renderer reads it: it is not readable, and the alphas go to the
     // renderer at the first draw or at MakeNoLongerReadable.
@@ -33,6 +37,8 @@ public:
 
     // Replaces size and pixels with the decoded image; false (nothing changed) when it fails.
     bool LoadImage(std::span<const std::uint8_t> bytes);
+    // Replaces size and pixels with those of an image decoded earlier (on any thread).
+    void AdoptImage(DecodedImage&& image);
     // The pixels as JPEG of a quality of 1..100; empty on failure.
     std::vector<std::uint8_t> EncodeToJPG(int quality = 75) const;
     // The pixels as PNG; empty on failure.

@@ -73,18 +73,21 @@ int MipLevelCount(int width, int height) {
     return levels;
 }
 
-// A texture with storage for its whole mip chain, its first level the image: levels given one by
-// one make the driver hold the first in a store of its own until the chain is complete (a second
-// copy of the largest level while a board loads).
+// A texture with storage for its whole mip chain, made at once (the driver clears it once), its
+// first level the image when there is one: levels given one by one make the driver hold the first
+// in a store of its own until the chain is complete (a second copy of the largest level while a
+// board loads), and storage made without levels is made again when the pixels arrive.
 GLuint MakeMippedTexture(int width, int height, std::span<const std::uint8_t> image, bool alphaOnly) {
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexStorage2D(GL_TEXTURE_2D, MipLevelCount(width, height), alphaOnly ? GL_R8 : GL_RGBA8, width, height);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, alphaOnly ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE,
-                    image.data());
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    if (!image.empty()) {
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, alphaOnly ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE,
+                        image.data());
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    }
     if (alphaOnly) {
         SampleAsAlpha();
     }
@@ -192,17 +195,19 @@ void GlTextureStore::Upload(const Texture2D& pixels, Entry& entry) {
     std::vector<std::uint8_t> taken;
     std::span<const std::uint8_t> bytes =
         alphaOnly ? AlphasOf(pixels, taken) : BytesOf(pixels.GetRawPixels());
-    bool mipmapped = texture.GetUseMipMap() && !bytes.empty();
+    bool withLevels = texture.GetUseMipMap();
+    bool mipmapped = withLevels && !bytes.empty();
     if (entry.target.color == 0 || entry.target.width != width || entry.target.height != height ||
-        alphaOnly || entry.alphaOnly || mipmapped != entry.mipmapped) {
+        alphaOnly || entry.alphaOnly || withLevels != entry.withLevels) {
         FreeTarget(entry.target);
-        entry.target.color = mipmapped   ? MakeMippedTexture(width, height, bytes, alphaOnly)
+        entry.target.color = withLevels  ? MakeMippedTexture(width, height, bytes, alphaOnly)
                              : alphaOnly ? MakeAlphaTexture(width, height, bytes)
                                          : MakeTexture(width, height, bytes.empty() ? nullptr : bytes.data());
         entry.target.width = width;
         entry.target.height = height;
         entry.filter = entry.wrap = -1;
         entry.alphaOnly = alphaOnly;
+        entry.withLevels = withLevels;
     } else {
         glBindTexture(GL_TEXTURE_2D, entry.target.color);
         if (!bytes.empty()) {

@@ -55,7 +55,8 @@ private:
         int filter = -1;
         int wrap = -1;
         bool mipmapped = false;
-        bool alphaOnly = false;  // the texture holds one channel (alpha)
+        bool withLevels = false;  // storage made with room for every mip level
+        bool alphaOnly = false;   // the texture holds one channel (alpha)
     };
 
     void Upload(const Texture2D& texture, Entry& entry);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/ComponentCast.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -35,7 +36,7 @@ T* Enabled(const SceneObject& object) {
 }  // namespace
 
 Rect CanvasWalker::WorldBounds(const SceneObject& object) {
-    auto* rect = dynamic_cast<RectTransform*>(object.GetTransform());
+    auto* rect = ComponentCast::To<RectTransform>(object.GetTransform());
     if (rect == nullptr) {
         return {};
     }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/ILayoutController.h"
 #include "engine/ui/ILayoutElement.h"
@@ -19,7 +20,7 @@ std::vector<T*> EnabledOf(const SceneObject& object) {
     std::vector<T*> all;
     object.GetComponents(all);
     std::erase_if(all, [](T* item) {
-        auto* behaviour = dynamic_cast<Behaviour*>(item);
+        auto* behaviour = ComponentCast::To<Behaviour>(item);
         return behaviour != nullptr && !behaviour->IsActiveAndEnabled();
     });
     return all;
@@ -61,7 +62,8 @@ void LayoutRebuilder::MarkForRebuild(RectTransform& rect) {
 }
 
 void LayoutRebuilder::Calculate(SceneObject& object, bool horizontal) {
-    if (!object.GetActiveInHierarchy() || dynamic_cast<RectTransform*>(object.GetTransform()) == nullptr) {
+    if (!object.GetActiveInHierarchy() ||
+        ComponentCast::To<RectTransform>(object.GetTransform()) == nullptr) {
         return;
     }
     if (HasGroup(object)) {
@@ -79,7 +81,8 @@ void LayoutRebuilder::Calculate(SceneObject& object, bool horizontal) {
 }
 
 void LayoutRebuilder::Control(SceneObject& object, bool horizontal) {
-    if (!object.GetActiveInHierarchy() || dynamic_cast<RectTransform*>(object.GetTransform()) == nullptr) {
+    if (!object.GetActiveInHierarchy() ||
+        ComponentCast::To<RectTransform>(object.GetTransform()) == nullptr) {
         return;
     }
     std::vector<ILayoutController*> controllers = EnabledOf<ILayoutController>(object);
@@ -115,7 +118,7 @@ void LayoutRebuilder::RebuildDirty() {
     std::vector<Ref<SceneObject>> roots = UISystem::Get().TakeLayoutRoots();
     for (Ref<SceneObject>& root : roots) {
         if (root && root->GetActiveInHierarchy()) {
-            if (auto* rect = dynamic_cast<RectTransform*>(root->GetTransform())) {
+            if (auto* rect = ComponentCast::To<RectTransform>(root->GetTransform())) {
                 ForceRebuildLayoutImmediate(*rect);
             }
         }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/ILayoutElement.h"
 #include "engine/ui/ILayoutIgnorer.h"
@@ -17,8 +18,8 @@ float LayoutUtility::Get(const RectTransform& rect, RectAxis axis, Value value, 
     float result = fallback;
     int priority = -1000000;
     for (ILayoutElement* element : elements) {
-        auto* component = dynamic_cast<Component*>(element);
-        if (auto* behaviour = dynamic_cast<Behaviour*>(component);
+        auto* component = ComponentCast::To<Component>(element);
+        if (auto* behaviour = ComponentCast::To<Behaviour>(component);
             behaviour != nullptr && !behaviour->IsActiveAndEnabled()) {
             continue;
         }
@@ -64,7 +65,7 @@ bool LayoutUtility::IsIgnored(const RectTransform& rect) {
     std::vector<ILayoutIgnorer*> ignorers;
     rect.GetSceneObject()->GetComponents(ignorers);
     return std::any_of(ignorers.begin(), ignorers.end(), [](ILayoutIgnorer* i) {
-        auto* behaviour = dynamic_cast<Behaviour*>(i);
+        auto* behaviour = ComponentCast::To<Behaviour>(i);
         return (behaviour == nullptr || behaviour->IsActiveAndEnabled()) && i->IgnoreLayout();
     });
 }

@@ -70,13 +70,24 @@ bool WriteFailed(const std::string& path, const std::string& message) {
     return false;
 }
 
-std::optional<std::string> ReadFile(const std::string& path, const char* operation) {
+// The whole file, read at the size the file reports and then to its end (a file that grows or
+// shrinks meanwhile is read as it then is); none (logged) when it cannot be read.
+template <typename Container>
+std::optional<Container> ReadFile(const std::string& path, const char* operation) {
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         Engine::Log::Error(std::string("FileUtil: ") + operation + "() error! msg = cannot open " + path);
         return std::nullopt;
     }
-    std::string content((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::error_code sizeError;
+    std::uintmax_t size = fs::file_size(path, sizeError);  // fails for all but regular files
+    Container content(sizeError ? 0 : static_cast<std::size_t>(size), 0);
+    file.read(reinterpret_cast<char*>(content.data()), static_cast<std::streamsize>(content.size()));
+    content.resize(static_cast<std::size_t>(file.gcount()));
+    if (!file.bad()) {
+        file.clear();
+        content.insert(content.end(), std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    }
     if (file.bad()) {
         Engine::Log::Error(std::string("FileUtil: ") + operation + "() error! msg = cannot read " + path);
         return std::nullopt;
@@ -159,7 +170,7 @@ bool FileUtil::WriteAllText(const std::string& path, const std::string& contents
 }
 
 std::optional<std::string> FileUtil::ReadAllText(const std::string& path) {
-    std::optional<std::string> text = ReadFile(path, "ReadAllText");
+    std::optional<std::string> text = ReadFile<std::string>(path, "ReadAllText");
     if (!text) {
         return std::nullopt;
     }
@@ -171,7 +182,7 @@ std::optional<std::string> FileUtil::ReadAllText(const std::string& path) {
 }
 
 std::optional<std::string> FileUtil::ReadAllText(const std::string& path, const UTF8Encoding& encoding) {
-    std::optional<std::string> text = ReadFile(path, "ReadAllText");
+    std::optional<std::string> text = ReadFile<std::string>(path, "ReadAllText");
     if (!text) {
         return std::nullopt;
     }
@@ -179,11 +190,7 @@ std::optional<std::string> FileUtil::ReadAllText(const std::string& path, const 
 }
 
 std::optional<Bytes> FileUtil::ReadAllBytes(const std::string& path) {
-    std::optional<std::string> content = ReadFile(path, "ReadAllBytes");
-    if (!content) {
-        return std::nullopt;
-    }
-    return ToBytes(*content);
+    return ReadFile<Bytes>(path, "ReadAllBytes");
 }
 
 bool FileUtil::Exists(const std::string& path) {

@@ -4,6 +4,8 @@
 #include <span>
 
 #include "engine/log/Log.h"
+#include "engine/platform/ThreadPool.h"
+#include "engine/render/ImageCodec.h"
 #include "game/jigsaw/core/KGameSettings.h"
 
 namespace KestinGame::Pelko {
@@ -40,6 +42,26 @@ private:
     const KavoFramWork::Bytes& m_Bytes;
     std::size_t m_Offset = 0;
 };
+
+// The picture decoded on a worker while its texture's GPU storage is made here: the decode and
+// the driver's clearing of that storage take about as long each.
+Engine::Texture2D* DecodeBesideStorage(std::span<const std::uint8_t> image, const std::string& name) {
+    std::optional<Engine::Vector2Int> size = Engine::ImageCodec::DecodeSize(image);
+    if (!size) {
+        return Engine::Texture2D::Decode(image, name);  // which logs why it cannot
+    }
+    std::optional<Engine::DecodedImage> decoded;
+    Engine::Texture2D* texture = nullptr;
+    Engine::ThreadPool::Shared().RunBeside(
+        [&] { decoded = Engine::ImageCodec::Decode(image); },
+        [&] { texture = Engine::Texture2D::Reserve(size->x, size->y, name); });
+    if (!decoded) {
+        Engine::Object::DestroyImmediate(texture);
+        return nullptr;
+    }
+    texture->AdoptImage(std::move(*decoded));
+    return texture;
+}
 
 }  // namespace
 
@@ -93,7 +115,7 @@ bool JpicInfo_Read::Parse(const KavoFramWork::Bytes& bytes, const std::string& p
         error = "version " + std::to_string(result.version) + " is not read";
         return false;
     }
-    Engine::Texture2D* texture = Engine::Texture2D::Decode(image, picName);
+    Engine::Texture2D* texture = DecodeBesideStorage(image, picName);
     if (texture == nullptr) {
         error = "the image does not decode";
         return false;

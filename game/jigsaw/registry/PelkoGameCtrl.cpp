@@ -11,7 +11,6 @@
 #include "framework/loading/NetLoader.h"
 #include "framework/loading/NetUrlDefine.h"
 #include "framework/loading/TableMD5.h"
-#include "framework/loading/TextureHelper.h"
 #include "framework/ui/GameHelper.h"
 #include "framework/ui/UIConst.h"
 #include "game/jigsaw/board/PelkoBoardCtrl.h"
@@ -164,7 +163,7 @@ Engine::Routine PelkoGameCtrl::_DoStartJigsaw(std::string picNameID, PelkoMapSiz
         Fail(picNameID, mapSizeType);
         co_return;
     }
-    // From here the picture is only drawn and copied on the GPU.
+    // From here the picture is only drawn on the GPU.
     WriteDerivedImages(picNameID, *picture.resultTex2D, picture.encodedImage);
     dic_mapDefaultItemArray.clear();
     auto sizeIndex = static_cast<std::size_t>(KGameSettings::mapSize);
@@ -239,6 +238,7 @@ void PelkoGameCtrl::FetchPictureBytes(const std::string& picNameID) {
 
 void PelkoGameCtrl::ForgetUnreadableCache(const std::string& picNameID) {
     // A cached file that cannot be read would fail every later load: the next one downloads it.
+    DerivedImageWriter::WaitAll();  // a download's file on its way lands first
     if (std::optional<std::string> path = PelkoPathDefine::GetJpicSavePath(picNameID);
         path && FileUtil::Exists(*path)) {
         Engine::Log::Warning("PelkoGameCtrl: the cached picture file of " + picNameID +
@@ -311,7 +311,8 @@ void PelkoGameCtrl::OnDownloaded(const std::string& picNameID, int load,
     if (callbackIndex == 0) {
         PelkoDataHelper::OnPicUpdateSuccess(picNameID, request->bytes());
         if (std::optional<std::string> path = PelkoPathDefine::GetJpicSavePath(picNameID)) {
-            FileUtil::WriteAllBytes(*path, request->bytes());
+            DerivedImageWriter::WriteFile(std::move(*path),
+                                          request->bytes());  // the disk's sync off this thread
         }
     }
     if (PelkoDataHelper::CheckDataInDirtyData(picNameID)) {
@@ -333,40 +334,26 @@ void PelkoGameCtrl::WriteDerivedImages(const std::string& picNameID, Engine::Tex
         int side;
         int quality;
     };
-    std::optional<std::string> samePath;
-    int sameQuality = 0;
+    std::vector<DerivedImageWriter::Copy> copies;
     for (const Derived& derived : {Derived{PicTextureType::Paint_Low, kLowSide, kLowQuality},
                                    Derived{PicTextureType::Paint_Ori, kOriginalSide, kOriginalQuality}}) {
         std::optional<std::string> path = PelkoDataHelper::GetPicTexturePath(picNameID, derived.type);
-        if (!path || FileUtil::Exists(*path) || DerivedImageWriter::IsWriting(*path)) {
-            continue;
+        if (path && !FileUtil::Exists(*path) && !DerivedImageWriter::IsWriting(*path)) {
+            copies.push_back({std::move(*path), derived.side, derived.quality});
         }
-        if (picture.GetWidth() == derived.side && picture.GetHeight() == derived.side) {
-            samePath = std::move(path);  // a copy of the same size is the picture's own pixels
-            sameQuality = derived.quality;
-            continue;
+    }
+    if (copies.empty() || Engine::JpegTranscoder::IsJpeg(encoded)) {
+        picture.MakeNoLongerReadable();  // copies of a JPEG come from its bytes: no pixels kept for them
+        if (!copies.empty()) {
+            DerivedImageWriter::WriteFromJpeg(std::move(copies), {encoded.begin(), encoded.end()});
         }
-        Engine::Texture2D* copy = Engine::Texture2D::Create(derived.side, derived.side);
-        KavoFramWork::TextureHelper::GPUCopy(&picture, copy);
-        std::span<const Engine::Color32> pixels = copy->GetRawPixels();
-        DerivedImageWriter::Write(*path, derived.side, derived.side, {pixels.begin(), pixels.end()},
-                                  derived.quality);
-        Engine::Object::DestroyImmediate(copy);
-    }
-    if (samePath && Engine::JpegTranscoder::IsJpeg(encoded)) {
-        picture.MakeNoLongerReadable();  // the copy comes from the JPEG: no pixels kept for it
-        DerivedImageWriter::Transcode(std::move(*samePath), {encoded.begin(), encoded.end()}, sameQuality);
-        return;
-    }
-    if (!samePath) {
-        picture.MakeNoLongerReadable();
         return;
     }
     int width = picture.GetWidth();
     int height = picture.GetHeight();
     std::vector<Engine::Color32> pixels = picture.TakePixelsAfterUpload();
-    if (!pixels.empty()) {
-        DerivedImageWriter::Write(std::move(*samePath), width, height, std::move(pixels), sameQuality);
+    if (!pixels.empty()) {  // scaled on the workers: no read back from the GPU on this thread
+        DerivedImageWriter::Write(std::move(copies), width, height, std::move(pixels));
     }
 }
 

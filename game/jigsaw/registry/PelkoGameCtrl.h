@@ -79,8 +79,8 @@ private:
     void ForgetUnreadableCache(const std::string& picNameID);
     void OnDownloaded(const std::string& picNameID, int load,
                       const std::shared_ptr<KavoFramWork::NetLoadRequest>& request, int callbackIndex);
-    // Starts writing the picture's derived images that are missing (encoded on a worker) and hands
-    // the picture to the renderer, without its CPU copy.
+    // Starts writing the picture's derived images that are missing (scaled and encoded on workers)
+    // and hands the picture to the renderer, without its CPU copy.
     void WriteDerivedImages(const std::string& picNameID, Engine::Texture2D& picture,
                             std::span<const std::uint8_t> encoded) const;
     void Fail(const std::string& picNameID, PelkoMapSizeType mapSizeType);

@@ -179,6 +179,68 @@ TEST_F(ImageCodecTest, RefusesImagesAboveTheLimit) {
     EXPECT_NE(Texture2D::Decode(ImageCodec::EncodePng(edge.data(), 4096, 1)), nullptr);
 }
 
+// The size from the header alone, as the decode gives it; none, silently, where the decode fails.
+TEST_F(ImageCodecTest, DecodeSizeReadsTheHeaderOfEitherFormat) {
+    Texture2D* texture = Quadrants(8);
+    texture->Resize(24, 16);
+    for (const auto& bytes : {texture->EncodeToPNG(), texture->EncodeToJPG(90)}) {
+        std::optional<Vector2Int> size = ImageCodec::DecodeSize(bytes);
+        ASSERT_TRUE(size);
+        EXPECT_EQ(*size, (Vector2Int{24, 16}));
+    }
+    TestSupport::LogCapture log;
+    std::vector<Color32> row(4097, kRed);
+    std::vector<std::uint8_t> png = texture->EncodeToPNG();
+    for (const auto& bytes :
+         {ImageCodec::EncodePng(row.data(), 4097, 1), ImageCodec::EncodeJpeg(row.data(), 1, 4097, 90),
+          std::vector<std::uint8_t>(png.begin(), png.begin() + 12),
+          std::vector<std::uint8_t>{0xFF, 0xD8, 1, 2}, std::vector<std::uint8_t>{}}) {
+        EXPECT_FALSE(ImageCodec::DecodeSize(bytes)) << bytes.size() << " bytes";
+    }
+    EXPECT_TRUE(log.Entries().empty());
+}
+
+// The smallest of the decoder's scales (eighths) that keeps both sides at least the size asked,
+// the quadrants in place; nothing for bytes that are not JPEG.
+TEST_F(ImageCodecTest, DecodeJpegAtLeastTakesTheSmallestScaleAboveTheSize) {
+    std::vector<std::uint8_t> jpeg = Quadrants(64)->EncodeToJPG(95);
+    struct Case {
+        int wanted;
+        int side;
+    };
+    for (const Case& test :
+         {Case{8, 8}, Case{9, 16}, Case{25, 32}, Case{33, 40}, Case{64, 64}, Case{100, 64}}) {
+        std::optional<DecodedImage> decoded = ImageCodec::DecodeJpegAtLeast(jpeg, test.wanted, test.wanted);
+        ASSERT_TRUE(decoded) << test.wanted;
+        EXPECT_EQ(decoded->width, test.side) << test.wanted;
+        EXPECT_EQ(decoded->height, test.side) << test.wanted;
+        const int near = test.side / 8;
+        ExpectClose(decoded->pixels[static_cast<std::size_t>(near) * test.side + near], kBlue, 12);
+    }
+    TestSupport::LogCapture log;
+    EXPECT_FALSE(ImageCodec::DecodeJpegAtLeast(Quadrants(8)->EncodeToPNG(), 4, 4));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "not JPEG"));
+}
+
+// Down by any ratio (the derived copies: 2048 to 800) and up, each quadrant keeps its colour
+// away from the seams; sizes that cannot be scaled give nothing.
+TEST_F(ImageCodecTest, ScaleKeepsTheQuadrantsAtEveryRatio) {
+    Texture2D* source = Quadrants(64);
+    std::span<const Color32> pixels = source->GetRawPixels();  // rows from the top
+    for (int side : {25, 32, 40, 63, 100, 128}) {
+        std::vector<Color32> scaled = ImageCodec::Scale(pixels, 64, 64, side, side);
+        ASSERT_EQ(scaled.size(), static_cast<std::size_t>(side) * side) << side;
+        int near = side / 8;
+        int far = side - 1 - side / 8;
+        EXPECT_EQ(scaled[static_cast<std::size_t>(near) * side + near], kBlue) << side << ": top left";
+        EXPECT_EQ(scaled[static_cast<std::size_t>(near) * side + far], kWhite) << side;
+        EXPECT_EQ(scaled[static_cast<std::size_t>(far) * side + near], kRed) << side;
+        EXPECT_EQ(scaled[static_cast<std::size_t>(far) * side + far], kGreen) << side;
+    }
+    EXPECT_TRUE(ImageCodec::Scale(pixels, 64, 64, 0, 10).empty());
+    EXPECT_TRUE(ImageCodec::Scale(pixels.first(100), 64, 64, 10, 10).empty()) << "fewer pixels than the size";
+}
+
 TEST_F(ImageCodecTest, BadBytesFailAndLeaveTheTextureAlone) {
     TestSupport::LogCapture log;
     Texture2D* texture = Quadrants(8);

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "engine/render/ImageCodec.h"
 #include "engine/render/MipChain.h"
 #include "tests/engine/render/RenderFixture.h"
 
@@ -42,25 +44,52 @@ TEST(MipChainTest, APixelIsTheRoundedMeanOfTheFourAboveInEveryChannel) {
     EXPECT_EQ(level.bytes, (std::vector<std::uint8_t>{67, 132}));
 }
 
+// Large levels are shared out among threads by rows: each must match the level made in one pass,
+// for band edges that fall on odd rows and an odd last row clamped to itself.
+TEST(MipChainTest, ALargeImageHalvesAsInOnePass) {
+    for (auto [width, height, channels] : {std::tuple{1536, 1031, 4}, std::tuple{3001, 2047, 1}}) {
+        std::vector<std::uint8_t> image(static_cast<std::size_t>(width) * height * channels);
+        std::uint32_t seed = 7;
+        for (std::uint8_t& byte : image) {
+            seed = seed * 1664525u + 1013904223u;
+            byte = static_cast<std::uint8_t>(seed >> 24);
+        }
+        std::vector<MipChain::Level> levels = MipChain::Make(image, width, height, channels);
+        ASSERT_FALSE(levels.empty());
+        MipChain::Level once = MipChain::Halve(image, width, height, channels);
+        EXPECT_EQ(levels[0].width, once.width);
+        EXPECT_EQ(levels[0].height, once.height);
+        EXPECT_TRUE(levels[0].bytes == once.bytes) << width << " x " << height << " x " << channels;
+    }
+}
+
 class MipChainDrawTest : public RenderFixture {};
 
+DecodedImage Stripes() {
+    DecodedImage image{160, 160, std::vector<Color32>(160 * 160)};
+    for (std::size_t i = 0; i < image.pixels.size(); ++i) {
+        image.pixels[i] = i % 2 == 0 ? kWhite : Color32{0, 0, 0, 255};
+    }
+    return image;
+}
+
 // Stripes one pixel wide drawn at a fifth of their size: without the smaller levels each screen
-// pixel would land on one stripe (white and black by turns); with them it is grey.
+// pixel would land on one stripe (white and black by turns); with them it is grey. Whether the
+// texture had its pixels from the start or had its storage made before them.
 TEST_F(MipChainDrawTest, ATextureDrawnSmallerThanItsSizeSamplesItsSmallerLevels) {
     MakeCamera();
-    Texture2D* stripes = Texture2D::Create(160, 160);
-    for (int y = 0; y < 160; ++y) {
-        for (int x = 0; x < 160; ++x) {
-            stripes->SetPixel(x, y, x % 2 == 0 ? kWhite : Color32{0, 0, 0, 255});
+    Texture2D* made = Texture2D::FromImage(Stripes());
+    Texture2D* reserved = Texture2D::Reserve(160, 160);
+    EXPECT_TRUE(reserved->GetRawPixels().empty());
+    reserved->AdoptImage(Stripes());
+    for (Texture2D* stripes : {made, reserved}) {
+        SceneObject* object = MakeSprite(stripes, {0, 0, 0})->GetSceneObject();
+        object->GetTransform()->SetLocalScale({0.2f, 0.2f, 1});
+        Texture2D* shot = Capture();
+        for (int x = 90; x < 110; ++x) {
+            EXPECT_NEAR(shot->GetPixel(x, 100).r, 128, 24) << "at " << x;
         }
-    }
-    stripes->SetUseMipMap(true);
-    stripes->Apply();
-    SceneObject* object = MakeSprite(stripes, {0, 0, 0})->GetSceneObject();
-    object->GetTransform()->SetLocalScale({0.2f, 0.2f, 1});
-    Texture2D* shot = Capture();
-    for (int x = 90; x < 110; ++x) {
-        EXPECT_NEAR(shot->GetPixel(x, 100).r, 128, 24) << "at " << x;
+        Object::DestroyImmediate(object);
     }
 }
 

@@ -69,6 +69,26 @@ TEST(ScramblerTest, ByteXorIsItsOwnInverse) {
     EXPECT_EQ(XORHelper::DoXOR(keyed, Bytes{}), (Bytes{0xF1, 0x0D, 0xF3})) << "no key changes nothing";
 }
 
+// The bytes go by blocks of whole keys: every length around a block's edge, for keys that divide
+// the block and keys that do not, must match the byte-by-byte form.
+TEST(ScramblerTest, ByteXorMatchesTheKeyRepeatedByteByByte) {
+    for (std::size_t keyLength : {1u, 3u, 7u, 64u, 65u}) {
+        Bytes key(keyLength);
+        for (std::size_t i = 0; i < keyLength; ++i) {
+            key[i] = static_cast<std::uint8_t>(0x5a + 37 * i);
+        }
+        for (std::size_t length : {0u, 1u, 63u, 64u, 65u, 66u, 129u, 200u, 1000u}) {
+            Bytes data(length);
+            Bytes expected(length);
+            for (std::size_t i = 0; i < length; ++i) {
+                data[i] = static_cast<std::uint8_t>(i * 13);
+                expected[i] = static_cast<std::uint8_t>(data[i] ^ key[i % keyLength]);
+            }
+            EXPECT_EQ(XORHelper::DoXOR(data, key), expected) << "key " << keyLength << ", length " << length;
+        }
+    }
+}
+
 class KeySettingTest : public TestSupport::EngineFixture {};
 
 TEST_F(KeySettingTest, KeysComeFromSettingsAndFallBackOnBadValues) {

@@ -105,6 +105,7 @@ TEST_F(ControllerLoadTest, ADownloadIsCachedAndRecordedOnceAndADirtyPictureAsksF
     EXPECT_EQ(Stages(), (std::vector<Stage>{Stage::Begin, Stage::DownFromNet, Stage::AsyncRun}));
     EXPECT_EQ(data->configRequests, 0) << "the address was known";
     EXPECT_EQ(data->recordedMD5, std::vector<std::string>{"pic_net"});
+    Engine::ThreadPool::Shared().WaitIdle();  // written on a worker
     EXPECT_EQ(*KavoFramWork::FileUtil::ReadAllBytes(CachePath("pic_net")), file);
     Step(4);
     Games().TryExitGame(ExitGameReason::ReturnMenu);
