@@ -19,7 +19,7 @@ public:
     static T* Create(Args&&... args);
 
     // True when no handle (Ref) holds the asset.
-    bool IsUnused() const { return HandleCount() == 0; }
+    virtual bool IsUnused() const { return HandleCount() == 0; }
 
 protected:
     Asset() = default;

@@ -19,8 +19,9 @@ std::atomic<Clock::rep> g_TrimDue{0};
 
 void HeapSettings::Apply() {
     // Setting the thresholds also stops glibc from moving them after each large free.
-    if (mallopt(M_MMAP_THRESHOLD, kLargeBlock) != 1 || mallopt(M_TRIM_THRESHOLD, kKeptFree) != 1) {
-        Log::Warning("HeapSettings: the allocator refused its large-block thresholds");
+    if (mallopt(M_MMAP_THRESHOLD, kLargeBlock) != 1 || mallopt(M_TRIM_THRESHOLD, kKeptFree) != 1 ||
+        mallopt(M_ARENA_MAX, kArenas) != 1) {
+        Log::Warning("HeapSettings: the allocator refused its settings");
     }
 }
 

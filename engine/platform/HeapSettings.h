@@ -10,10 +10,13 @@ namespace Engine {
 // start went to page faults). So blocks up to kLargeBlock come from the heap, which keeps up to
 // kKeptFree free at its top for the next load, and the free heap goes back to the system a while
 // after large blocks were freed (RequestTrim): memory stays flat without faults on every load.
+// Every thread allocates from that one heap: a worker's own arena never hands its free top back
+// (a trim reaches only the main heap's), so each kept a freed screen-size block resident.
 class HeapSettings {
 public:
     static constexpr int kLargeBlock = 32 << 20;  // glibc's largest threshold: a 2048^2 picture fits
     static constexpr int kKeptFree = 64 << 20;
+    static constexpr int kArenas = 1;
     static constexpr std::chrono::seconds kTrimDelay{1};
     static constexpr std::size_t kTrimWorthy = std::size_t{512} << 10;  // a thumbnail
 

@@ -77,6 +77,24 @@ Sprite* SpriteAtlas::GetSprite(std::string_view name) const {
     return nullptr;
 }
 
+bool SpriteAtlas::IsUnused() const {
+    if (!Asset::IsUnused()) {
+        return false;
+    }
+    long innerTextureHandles = 1;  // the atlas's own, and one per live sprite
+    for (const Ref<Sprite>& sprite : m_Sprites) {
+        if (sprite.Get() == nullptr) {
+            continue;
+        }
+        if (sprite->HandleCount() > 1) {
+            return false;
+        }
+        innerTextureHandles += sprite->GetTexture() == m_Texture.Get() ? 1 : 0;
+    }
+    const Texture2D* texture = m_Texture.Get();
+    return texture == nullptr || texture->HandleCount() <= innerTextureHandles;
+}
+
 void SpriteAtlas::DestroyNow() {
     std::vector<Ref<Sprite>> sprites = std::move(m_Sprites);
     Ref<Texture2D> texture = m_Texture;

@@ -35,6 +35,9 @@ public:
     // The sprite of that name, or null.
     Sprite* GetSprite(std::string_view name) const;
     std::size_t GetSpriteCount() const { return m_Sprites.size(); }
+    // True when neither the atlas nor any of its sprites, nor its texture, is held from outside
+    // the atlas: a sprite in use keeps the atlas, so that a later load finds it instead of a copy.
+    bool IsUnused() const override;
 
 protected:
     void DestroyNow() override;

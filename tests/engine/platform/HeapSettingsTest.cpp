@@ -2,7 +2,11 @@
 
 #include <malloc.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
+#include <fstream>
+#include <thread>
 
 #include "engine/platform/HeapSettings.h"
 
@@ -20,6 +24,30 @@ using Clock = std::chrono::steady_clock;
         block[i] = 1;
     }
     return const_cast<char*>(block);
+}
+
+[[maybe_unused]] long ResidentKiB() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    statm >> pages >> resident;
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// A block a worker freed goes back to the system at the trim, as the main thread's do: a worker's
+// own arena would keep it resident.
+TEST(HeapSettingsTest, AWorkersFreedBlockGoesBackAtTheTrim) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's allocator replaces the one these settings tune";
+#else
+    HeapSettings::Apply();
+    constexpr std::size_t kScreenBytes = std::size_t{1080} * 1920 * 4;
+    std::thread([] { std::free(Touched(kScreenBytes)); }).join();
+    long before = ResidentKiB();
+    HeapSettings::RequestTrim();
+    ASSERT_TRUE(HeapSettings::TrimIfDue(Clock::now() + HeapSettings::kTrimDelay + std::chrono::seconds(1)));
+    EXPECT_LT(ResidentKiB(), before - static_cast<long>(kScreenBytes / 1024 / 2));
+#endif
 }
 
 // A picture-size block comes from the heap, and the next one reuses its pages: no fresh mapping.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Material.h"
+#include "engine/render/ObjectWatch.h"
 #include "engine/render/SortingLayer.h"
 #include "engine/render/SpriteAtlas.h"
 #include "tests/engine/render/RenderFixture.h"
@@ -40,6 +41,29 @@ TEST_F(SpriteAtlasTest, CutsSpritesInListOrder) {
     Ref<Texture2D> texture(atlas->GetTexture());
     Object::DestroyImmediate(atlas);
     EXPECT_EQ(texture, nullptr);
+}
+
+// A sprite or the texture still drawn keeps its atlas through an unload of unused assets, so that
+// the next load of the atlas finds it instead of decoding a second copy; unheld, all three go.
+TEST_F(SpriteAtlasTest, HeldSpriteOrTextureKeepsAtlasThroughUnload) {
+    const char* json = R"({"sprites": [{"name": "a", "x": 0, "y": 0, "w": 16, "h": 16},
+        {"name": "b", "x": 16, "y": 0, "w": 16, "h": 16}]})";
+    AssetStore& store = GetRuntime().GetService<AssetStore>();
+    const std::vector<std::uint8_t> image = Image();
+    for (bool holdSprite : {true, false}) {
+        store.FreeUnused();
+        SpriteAtlas* atlas = SpriteAtlas::Load(image, json, "ui");
+        ASSERT_NE(atlas, nullptr);
+        ObjectWatch alive(*atlas);
+        {
+            Ref<Sprite> sprite = holdSprite ? atlas->GetSprite("b") : nullptr;
+            Ref<Texture2D> texture = holdSprite ? nullptr : atlas->GetTexture();
+            EXPECT_EQ(store.FreeUnused(), 0u) << holdSprite;
+            EXPECT_TRUE(alive.IsAlive()) << holdSprite;
+        }
+        EXPECT_EQ(store.FreeUnused(), 4u) << holdSprite;  // the atlas, its two sprites, its texture
+        EXPECT_FALSE(alive.IsAlive()) << holdSprite;
+    }
 }
 
 TEST_F(SpriteAtlasTest, RefusesBadListsWhole) {
