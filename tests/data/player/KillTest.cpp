@@ -27,6 +27,7 @@
 #include "framework/core/persistence/SaveCommitter.h"
 #include "framework/core/persistence/SaveFile.h"
 #include "tests/data/DataFixture.h"
+#include "tests/support/ChildReports.h"
 
 namespace DataTests {
 namespace {
@@ -96,22 +97,8 @@ bool HasUnlock(const PlayerSaveData& player, const std::string& name) {
     return false;
 }
 
-// The next report, or none when the child died first.
-std::optional<std::int32_t> NextReport(int report) {
-    std::int32_t value = 0;
-    return read(report, &value, sizeof value) == sizeof value ? std::optional<std::int32_t>(value)
-                                                              : std::nullopt;
-}
-
-// The last count the child reported before it died; -1 for none.
-std::int32_t LastReported(int report) {
-    std::int32_t last = -1;
-    std::int32_t value = 0;
-    while (read(report, &value, sizeof value) == sizeof value) {
-        last = value;
-    }
-    return last;
-}
+using TestSupport::LastReported;
+using TestSupport::NextReport;
 
 class KillTest : public DataFixture {};
 

@@ -23,6 +23,7 @@
 #include "game/jigsaw/events/PelkoResponse.h"
 #include "game/jigsaw/registry/PelkoAutoSaver.h"
 #include "tests/game/jigsaw/JigsawFixture.h"
+#include "tests/support/ChildReports.h"
 
 namespace JigsawTests {
 namespace {
@@ -39,19 +40,8 @@ constexpr int kMaxKillDelayMicroseconds = 25000;
 // Completed tiles after which the puzzle starts afresh (one short of the finish).
 constexpr std::size_t kRestartAt = 35;
 
-std::optional<std::int32_t> NextReport(int report) {
-    std::int32_t value = 0;
-    return read(report, &value, sizeof value) == sizeof value ? std::optional<std::int32_t>(value)
-                                                              : std::nullopt;
-}
-
-std::int32_t LastReported(int report) {
-    std::int32_t last = -1;
-    while (std::optional<std::int32_t> value = NextReport(report)) {
-        last = *value;
-    }
-    return last;
-}
+using TestSupport::LastReported;
+using TestSupport::NextReport;
 
 class AutoSaveKillTest : public JigsawFixture {
 protected:
