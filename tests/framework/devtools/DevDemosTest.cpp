@@ -131,7 +131,13 @@ TEST_F(DevDemosTest, TheUploadSendsTheFileOnlyWhenAskedToTheSetAddress) {
     demo->OnBtnClicked_Upload();
     demo->localPath->SetText(file);
     demo->OnBtnClicked_Upload();
-    EXPECT_TRUE(StepUntilInRealTime([&] { return server.TotalRequests() >= 1; }, false));
+    // The server counts a request before its handler has the body: the body is what is waited for.
+    EXPECT_TRUE(StepUntilInRealTime(
+        [&] {
+            std::lock_guard guard(lock);
+            return !bodies.empty();
+        },
+        false));
     Step(10);
     std::lock_guard guard(lock);
     EXPECT_EQ(server.TotalRequests(), 1);
