@@ -73,7 +73,7 @@ void Runtime::Step() {
     m_Routines->Compact();
     CompactBehaviours();
     std::erase_if(m_Hooks, [](const Hook& hook) { return !hook.action; });
-    HeapSettings::TrimIfDue();
+    HeapSettings::TrimIfDue(m_Clock->Now());
     m_InFrame = false;
 }
 

@@ -14,6 +14,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/CommandLine.h"
 #include "engine/platform/FileCommit.h"
+#include "engine/platform/HeapSettings.h"
 #include "engine/platform/SafeFile.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/ScreenCapture.h"
@@ -108,6 +109,9 @@ int AppHost::Main(int argc, const char* const* argv, const AppInfo& app) {
 }
 
 int AppHost::Run(const Settings& settings, const AppInfo& app) {
+    // Before the window and the GL driver start threads: the first allocation of a thread other
+    // than the main one fixes how many heaps there may be.
+    HeapSettings::Apply();
     EngineModules::Register();  // before any scene or template is built
     SdlBackends::Install();
     bool headless = settings.GetFlag("headless");

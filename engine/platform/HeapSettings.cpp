@@ -10,10 +10,10 @@ namespace Engine {
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-// When the requested trim is due, in the clock's ticks; 0 when none is.
-std::atomic<Clock::rep> g_TrimDue{0};
+std::atomic<bool> g_TrimRequested{false};
+// When the trim that was asked for is due on the frames' clock; below 0 when none waits. Main
+// thread only.
+double g_TrimDue = -1.0;
 
 }  // namespace
 
@@ -26,16 +26,28 @@ void HeapSettings::Apply() {
 }
 
 void HeapSettings::RequestTrim() {
-    Clock::rep due = (Clock::now() + kTrimDelay).time_since_epoch().count();
-    Clock::rep none = 0;
-    g_TrimDue.compare_exchange_strong(none, due);
+    g_TrimRequested.store(true);
 }
 
-bool HeapSettings::TrimIfDue(Clock::time_point now) {
-    Clock::rep due = g_TrimDue.load();
-    if (due == 0 || now.time_since_epoch().count() < due || !g_TrimDue.compare_exchange_strong(due, 0)) {
+void HeapSettings::FreedAfterUpload(std::size_t bytes) {
+    if (bytes >= kTrimAtOnce) {
+        malloc_trim(0);
+    } else {
+        Freed(bytes);
+    }
+}
+
+bool HeapSettings::TrimIfDue(double seconds) {
+    if (g_TrimRequested.exchange(false) && g_TrimDue < 0) {
+        g_TrimDue = seconds + kTrimDelaySeconds;
+    }
+    if (g_TrimDue >= 0 && seconds < g_TrimDue - kTrimDelaySeconds) {
+        g_TrimDue = seconds + kTrimDelaySeconds;  // another clock (a new runtime's) started since
+    }
+    if (g_TrimDue < 0 || seconds < g_TrimDue) {
         return false;
     }
+    g_TrimDue = -1.0;
     malloc_trim(0);
     return true;
 }

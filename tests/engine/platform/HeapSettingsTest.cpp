@@ -13,7 +13,6 @@
 namespace {
 
 using Engine::HeapSettings;
-using Clock = std::chrono::steady_clock;
 
 // The size of a decoded 1024 x 1024 picture.
 [[maybe_unused]] constexpr std::size_t kPictureBytes = std::size_t{4} << 20;
@@ -34,6 +33,12 @@ using Clock = std::chrono::steady_clock;
     return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
+// Any trim left waiting by another test is served.
+void ServeWaitingTrim() {
+    HeapSettings::TrimIfDue(1e9);
+    HeapSettings::TrimIfDue(2e9);
+}
+
 // A block a worker freed goes back to the system at the trim, as the main thread's do: a worker's
 // own arena would keep it resident.
 TEST(HeapSettingsTest, AWorkersFreedBlockGoesBackAtTheTrim) {
@@ -41,11 +46,13 @@ TEST(HeapSettingsTest, AWorkersFreedBlockGoesBackAtTheTrim) {
     GTEST_SKIP() << "the sanitizer's allocator replaces the one these settings tune";
 #else
     HeapSettings::Apply();
+    ServeWaitingTrim();
     constexpr std::size_t kScreenBytes = std::size_t{1080} * 1920 * 4;
     std::thread([] { std::free(Touched(kScreenBytes)); }).join();
     long before = ResidentKiB();
     HeapSettings::RequestTrim();
-    ASSERT_TRUE(HeapSettings::TrimIfDue(Clock::now() + HeapSettings::kTrimDelay + std::chrono::seconds(1)));
+    ASSERT_FALSE(HeapSettings::TrimIfDue(0.0)) << "the delay starts";
+    ASSERT_TRUE(HeapSettings::TrimIfDue(HeapSettings::kTrimDelaySeconds));
     EXPECT_LT(ResidentKiB(), before - static_cast<long>(kScreenBytes / 1024 / 2));
 #endif
 }
@@ -66,18 +73,27 @@ TEST(HeapSettingsTest, APictureSizeBlockIsServedFromTheHeapAndReused) {
 #endif
 }
 
-TEST(HeapSettingsTest, ARequestedTrimIsDueOnceAfterTheDelayFromTheFirstRequest) {
-    Clock::time_point start = Clock::now();
-    HeapSettings::TrimIfDue(start + std::chrono::hours(1));  // none left over from another test
-    EXPECT_FALSE(HeapSettings::TrimIfDue(start + std::chrono::hours(2))) << "nothing requested";
+TEST(HeapSettingsTest, ARequestedTrimIsDueOnceTheDelayAfterItWasFirstSeen) {
+    ServeWaitingTrim();
+    EXPECT_FALSE(HeapSettings::TrimIfDue(10.0)) << "nothing requested";
     HeapSettings::Freed(1024);
-    EXPECT_FALSE(HeapSettings::TrimIfDue(start + std::chrono::hours(2))) << "a small block asks for nothing";
+    EXPECT_FALSE(HeapSettings::TrimIfDue(20.0)) << "a small block asks for nothing";
+    HeapSettings::Freed(HeapSettings::kTrimWorthy);
+    EXPECT_FALSE(HeapSettings::TrimIfDue(30.0)) << "the delay starts";
+    HeapSettings::RequestTrim();  // a later request does not postpone it
+    EXPECT_FALSE(HeapSettings::TrimIfDue(30.5));
+    EXPECT_TRUE(HeapSettings::TrimIfDue(30.0 + HeapSettings::kTrimDelaySeconds));
+    EXPECT_FALSE(HeapSettings::TrimIfDue(300.0)) << "served once, with the request made while it waited";
+}
+
+// A runtime made after another starts its clock again: a trim the first left waiting is due on
+// the new clock, not when it passes the old one's time.
+TEST(HeapSettingsTest, AWaitingTrimFollowsAClockThatStartedAgain) {
+    ServeWaitingTrim();
     HeapSettings::RequestTrim();
-    Clock::time_point requested = Clock::now();
-    HeapSettings::Freed(HeapSettings::kTrimWorthy);  // a later request does not postpone it
-    EXPECT_FALSE(HeapSettings::TrimIfDue(start));
-    EXPECT_TRUE(HeapSettings::TrimIfDue(requested + HeapSettings::kTrimDelay));
-    EXPECT_FALSE(HeapSettings::TrimIfDue(requested + std::chrono::hours(3))) << "served once";
+    EXPECT_FALSE(HeapSettings::TrimIfDue(500.0));
+    EXPECT_FALSE(HeapSettings::TrimIfDue(3.0));
+    EXPECT_TRUE(HeapSettings::TrimIfDue(3.0 + HeapSettings::kTrimDelaySeconds));
 }
 
 }  // namespace
