@@ -83,6 +83,11 @@ public:
     virtual bool HoldsTexture(const Texture& texture) const = 0;
     // Copies the texture to the GPU now, as its first draw would; false when it cannot.
     virtual bool UploadTexture(const Texture& texture) = 0;
+    // Writes rows (from the top, packed) of one level of the storage that UploadTexture made for a
+    // texture with smaller levels and no pixels (Texture2D::Reserve); the smallest level's last
+    // row completes it, and it draws with its smaller levels from then. False without that storage.
+    virtual bool WriteTextureRows(const Texture& texture, int level, int firstRow, int rows,
+                                  std::span<const std::uint8_t> bytes) = 0;
     // Frees what the backend kept for textures that were destroyed.
     virtual void Collect() = 0;
     // GPU draws sent since the backend was made.

@@ -13,8 +13,8 @@ namespace {
 
 // One output row of the level below: the mean of each two by two block of the rows above.
 template <int Channels>
-void HalveRow(const std::uint8_t* top, const std::uint8_t* bottom, int width, int outWidth,
-              std::uint8_t* out) {
+void HalveRowOf(const std::uint8_t* top, const std::uint8_t* bottom, int width, int outWidth,
+                std::uint8_t* out) {
     const int pairs = width / 2;
     for (int x = 0; x < pairs; ++x) {
         const int left = 2 * x * Channels;
@@ -43,12 +43,7 @@ void HalveRows(std::span<const std::uint8_t> image, int width, int height, int c
             image.data() + static_cast<std::size_t>(std::min(2 * y, height - 1)) * rowBytes;
         const std::uint8_t* bottom =
             image.data() + static_cast<std::size_t>(std::min(2 * y + 1, height - 1)) * rowBytes;
-        std::uint8_t* out = level.bytes.data() + y * outRowBytes;
-        if (channels == 4) {
-            HalveRow<4>(top, bottom, width, level.width, out);
-        } else {
-            HalveRow<1>(top, bottom, width, level.width, out);
-        }
+        MipChain::HalveRow(top, bottom, width, channels, level.bytes.data() + y * outRowBytes);
     }
 }
 
@@ -97,6 +92,16 @@ MipChain::Level HalveInBands(std::span<const std::uint8_t> image, int width, int
 }
 
 }  // namespace
+
+void MipChain::HalveRow(const std::uint8_t* top, const std::uint8_t* bottom, int width, int channels,
+                        std::uint8_t* out) {
+    const int outWidth = std::max(width / 2, 1);
+    if (channels == 4) {
+        HalveRowOf<4>(top, bottom, width, outWidth, out);
+    } else {
+        HalveRowOf<1>(top, bottom, width, outWidth, out);
+    }
+}
 
 MipChain::Level MipChain::Halve(std::span<const std::uint8_t> image, int width, int height, int channels) {
     Level level = EmptyBelow(width, height, channels);

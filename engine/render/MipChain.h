@@ -23,6 +23,9 @@ public:
     static std::vector<Level> Make(std::span<const std::uint8_t> image, int width, int height, int channels);
     // The level below one of the size.
     static Level Halve(std::span<const std::uint8_t> image, int width, int height, int channels);
+    // One row of the level below (max(width / 2, 1) pixels) from the two rows above it.
+    static void HalveRow(const std::uint8_t* top, const std::uint8_t* bottom, int width, int channels,
+                         std::uint8_t* out);
 };
 
 }  // namespace Engine

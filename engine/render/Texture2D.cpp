@@ -50,6 +50,15 @@ Texture2D* Texture2D::Reserve(int width, int height, std::string name) {
     return texture;
 }
 
+bool Texture2D::WriteRows(int level, int firstRow, int rows, std::span<const std::uint8_t> bytes) {
+    IRenderBackend* backend = RenderPipeline::Get().GetBackend();
+    if (backend == nullptr || !backend->WriteTextureRows(*this, level, firstRow, rows, bytes)) {
+        return false;
+    }
+    m_Readable = false;
+    return true;
+}
+
 bool Texture2D::LoadImage(std::span<const std::uint8_t> bytes) {
     std::optional<DecodedImage> image = ImageCodec::Decode(bytes);
     if (!image) {
@@ -80,9 +89,10 @@ bool Texture2D::MakeNoLongerReadable() {
     if (!Upload()) {
         return false;
     }
-    HeapSettings::Freed(m_Pixels.size() * sizeof(Color32) + m_Alphas.size());
+    const std::size_t bytes = m_Pixels.size() * sizeof(Color32) + m_Alphas.size();
     std::vector<Color32>().swap(m_Pixels);
     std::vector<std::uint8_t>().swap(m_Alphas);
+    HeapSettings::FreedAfterUpload(bytes);
     m_Readable = false;
     return true;
 }

@@ -35,6 +35,10 @@ public:
     // renderer at the first draw or at MakeNoLongerReadable.
     static Texture2D* FromAlpha(DecodedAlpha&& image, std::string name = {});
 
+    // Writes rows (from the top, packed) of one level of a texture made by Reserve straight to the
+    // renderer's storage (see IRenderBackend::WriteTextureRows): the texture keeps no pixels and
+    // is not readable from then. False when no renderer holds that storage.
+    bool WriteRows(int level, int firstRow, int rows, std::span<const std::uint8_t> bytes);
     // Replaces size and pixels with the decoded image; false (nothing changed) when it fails.
     bool LoadImage(std::span<const std::uint8_t> bytes);
     // Replaces size and pixels with those of an image decoded earlier (on any thread).

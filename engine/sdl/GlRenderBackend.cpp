@@ -472,6 +472,12 @@ bool GlRenderBackend::UploadTexture(const Texture& texture) {
     return m_Textures.Resolve(&texture) != 0;
 }
 
+bool GlRenderBackend::WriteTextureRows(const Texture& texture, int level, int firstRow, int rows,
+                                       std::span<const std::uint8_t> bytes) {
+    Flush();
+    return m_Textures.WriteRows(texture, level, firstRow, rows, bytes);
+}
+
 void GlRenderBackend::Collect() {
     Flush();
     m_Textures.Collect();

@@ -44,6 +44,8 @@ public:
     bool PrepareTarget(RenderTexture& texture) override;
     bool HoldsTexture(const Texture& texture) const override;
     bool UploadTexture(const Texture& texture) override;
+    bool WriteTextureRows(const Texture& texture, int level, int firstRow, int rows,
+                          std::span<const std::uint8_t> bytes) override;
     void Collect() override;
     std::uint64_t GetDrawCallCount() const override { return m_DrawCalls; }
     // The textures whose GPU side is held.

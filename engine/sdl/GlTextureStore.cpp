@@ -275,6 +275,34 @@ const GlTextureStore::Target* GlTextureStore::ResolveTarget(const RenderTexture&
     return &entry.target;
 }
 
+bool GlTextureStore::WriteRows(const Texture& texture, int level, int firstRow, int rows,
+                               std::span<const std::uint8_t> bytes) {
+    auto found = m_Entries.find(texture.GetInstanceID());
+    if (found == m_Entries.end() || !found->second.withLevels || found->second.mipmapped) {
+        return false;
+    }
+    Entry& entry = found->second;
+    const int levels = MipLevelCount(entry.target.width, entry.target.height);
+    const int width = std::max(entry.target.width >> level, 1);
+    const int height = std::max(entry.target.height >> level, 1);
+    const int channels = entry.alphaOnly ? 1 : 4;
+    if (level < 0 || level >= levels || firstRow < 0 || rows <= 0 || firstRow + rows > height ||
+        bytes.size() < static_cast<std::size_t>(width) * rows * channels) {
+        return false;
+    }
+    glBindTexture(GL_TEXTURE_2D, entry.target.color);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, level, 0, firstRow, width, rows, entry.alphaOnly ? GL_RED : GL_RGBA,
+                    GL_UNSIGNED_BYTE, bytes.data());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    if (level == levels - 1 && firstRow + rows == height) {
+        entry.mipmapped = true;
+        entry.filter = -1;  // sampled with its levels from the next bind
+        ApplySampling(texture, entry);
+    }
+    return true;
+}
+
 bool GlTextureStore::Holds(const Texture& texture) const {
     return m_Entries.contains(texture.GetInstanceID());
 }

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <unordered_map>
 
 #include "engine/render/ObjectWatch.h"
@@ -39,6 +40,11 @@ public:
     // The framebuffer of a render texture, made on first use; null when it cannot be made.
     const Target* ResolveTarget(const RenderTexture& texture);
     bool Holds(const Texture& texture) const;
+    // Writes rows of one level of a texture's storage made with every level and no pixels; the
+    // smallest level's last row makes it draw with its levels. False without that storage or for
+    // rows outside the level.
+    bool WriteRows(const Texture& texture, int level, int firstRow, int rows,
+                   std::span<const std::uint8_t> bytes);
     std::size_t Count() const { return m_Entries.size(); }
     // Frees the GL side of textures that were destroyed.
     void Collect();

@@ -45,6 +45,10 @@ public:
         return m_Inner->HoldsTexture(texture);
     }
     bool UploadTexture(const Engine::Texture& texture) override { return m_Inner->UploadTexture(texture); }
+    bool WriteTextureRows(const Engine::Texture& texture, int level, int firstRow, int rows,
+                          std::span<const std::uint8_t> bytes) override {
+        return m_Inner->WriteTextureRows(texture, level, firstRow, rows, bytes);
+    }
     void Collect() override { m_Inner->Collect(); }
     std::uint64_t GetDrawCallCount() const override { return m_Inner->GetDrawCallCount(); }
 

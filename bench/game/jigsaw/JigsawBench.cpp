@@ -11,6 +11,7 @@
 // - the saves of a 400-tile game: the frames that hand the record to the save committer.
 #include <benchmark/benchmark.h>
 #include <httplib.h>
+#include <malloc.h>
 
 #include <chrono>
 #include <cmath>
@@ -23,6 +24,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
 #include "engine/platform/HeadlessPlatform.h"
+#include "engine/platform/HeapSettings.h"
 #include "engine/platform/ThreadPool.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/RenderPipeline.h"
@@ -54,6 +56,9 @@ using Engine::Color32;
 
 constexpr int kSide = 2048;
 constexpr const char* kPicture = "bench_pic";
+
+// As the game's host does first: the content server's and the driver's threads share the one heap.
+const bool g_HeapSet = (Engine::HeapSettings::Apply(), true);
 
 // A picture with smooth gradients and detail, as photographs have, as a JPEG of quality 90.
 const KavoFramWork::Bytes& PictureJpeg() {
@@ -401,7 +406,8 @@ void PeakMemory400(benchmark::State& state) {
             "run alone (--benchmark_filter=PeakMemory400): earlier benchmarks raised the peak");
         return;
     }
-    PictureFile();  // the bench's own picture, made before the game's figures are taken
+    PictureFile();   // the bench's own picture, made before the game's figures are taken
+    malloc_trim(0);  // and its buffers, free in the heap, handed back: they are not the game's
     for (auto _ : state) {
         World world;
         world.CachePicture();

@@ -6,6 +6,8 @@
 #include "engine/log/Log.h"
 #include "engine/platform/ThreadPool.h"
 #include "engine/render/ImageCodec.h"
+#include "engine/render/JpegTranscoder.h"
+#include "engine/render/TextureStream.h"
 #include "game/jigsaw/core/KGameSettings.h"
 
 namespace KestinGame::Pelko {
@@ -44,8 +46,12 @@ private:
 };
 
 // The picture decoded on a worker while its texture's GPU storage is made here: the decode and
-// the driver's clearing of that storage take about as long each.
+// the driver's clearing of that storage take about as long each. A JPEG goes to the storage band
+// by band, without its whole pixels in memory.
 Engine::Texture2D* DecodeBesideStorage(std::span<const std::uint8_t> image, const std::string& name) {
+    if (Engine::JpegTranscoder::IsJpeg(image)) {
+        return Engine::TextureStream::DecodeJpeg(image, name);
+    }
     std::optional<Engine::Vector2Int> size = Engine::ImageCodec::DecodeSize(image);
     if (!size) {
         return Engine::Texture2D::Decode(image, name);  // which logs why it cannot

@@ -163,8 +163,6 @@ Engine::Routine PelkoGameCtrl::_DoStartJigsaw(std::string picNameID, PelkoMapSiz
         Fail(picNameID, mapSizeType);
         co_return;
     }
-    // From here the picture is only drawn on the GPU.
-    WriteDerivedImages(picNameID, *picture.resultTex2D, picture.encodedImage);
     dic_mapDefaultItemArray.clear();
     auto sizeIndex = static_cast<std::size_t>(KGameSettings::mapSize);
     if (sizeIndex < picture.itemArrays.size() && picture.itemArrays[sizeIndex]) {
@@ -202,6 +200,11 @@ Engine::Routine PelkoGameCtrl::_DoStartJigsaw(std::string picNameID, PelkoMapSiz
     loadSuccess = true;
     CallProgressEvent(1.0f);
     co_await Engine::WaitFrames{kFramesAfterLoad};
+    // From here the picture is only drawn on the GPU. Its copies are made once the board stands,
+    // not beside its load.
+    if (Engine::Texture2D* texture = picture.resultTex2D.Get()) {
+        WriteDerivedImages(picNameID, *texture, picture.encodedImage);
+    }
     enterStatus = EnterJigsawGameStepStatus::None;
     OnLoadFinished(true);
 }

@@ -74,6 +74,7 @@ TEST_F(ControllerLoadTest, TheDerivedImagesAreWrittenOnceAndARecordWithAnEmptyTr
     Cache("pic_derived", PictureFile(Header(2, {1, 2, 3})));
     Enter("pic_derived");
     ASSERT_TRUE(EntrySucceeded());
+    Step(4);                                  // made once the board stands, not beside its load
     Engine::ThreadPool::Shared().WaitIdle();  // encoded and written on a worker
     std::string low = *data->GetPicTexturePath("pic_derived", PicTextureType::Paint_Low);
     std::string original = *data->GetPicTexturePath("pic_derived", PicTextureType::Paint_Ori);
