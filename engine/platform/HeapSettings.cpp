@@ -29,11 +29,11 @@ void HeapSettings::RequestTrim() {
     g_TrimRequested.store(true);
 }
 
-void HeapSettings::FreedAfterUpload(std::size_t bytes) {
+void HeapSettings::Freed(std::size_t bytes) {
     if (bytes >= kTrimAtOnce) {
         malloc_trim(0);
-    } else {
-        Freed(bytes);
+    } else if (bytes >= kTrimWorthy) {
+        RequestTrim();
     }
 }
 

@@ -28,16 +28,11 @@ public:
     // Asks for the free heap to be handed back kTrimDelaySeconds after the first TrimIfDue that
     // sees the request, so that a load soon after still finds its pages; safe from any thread.
     static void RequestTrim();
-    // Notes that a block of the size was freed: from kTrimWorthy up it requests a trim.
-    static void Freed(std::size_t bytes) {
-        if (bytes >= kTrimWorthy) {
-            RequestTrim();
-        }
-    }
-    // Notes that the CPU copy of a texture was freed once uploaded: from kTrimAtOnce up the free
-    // heap goes back at once, as the texture's own GPU copy, made beside it, cannot take its place
-    // (a board's mask set would stay resident twice through the load); smaller ones as Freed.
-    static void FreedAfterUpload(std::size_t bytes);
+    // Notes that a block of the size was freed: from kTrimAtOnce up the free heap goes back at
+    // once (such a block is a board's picture or mask set, on the GPU or its CPU copy just
+    // uploaded: the next large block rarely fits its hole, and a texture's own GPU copy, made
+    // beside its CPU copy, never does); from kTrimWorthy up a trim is requested.
+    static void Freed(std::size_t bytes);
     // Hands the free heap back when a requested trim is due at `seconds` on the frames' clock;
     // true when it did. Requests made while one waits are served with it. The runtime calls it
     // after each frame, on the main thread.

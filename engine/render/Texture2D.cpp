@@ -92,7 +92,7 @@ bool Texture2D::MakeNoLongerReadable() {
     const std::size_t bytes = m_Pixels.size() * sizeof(Color32) + m_Alphas.size();
     std::vector<Color32>().swap(m_Pixels);
     std::vector<std::uint8_t>().swap(m_Alphas);
-    HeapSettings::FreedAfterUpload(bytes);
+    HeapSettings::Freed(bytes);
     m_Readable = false;
     return true;
 }

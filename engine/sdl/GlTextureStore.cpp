@@ -314,10 +314,11 @@ void GlTextureStore::Collect() {
             continue;
         }
         const Target& target = it->second.target;
-        HeapSettings::Freed(static_cast<std::size_t>(target.width) * target.height *
-                            (it->second.alphaOnly ? 1 : 4));
+        const std::size_t bytes =
+            static_cast<std::size_t>(target.width) * target.height * (it->second.alphaOnly ? 1 : 4);
         FreeTarget(it->second.target);
         it = m_Entries.erase(it);
+        HeapSettings::Freed(bytes);  // once the driver has let go of it
     }
 }
 
