@@ -20,6 +20,20 @@ inline std::string PngFile(int width, int height, Engine::Color32 rest, Engine::
     return {png.begin(), png.end()};
 }
 
+// A picture with gradients and detail: every pixel differs from its neighbours, and each smaller
+// level from the one above.
+inline std::vector<Engine::Color32> DetailPicture(int width, int height) {
+    std::vector<Engine::Color32> pixels(static_cast<std::size_t>(width) * height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            pixels[static_cast<std::size_t>(y) * width + x] = {
+                static_cast<std::uint8_t>(x * 255 / width), static_cast<std::uint8_t>(y * 255 / height),
+                static_cast<std::uint8_t>((x * y) % 97 + 60), 255};
+        }
+    }
+    return pixels;
+}
+
 inline std::string JpegFile(int width, int height, Engine::Color32 color) {
     std::vector<Engine::Color32> rows(static_cast<std::size_t>(width) * height, color);
     std::vector<std::uint8_t> jpeg = Engine::ImageCodec::EncodeJpeg(rows.data(), width, height, 90);

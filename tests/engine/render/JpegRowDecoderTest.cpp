@@ -6,22 +6,15 @@
 
 #include "engine/render/ImageCodec.h"
 #include "engine/render/JpegRowDecoder.h"
+#include "tests/engine/render/ImageFiles.h"
 
 namespace {
 
 using namespace Engine;
 
-// A picture with gradients and detail, odd-sized so that the last band and the chroma edge are
-// partial.
+// Odd-sized, so that the last band and the chroma edge are partial.
 std::vector<std::uint8_t> PictureJpeg(int width, int height) {
-    std::vector<Color32> pixels(static_cast<std::size_t>(width) * height);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            pixels[static_cast<std::size_t>(y) * width + x] = {
-                static_cast<std::uint8_t>(x * 255 / width), static_cast<std::uint8_t>(y * 255 / height),
-                static_cast<std::uint8_t>((x * y) % 97 + 60), 255};
-        }
-    }
+    std::vector<Color32> pixels = RenderTestSupport::DetailPicture(width, height);
     return ImageCodec::EncodeJpeg(pixels.data(), width, height, 90);
 }
 

@@ -6,32 +6,20 @@
 
 #include "engine/render/ImageCodec.h"
 #include "engine/render/JpegTranscoder.h"
+#include "tests/engine/render/ImageFiles.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
 
 using namespace Engine;
-
-// A picture with gradients and detail, odd-sized so that the last band and the chroma edge are
-// partial.
-std::vector<Color32> Picture(int width, int height) {
-    std::vector<Color32> pixels(static_cast<std::size_t>(width) * height);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            pixels[static_cast<std::size_t>(y) * width + x] = {
-                static_cast<std::uint8_t>(x * 255 / width), static_cast<std::uint8_t>(y * 255 / height),
-                static_cast<std::uint8_t>((x * y) % 97 + 60), 255};
-        }
-    }
-    return pixels;
-}
+using RenderTestSupport::DetailPicture;
 
 // The transcode is the image its decode gives, encoded as EncodeJpeg encodes it: the same size and,
 // decoded, the same pixels within a rounding.
 TEST(JpegTranscoderTest, GivesThePixelsOfADecodeEncodedAtTheQuality) {
     const int width = 203;
     const int height = 117;
-    std::vector<Color32> pixels = Picture(width, height);
+    std::vector<Color32> pixels = DetailPicture(width, height);
     std::vector<std::uint8_t> source = ImageCodec::EncodeJpeg(pixels.data(), width, height, 90);
     std::optional<DecodedImage> decoded = ImageCodec::Decode(source);
     ASSERT_TRUE(decoded);
@@ -55,7 +43,7 @@ TEST(JpegTranscoderTest, GivesThePixelsOfADecodeEncodedAtTheQuality) {
 }
 
 TEST(JpegTranscoderTest, OtherDataOrDamageGiveNothingAndAreLogged) {
-    std::vector<Color32> pixels = Picture(64, 64);
+    std::vector<Color32> pixels = DetailPicture(64, 64);
     std::vector<std::uint8_t> png = ImageCodec::EncodePng(pixels.data(), 64, 64);
     std::vector<std::uint8_t> jpeg = ImageCodec::EncodeJpeg(pixels.data(), 64, 64, 90);
     std::vector<std::uint8_t> headerless(jpeg.begin(), jpeg.begin() + 2);

@@ -8,6 +8,7 @@
 #include "engine/platform/ThreadPool.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/TextureStream.h"
+#include "tests/engine/render/ImageFiles.h"
 #include "tests/engine/render/RenderFixture.h"
 #include "tests/support/LogCapture.h"
 
@@ -16,16 +17,8 @@ namespace {
 using namespace Engine;
 using namespace RenderTestSupport;
 
-// Colours that change every pixel and across the picture, as a JPEG: each smaller level differs.
 std::vector<std::uint8_t> PictureJpeg(int side) {
-    std::vector<Color32> pixels(static_cast<std::size_t>(side) * side);
-    for (int y = 0; y < side; ++y) {
-        for (int x = 0; x < side; ++x) {
-            pixels[static_cast<std::size_t>(y) * side + x] = {
-                static_cast<std::uint8_t>(x % 2 == 0 ? 255 : x), static_cast<std::uint8_t>(y * 255 / side),
-                static_cast<std::uint8_t>((x * y) % 91 + 40), 255};
-        }
-    }
+    std::vector<Color32> pixels = DetailPicture(side, side);
     return ImageCodec::EncodeJpeg(pixels.data(), side, side, 90);
 }
 
