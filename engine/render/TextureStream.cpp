@@ -75,8 +75,9 @@ void DecodeOnWorker(const std::shared_ptr<Shared>& shared) {
     if (shared->claimed.exchange(true)) {
         return;  // the caller decodes it
     }
-    std::string failure =
-        DecodeBands(shared->jpeg, [&](int firstRow, int rows, std::span<const std::uint8_t> bytes) {
+    std::string failure;
+    try {
+        failure = DecodeBands(shared->jpeg, [&](int firstRow, int rows, std::span<const std::uint8_t> bytes) {
             std::unique_lock hold(shared->lock);
             shared->changed.wait(hold, [&] {
                 return shared->stopped || shared->bands.size() < TextureStream::kMostBandsWaiting;
@@ -88,6 +89,9 @@ void DecodeOnWorker(const std::shared_ptr<Shared>& shared) {
             shared->changed.notify_all();
             return true;
         });
+    } catch (const std::exception& error) {
+        failure = error.what();  // out of memory: the caller is told, never left waiting
+    }
     std::lock_guard hold(shared->lock);
     shared->failure = std::move(failure);
     shared->ended = true;
@@ -125,6 +129,14 @@ private:
     MipStream m_Mips;
 };
 
+// Has the worker's decode stop and waits until it has: it reads the caller's bytes.
+void StopWorker(Shared& shared) {
+    std::unique_lock hold(shared.lock);
+    shared.stopped = true;
+    shared.changed.notify_all();
+    shared.changed.wait(hold, [&] { return shared.ended; });
+}
+
 // Takes the worker's bands as they come until the decode ends; why it failed, empty when it did not.
 std::string WriteWorkersBands(Shared& shared, LevelWriter& writer) {
     while (true) {
@@ -138,10 +150,7 @@ std::string WriteWorkersBands(Shared& shared, LevelWriter& writer) {
         shared.changed.notify_all();
         hold.unlock();
         if (!writer.Write(band.firstRow, band.rows, band.bytes)) {
-            hold.lock();
-            shared.stopped = true;
-            shared.changed.notify_all();
-            shared.changed.wait(hold, [&] { return shared.ended; });
+            StopWorker(shared);
             return "the texture's storage took no more rows";
         }
     }
@@ -158,13 +167,19 @@ Texture2D* TextureStream::DecodeJpeg(std::span<const std::uint8_t> jpeg, std::st
     ThreadPool::Shared().Enqueue([shared] { DecodeOnWorker(shared); });
     Texture2D* texture = Texture2D::Reserve(size->x, size->y, name);  // while the worker decodes
     LevelWriter writer(*texture, size->x, size->y);
+    const bool byWorker = shared->claimed.exchange(true);  // else no worker took it: decoded here
     std::string failure;
-    if (!shared->claimed.exchange(true)) {  // no worker took it: decoded here, band by band
-        failure = DecodeBands(jpeg, [&](int firstRow, int rows, std::span<const std::uint8_t> bytes) {
-            return writer.Write(firstRow, rows, bytes);
-        });
-    } else {
-        failure = WriteWorkersBands(*shared, writer);
+    try {
+        failure = byWorker
+                      ? WriteWorkersBands(*shared, writer)
+                      : DecodeBands(jpeg, [&](int firstRow, int rows, std::span<const std::uint8_t> bytes) {
+                            return writer.Write(firstRow, rows, bytes);
+                        });
+    } catch (const std::exception& error) {
+        failure = error.what();  // out of memory: a picture not made, never an escaped throw
+        if (byWorker) {
+            StopWorker(*shared);
+        }
     }
     if (!failure.empty() || !writer.IsComplete()) {
         Log::Error("TextureStream: '" + name + "' not made: " + (failure.empty() ? "rows missing" : failure));
