@@ -18,14 +18,15 @@ std::string FileStem(const std::string& url) {
 
 }  // namespace
 
-TextureDecodeJob::TextureDecodeJob(WebResponse response) : m_Shared(std::make_shared<Shared>()) {
+TextureDecodeJob::TextureDecodeJob(WebResponse response, int atLeast) : m_Shared(std::make_shared<Shared>()) {
     m_Shared->response = std::move(response);
+    m_Shared->atLeast = atLeast;
 }
 
 void TextureDecodeJob::Start(ThreadPool& pool) {
     pool.Enqueue([shared = m_Shared] {
         try {
-            shared->image = ImageCodec::Decode(shared->response.bytes);
+            shared->image = ImageCodec::Decode(shared->response.bytes, shared->atLeast);
         } catch (...) {
             shared->image.reset();  // e.g. out of memory: a failed decode, never a hang
         }

@@ -18,8 +18,9 @@ class ThreadPool;
 // itself is then made on the main thread.
 class TextureDecodeJob {
 public:
-    // Takes the successful response whose body is to be decoded.
-    explicit TextureDecodeJob(WebResponse response);
+    // Takes the successful response whose body is to be decoded (a JPEG at the smallest scale
+    // whose sides reach `atLeast`, see ImageCodec::Decode).
+    TextureDecodeJob(WebResponse response, int atLeast);
     // Queues the decode on the pool.
     void Start(ThreadPool& pool);
     // True once the decode ended, decoded or not.
@@ -35,6 +36,7 @@ private:
         std::atomic<bool> finished{false};
         WebResponse response;
         std::optional<DecodedImage> image;
+        int atLeast = 0;
     };
 
     std::shared_ptr<Shared> m_Shared;

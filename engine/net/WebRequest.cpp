@@ -57,9 +57,10 @@ std::shared_ptr<WebRequest> WebRequest::Delete(std::string url) {
     return std::make_shared<WebRequest>(Token{}, WebMethod::Delete, std::move(url));
 }
 
-std::shared_ptr<WebRequest> WebRequest::GetTexture(std::string url) {
+std::shared_ptr<WebRequest> WebRequest::GetTexture(std::string url, int decodeAtLeast) {
     auto request = std::make_shared<WebRequest>(Token{}, WebMethod::Get, std::move(url));
     request->m_Setup.decodeTexture = true;
+    request->m_Setup.decodeAtLeast = decodeAtLeast;
     return request;
 }
 

@@ -51,8 +51,9 @@ public:
     // A DELETE of the URL.
     static std::shared_ptr<WebRequest> Delete(std::string url);
     // A GET (or file read) whose PNG or JPEG body is decoded, on the thread pool, into a
-    // texture named after the URL's file; a body that does not decode fails the request.
-    static std::shared_ptr<WebRequest> GetTexture(std::string url);
+    // texture named after the URL's file; a body that does not decode fails the request. With
+    // `decodeAtLeast`, a JPEG is decoded at the decoder's smallest scale whose sides reach it.
+    static std::shared_ptr<WebRequest> GetTexture(std::string url, int decodeAtLeast = 0);
 
     // Made by the factories only (the token is private).
     WebRequest(Token, WebMethod method, std::string url);

@@ -192,7 +192,8 @@ void WebRequestDriver::EndTransfer(const Ended& ended) {
     if (request.GetSetup().decodeTexture && response.error == WebRequestError::None) {
         entry->curl.reset();
         entry->file.reset();
-        entry->decode = std::make_unique<TextureDecodeJob>(std::move(response));
+        entry->decode =
+            std::make_unique<TextureDecodeJob>(std::move(response), request.GetSetup().decodeAtLeast);
         entry->decode->Start(m_Runtime->GetService<ThreadPool>());
         return;
     }

@@ -21,6 +21,7 @@ struct WebRequestSetup {
     WebRequestTimeouts timeouts;
     std::string caBundle;        // PEM file of trusted CAs; empty: the system's
     bool decodeTexture = false;  // the body of a successful reply becomes a texture
+    int decodeAtLeast = 0;       // a JPEG body decoded at a smaller scale whose sides reach this; 0: whole
 };
 
 // The method's name on the wire ("GET", "POST", "PUT", "DELETE").

@@ -152,6 +152,11 @@ std::optional<DecodedAlpha> ImageCodec::DecodeIndexedAlpha(std::span<const std::
     return image;
 }
 
+std::optional<DecodedImage> ImageCodec::Decode(std::span<const std::uint8_t> bytes, int atLeast) {
+    return atLeast > 0 && StartsWith(bytes, kJpegSignature) ? DecodeJpeg(bytes, Vector2Int{atLeast, atLeast})
+                                                            : Decode(bytes);
+}
+
 std::optional<DecodedImage> ImageCodec::DecodeJpegAtLeast(std::span<const std::uint8_t> bytes, int width,
                                                           int height) {
     if (!StartsWith(bytes, kJpegSignature)) {

@@ -31,6 +31,9 @@ public:
 
     // Decodes PNG or JPEG bytes; empty (and logged) for other data, damage, or a side above kMaxSide.
     static std::optional<DecodedImage> Decode(std::span<const std::uint8_t> bytes);
+    // As Decode, a JPEG at the smallest of the decoder's scales whose sides are at least `atLeast`
+    // (its own size when it is smaller, or for 0).
+    static std::optional<DecodedImage> Decode(std::span<const std::uint8_t> bytes, int atLeast);
     // Decodes JPEG bytes at the smallest of the decoder's scales (1/8 to 1) whose sides are at
     // least the size's: a copy smaller than the picture without its full pixels. Empty (and
     // logged) as Decode, and for bytes that are not JPEG.

@@ -39,7 +39,7 @@ void CacheExtension::LoadPicture(Engine::RawImage* rawImage, const std::string& 
 void CacheExtension::LoadPicture(Engine::RawImage* rawImage, const std::string& picNameID,
                                  PicTextureType tType, PicAspectType aType, PicSourceType sType,
                                  LoadPriority priority, bool recoverFromNetIfNotExist,
-                                 const FinishCallback& onFinish) {
+                                 const FinishCallback& onFinish, int decodeAtLeast) {
     if (rawImage == nullptr) {
         return;
     }
@@ -48,7 +48,7 @@ void CacheExtension::LoadPicture(Engine::RawImage* rawImage, const std::string& 
             onFinish(texture, PictureLoadContextInfo{tType, result});
         });
     AgentOf(rawImage)->LoadPicture(picNameID, tType, aType, sType, priority, recoverFromNetIfNotExist,
-                                   onLoaded);
+                                   onLoaded, decodeAtLeast);
 }
 
 void CacheExtension::SetTexture(Engine::RawImage* rawImage, Engine::Texture* texture,

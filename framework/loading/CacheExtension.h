@@ -33,10 +33,12 @@ public:
                             PicAspectType aType, PicSourceType sType, LoadPriority priority,
                             const FinishCallback& onFinish);
     // Loads the picture texture for the image; nothing for a null image. The image's texture is
-    // not set: the view does that with SetTexture.
+    // not set: the view does that with SetTexture. With `decodeAtLeast`, see
+    // TextureLoadManager::LoadPicture.
     static void LoadPicture(Engine::RawImage* rawImage, const std::string& picNameID, PicTextureType tType,
                             PicAspectType aType, PicSourceType sType, LoadPriority priority,
-                            bool recoverFromNetIfNotExist, const FinishCallback& onFinish);
+                            bool recoverFromNetIfNotExist, const FinishCallback& onFinish,
+                            int decodeAtLeast = 0);
 
     // Without fitting.
     static void SetTexture(Engine::RawImage* rawImage, Engine::Texture* texture) {

@@ -22,6 +22,15 @@ bool SameSource(const std::shared_ptr<R>& request, const std::string& srcPath) {
     return request->srcPath() == srcPath;
 }
 
+// Loads that one request serves: of one file, and textures decoded at one scale.
+bool SameLoad(const FileLoadRequest& a, const FileLoadRequest& b) {
+    return a.filePath() == b.filePath();
+}
+
+bool SameLoad(const TextureLoadRequest& a, const TextureLoadRequest& b) {
+    return a.filePath() == b.filePath() && a.decodeAtLeast() == b.decodeAtLeast();
+}
+
 }  // namespace
 
 void FileLoader::OnInit() {
@@ -59,9 +68,9 @@ void FileLoader::Enqueue(Q& queue, const std::shared_ptr<R>& request) {
     }
 }
 
-template <class L, class Q>
-auto FileLoader::FindShared(const L& running, const Q& queue, const std::string& filePath) {
-    auto same = [&](const auto& request) { return request->filePath() == filePath; };
+template <class L, class Q, class R>
+auto FileLoader::FindShared(const L& running, const Q& queue, const R& wanted) {
+    auto same = [&](const auto& request) { return SameLoad(*request, wanted); };
     auto found = std::find_if(running.begin(), running.end(), same);
     return found != running.end() ? *found : queue.Find(same);
 }
@@ -69,7 +78,7 @@ auto FileLoader::FindShared(const L& running, const Q& queue, const std::string&
 template <class L, class Q, class R, class F, class P>
 std::shared_ptr<R> FileLoader::ShareOrEnqueue(const L& running, Q& queue, const std::shared_ptr<R>& request,
                                               const F& onFinish, const P& onProgress, int callbackID) {
-    if (auto shared = FindShared(running, queue, request->filePath())) {
+    if (auto shared = FindShared(running, queue, *request)) {
         shared->isAbort() ? shared->Restore() : shared->IncreaseReferenceCount();
         shared->AddCallbackListener(onFinish, onProgress, callbackID);
         return shared;
@@ -92,11 +101,11 @@ std::shared_ptr<FileLoadRequest> FileLoader::LoadFile(const std::string& path, F
 std::shared_ptr<TextureLoadRequest> FileLoader::LoadTexture(
     const std::string& path, FilePathType pathType, LoadPriority priority, bool markNonReadable,
     bool isBundle, const TextureLoadRequest::FinishCallback& onFinish,
-    const TextureLoadRequest::ProgressCallback& onProgress, int callbackID) {
+    const TextureLoadRequest::ProgressCallback& onProgress, int callbackID, int decodeAtLeast) {
     bool direct = pathType == FilePathType::url_Persistent_full && !m_Use_WebRequest_LoadSandboxTextureFile;
     auto request =
         std::make_shared<TextureLoadRequest>(path, direct ? FilePathType::Persistent_full : pathType,
-                                             priority, markNonReadable, isBundle, !direct);
+                                             priority, markNonReadable, isBundle, !direct, decodeAtLeast);
     return ShareOrEnqueue(m_CurrentTextureLoadRequestList, m_TextureLoadQueue, request, onFinish, onProgress,
                           callbackID);
 }
@@ -140,13 +149,16 @@ void FileLoader::LoadTextureAsyncAs(const std::string& fullPath, FilePathType pa
     LoadTexture(fullPath, pathType, LoadPriority::Normal, true, false, onFinish, progress, -1);
 }
 
-void FileLoader::AbortLoadRequest(const std::string& srcPath) {
+void FileLoader::AbortLoadRequest(const std::string& srcPath, int decodeAtLeast) {
     if (srcPath.empty()) {
         return;
     }
     auto same = [&](const auto& request) { return SameSource(request, srcPath); };
-    auto texture =
-        std::find_if(m_CurrentTextureLoadRequestList.begin(), m_CurrentTextureLoadRequestList.end(), same);
+    auto sameTexture = [&](const std::shared_ptr<TextureLoadRequest>& request) {
+        return same(request) && request->decodeAtLeast() == decodeAtLeast;
+    };
+    auto texture = std::find_if(m_CurrentTextureLoadRequestList.begin(),
+                                m_CurrentTextureLoadRequestList.end(), sameTexture);
     if (texture != m_CurrentTextureLoadRequestList.end()) {
         (*texture)->Abort();
         return;
@@ -156,7 +168,7 @@ void FileLoader::AbortLoadRequest(const std::string& srcPath) {
         (*file)->Abort();
         return;
     }
-    if (auto queued = m_TextureLoadQueue.Find(same)) {
+    if (auto queued = m_TextureLoadQueue.Find(sameTexture)) {
         queued->Abort();
         return;
     }
@@ -224,7 +236,7 @@ Engine::Routine FileLoader::TextureLoadProcess() {
 Engine::Routine FileLoader::LoadTextureWeb(std::shared_ptr<TextureLoadRequest> request,
                                            std::shared_ptr<Engine::Ref<Engine::Texture2D>> texture,
                                            std::shared_ptr<std::optional<std::string>> error) {
-    auto web = Engine::WebRequest::GetTexture(request->filePath());
+    auto web = Engine::WebRequest::GetTexture(request->filePath(), request->decodeAtLeast());
     request->OnStart();
     web->Send();
     while (!web->IsDone()) {

@@ -33,7 +33,8 @@ public:
     std::shared_ptr<TextureLoadRequest> LoadTexture(
         const std::string& path, FilePathType pathType, LoadPriority priority, bool markNonReadable,
         bool isBundle, const TextureLoadRequest::FinishCallback& onFinish,
-        const TextureLoadRequest::ProgressCallback& onProgress = {}, int callbackID = -1);
+        const TextureLoadRequest::ProgressCallback& onProgress = {}, int callbackID = -1,
+        int decodeAtLeast = 0);
     // LoadFile of a full path at Normal priority; result gets (true, bytes) or (false, empty).
     void LoadFileAsync(const std::string& fullPath, std::function<void(bool, const Bytes&)> result,
                        const FileLoadRequest::ProgressCallback& progress = {});
@@ -45,8 +46,8 @@ public:
                               std::function<void(bool, Engine::Texture2D*)> result,
                               const TextureLoadRequest::ProgressCallback& progress = {});
     // Gives up one reference of the first request of that source path (running texture, running
-    // file, queued texture, queued file).
-    void AbortLoadRequest(const std::string& srcPath);
+    // file, queued texture, queued file), a texture only when decoded at that scale.
+    void AbortLoadRequest(const std::string& srcPath, int decodeAtLeast = 0);
 
     const FileQueue& GetFileQueue() const { return m_FileLoadQueue; }
     const TextureQueue& GetTextureQueue() const { return m_TextureLoadQueue; }
@@ -60,10 +61,11 @@ protected:
 private:
     template <class Q, class R>
     static void Enqueue(Q& queue, const std::shared_ptr<R>& request);
-    template <class L, class Q>
-    static auto FindShared(const L& running, const Q& queue, const std::string& filePath);
-    // The running or queued request of the same file with the callbacks added (restored when it
-    // was aborted, else with one more reference), or the new request queued with them.
+    template <class L, class Q, class R>
+    static auto FindShared(const L& running, const Q& queue, const R& wanted);
+    // The running or queued request of the same file (a texture: decoded at the same scale) with
+    // the callbacks added (restored when it was aborted, else with one more reference), or the new
+    // request queued with them.
     template <class L, class Q, class R, class F, class P>
     static std::shared_ptr<R> ShareOrEnqueue(const L& running, Q& queue, const std::shared_ptr<R>& request,
                                              const F& onFinish, const P& onProgress, int callbackID);

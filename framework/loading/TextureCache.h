@@ -25,6 +25,12 @@ public:
     // Count minus one when above 0; at 0 the release timer starts unless it runs already.
     void Release() override;
 
+    // Marks the texture as decoded from its file at a scale that may be smaller: it serves
+    // requests for sides up to `side` only.
+    void SetDecodedSide(int side) { m_DecodedSide = side; }
+    // Whether the texture serves a request for sides of at least `atLeast` (0: the file's size).
+    bool Serves(int atLeast) const { return m_DecodedSide == 0 || (atLeast > 0 && atLeast <= m_DecodedSide); }
+
     int referenceCount() const { return m_ReferenceCount; }
     bool releaseFlag() const { return m_ReleaseFlag; }
     // Keeps the entry from the delayed release for that many seconds of game time from now.
@@ -51,6 +57,7 @@ private:
     float m_ProtectedTime = -1.0f;
     float m_ProtectedStartTime = 0.0f;
     bool m_ReleaseFlag = false;
+    int m_DecodedSide = 0;  // 0: decoded at the file's own size
 };
 
 }  // namespace KavoFramWork

@@ -49,12 +49,13 @@ void TextureLoadAgent::InitIfNeed() {
 
 void TextureLoadAgent::LoadPicture(const std::string& picNameID, PicTextureType tType, PicAspectType aType,
                                    PicSourceType sType, LoadPriority priority, bool recoverFromNetIfNotExist,
-                                   const FinishCallback& onFinish) {
+                                   const FinishCallback& onFinish, int decodeAtLeast) {
     if (picNameID.empty()) {
         onFinish(nullptr, LoadResultType::Failed);
         return;
     }
-    if (m_IsLoading && IsCurrent(picNameID, tType, aType) && m_PicSourceType == sType) {
+    if (m_IsLoading && IsCurrent(picNameID, tType, aType) && m_PicSourceType == sType &&
+        m_DecodeAtLeast == decodeAtLeast) {
         m_OnFinishCallback = onFinish;
         return;
     }
@@ -66,6 +67,7 @@ void TextureLoadAgent::LoadPicture(const std::string& picNameID, PicTextureType 
     m_PicTextureType = tType;
     m_PicAspectType = aType;
     m_PicSourceType = sType;
+    m_DecodeAtLeast = decodeAtLeast;
     m_IsLoading = true;
     auto onLoaded = TextureLoadManager::FinishCallback::From(
         this, [this, picNameID, tType, aType](const std::shared_ptr<ITextureCache>& entry,
@@ -73,7 +75,8 @@ void TextureLoadAgent::LoadPicture(const std::string& picNameID, PicTextureType 
             OnTextureLoaded(entry, result, callbackID, picNameID, tType, aType);
         });
     TextureLoadManager::Instance()->LoadPicture(picNameID, tType, aType, sType, priority,
-                                                recoverFromNetIfNotExist, onLoaded, m_CurrentCallbackID);
+                                                recoverFromNetIfNotExist, onLoaded, m_CurrentCallbackID,
+                                                decodeAtLeast);
 }
 
 void TextureLoadAgent::OnTextureLoaded(const std::shared_ptr<ITextureCache>& entry, LoadResultType result,
@@ -145,7 +148,8 @@ void TextureLoadAgent::AbortIfNeed() {
     m_OnFinishCallback = {};
     m_CurrentCallbackID = kIdleCallbackID;
     if (TextureLoadManager* manager = TextureLoadManager::InstanceNotAutoCreate()) {
-        manager->AbortPictureLowLoading(m_PicNameID, m_PicTextureType, m_PicAspectType, m_PicSourceType);
+        manager->AbortPictureLowLoading(m_PicNameID, m_PicTextureType, m_PicAspectType, m_PicSourceType,
+                                        m_DecodeAtLeast);
     }
 }
 

@@ -38,10 +38,11 @@ public:
     // Registers with TextureLoadAgentManager once.
     void InitIfNeed();
     // Starts loading a picture for the image, leaving what it held and was loading; an identical
-    // load in flight only takes the new callback. An empty id answers Failed at once.
+    // load in flight (at the same side) only takes the new callback. An empty id answers Failed at
+    // once. See TextureLoadManager::LoadPicture for `decodeAtLeast`.
     void LoadPicture(const std::string& picNameID, PicTextureType tType, PicAspectType aType,
                      PicSourceType sType, LoadPriority priority, bool recoverFromNetIfNotExist,
-                     const FinishCallback& onFinish);
+                     const FinishCallback& onFinish, int decodeAtLeast = 0);
     // Gives back the held entry.
     void ReleaseIfNeed();
     // Drops the load in flight: no callback, and the loaders are told.
@@ -77,6 +78,7 @@ private:
     PicTextureType m_PicTextureType = PicTextureType::NoPaint_Low;
     PicAspectType m_PicAspectType = PicAspectType::Normal;
     PicSourceType m_PicSourceType = PicSourceType::Default;
+    int m_DecodeAtLeast = 0;
     bool m_IsLoading = false;
     bool m_IsInit = false;
     FinishCallback m_OnFinishCallback;

@@ -1,5 +1,6 @@
 #include "framework/loading/TextureLoadManager.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <fmt/format.h>
@@ -96,17 +97,18 @@ LoadResultType TextureLoadManager::FailureOf(const NetLoadRequest& request) {
 void TextureLoadManager::LoadPicture(const std::string& picNameID, PicTextureType tType, PicAspectType aType,
                                      PicSourceType sType, LoadPriority priority,
                                      bool recoverFromNetIfNotExist, const FinishCallback& onFinish,
-                                     int callbackID) {
+                                     int callbackID, int decodeAtLeast) {
     switch (tType) {
         case PicTextureType::NoPaint_Low:
         case PicTextureType::NoPaint_Middle:
         case PicTextureType::NoPaint_High:
-            _DoLoadPicture(picNameID, tType, aType, priority, true, true, false, onFinish, callbackID);
+            _DoLoadPicture(picNameID, tType, aType, priority, true, true, false, onFinish, callbackID,
+                           decodeAtLeast);
             return;
         case PicTextureType::Paint_Low:
         case PicTextureType::Paint_High:
             _DoLoadPicture(picNameID, tType, aType, priority, false, false, recoverFromNetIfNotExist,
-                           onFinish, callbackID);
+                           onFinish, callbackID, decodeAtLeast);
             return;
         case PicTextureType::NetImageIcon:
             _LoadNetImageIcon(picNameID, sType, priority, onFinish, callbackID);
@@ -154,7 +156,7 @@ CheckPicNeedUpdateResult TextureLoadManager::CheckIfPicNeedUpdateFromNet(const s
 void TextureLoadManager::_DoLoadPicture(const std::string& picNameID, PicTextureType tType,
                                         PicAspectType aType, LoadPriority priority, bool checkUpdate,
                                         bool loadIconFromNetIfNeed, bool recoverFromNetIfNotExist,
-                                        const FinishCallback& onFinish, int callbackID) {
+                                        const FinishCallback& onFinish, int callbackID, int decodeAtLeast) {
     bool needUpdate = false;
     bool notLocal = true;
     if (checkUpdate) {
@@ -163,7 +165,7 @@ void TextureLoadManager::_DoLoadPicture(const std::string& picNameID, PicTexture
         notLocal = !check.isLocal;
     }
     if (!needUpdate) {
-        if (auto entry = CachedEntry(picNameID, tType, aType)) {
+        if (auto entry = CachedEntry(picNameID, tType, aType); entry && entry->Serves(decodeAtLeast)) {
             Answer(onFinish, entry, LoadResultType::Success, callbackID);
             return;
         }
@@ -175,7 +177,8 @@ void TextureLoadManager::_DoLoadPicture(const std::string& picNameID, PicTexture
                        checkUpdate,
                        notLocal,
                        loadIconFromNetIfNeed,
-                       recoverFromNetIfNotExist};
+                       recoverFromNetIfNotExist,
+                       decodeAtLeast};
     std::optional<std::string> path = PicTexturePath(picNameID, tType, aType, PicSourceType::Default);
     FileLoader* files = FileLoader::Instance();
     if (!needUpdate && path && FileUtil::Exists(*path) && files != nullptr) {
@@ -184,7 +187,7 @@ void TextureLoadManager::_DoLoadPicture(const std::string& picNameID, PicTexture
                 OnPictureFileLoaded(route, onFinish, request, id);
             });
         files->LoadTexture(*path, FilePathType::url_Persistent_full, priority, true, false, onFile, {},
-                           callbackID);
+                           callbackID, decodeAtLeast);
         return;
     }
     if (needUpdate && checkUpdate && notLocal && loadIconFromNetIfNeed) {
@@ -234,8 +237,14 @@ void TextureLoadManager::OnPictureFileLoaded(const PictureRoute& route, const Fi
         return;
     }
     PrepareTexture(*texture, route.picNameID);
-    Answer(onFinish, Cache(route.picNameID, route.tType, route.aType, texture, false),
-           LoadResultType::Success, callbackID);
+    // A cached texture of a smaller scale than this request's gives way; one that serves it stays.
+    auto cached = CachedEntry(route.picNameID, route.tType, route.aType);
+    auto entry = Cache(route.picNameID, route.tType, route.aType, texture,
+                       cached && !cached->Serves(route.decodeAtLeast));
+    if (entry && entry->GetTexture() == texture && route.decodeAtLeast > 0) {
+        entry->SetDecodedSide(std::min(texture->GetWidth(), texture->GetHeight()));
+    }
+    Answer(onFinish, entry, LoadResultType::Success, callbackID);
 }
 
 void TextureLoadManager::_LoadImageIconFromNet(const std::string& picNameID, PicTextureType tType,
@@ -436,14 +445,14 @@ void TextureLoadManager::OnIconDownloaded(const std::string& imageNameID, PicSou
 }
 
 void TextureLoadManager::AbortPictureLowLoading(const std::string& picNameID, PicTextureType tType,
-                                                PicAspectType aType, PicSourceType) {
+                                                PicAspectType aType, PicSourceType, int decodeAtLeast) {
     if (picNameID.empty()) {
         return;
     }
     auto abortFile = [&](PicSourceType pathSource) {
         std::optional<std::string> path = PicTexturePath(picNameID, tType, aType, pathSource);
         if (FileLoader* files = FileLoader::InstanceNotAutoCreate(); files != nullptr && path) {
-            files->AbortLoadRequest(*path);
+            files->AbortLoadRequest(*path, decodeAtLeast);
         }
     };
     auto abortDownload = [](const std::optional<NetUrl>& url) {

@@ -34,9 +34,12 @@ public:
     static void SetDataSource(std::weak_ptr<IPicTextureDataSource> source);
 
     // Routes a request by variant; Paint_Ori and values outside the enumeration answer Failed.
+    // With `decodeAtLeast` (the pixels it is shown at), a picture read from its JPEG file is
+    // decoded at the decoder's smallest scale whose sides reach it, and a cached texture of a
+    // smaller scale is replaced by one that does.
     void LoadPicture(const std::string& picNameID, PicTextureType tType, PicAspectType aType,
                      PicSourceType sType, LoadPriority priority, bool recoverFromNetIfNotExist,
-                     const FinishCallback& onFinish, int callbackID);
+                     const FinishCallback& onFinish, int callbackID, int decodeAtLeast = 0);
     // Aspect Normal, source Default, no recovery.
     void LoadPicture(const std::string& picNameID, PicTextureType tType, LoadPriority priority,
                      const FinishCallback& onFinish, int callbackID);
@@ -48,9 +51,9 @@ public:
                      LoadPriority priority, bool recoverFromNetIfNotExist, const FinishCallback& onFinish,
                      int callbackID);
 
-    // Aborts the file load and the download of a request (by variant).
+    // Aborts the file load (at that scale, see LoadPicture) and the download of a request (by variant).
     void AbortPictureLowLoading(const std::string& picNameID, PicTextureType tType, PicAspectType aType,
-                                PicSourceType sType);
+                                PicSourceType sType, int decodeAtLeast = 0);
     // Whether the picture must be fetched again, and whether it is built in.
     CheckPicNeedUpdateResult CheckIfPicNeedUpdateFromNet(const std::string& picNameID,
                                                          PicMD5Type md5Type) const;
@@ -75,6 +78,7 @@ private:
         bool notLocal;
         bool loadIconFromNetIfNeed;
         bool recover;
+        int decodeAtLeast;
     };
 
     static std::shared_ptr<IPicTextureDataSource> Source();
@@ -93,7 +97,8 @@ private:
 
     void _DoLoadPicture(const std::string& picNameID, PicTextureType tType, PicAspectType aType,
                         LoadPriority priority, bool checkUpdate, bool loadIconFromNetIfNeed,
-                        bool recoverFromNetIfNotExist, const FinishCallback& onFinish, int callbackID);
+                        bool recoverFromNetIfNotExist, const FinishCallback& onFinish, int callbackID,
+                        int decodeAtLeast);
     // Steps after the file: recovery or a re-fetch of a recorded thumbnail, else Failed.
     void LoadWithoutFile(const PictureRoute& route, const FinishCallback& onFinish, int callbackID);
     void OnPictureFileLoaded(const PictureRoute& route, const FinishCallback& onFinish,

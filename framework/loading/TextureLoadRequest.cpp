@@ -5,11 +5,13 @@
 namespace KavoFramWork {
 
 TextureLoadRequest::TextureLoadRequest(std::string path, FilePathType pathType, LoadPriority priority,
-                                       bool markNonReadable, bool isBundle, bool useWebRequest)
+                                       bool markNonReadable, bool isBundle, bool useWebRequest,
+                                       int decodeAtLeast)
     : BaseLoadRequest(path, pathType, priority),
       m_UseWebRequest(useWebRequest),
       m_MarkNonReadable(markNonReadable),
       m_IsBundle(isBundle),
+      m_DecodeAtLeast(decodeAtLeast),
       m_TextureName(std::filesystem::path(path).stem().string()) {}
 
 void TextureLoadRequest::OnFinish(Engine::Ref<Engine::Texture2D> texture, std::optional<std::string> error) {

@@ -222,6 +222,25 @@ TEST_F(ImageCodecTest, DecodeJpegAtLeastTakesTheSmallestScaleAboveTheSize) {
     EXPECT_TRUE(log.Contains(LogLevel::Error, "not JPEG"));
 }
 
+// Decode with a side: a JPEG at the smallest scale that reaches it (whole for 0 or a side above
+// its own), any other image whole.
+TEST_F(ImageCodecTest, DecodeAtLeastScalesJpegOnlyAndNeverAbove) {
+    const std::vector<std::uint8_t> jpeg = Quadrants(64)->EncodeToJPG(95);
+    const std::vector<std::uint8_t> png = Quadrants(64)->EncodeToPNG();
+    struct Case {
+        const std::vector<std::uint8_t>* bytes;
+        int atLeast;
+        int side;
+    };
+    for (const Case& test :
+         {Case{&jpeg, 30, 32}, Case{&jpeg, 0, 64}, Case{&jpeg, 500, 64}, Case{&png, 30, 64}}) {
+        std::optional<DecodedImage> decoded = ImageCodec::Decode(*test.bytes, test.atLeast);
+        ASSERT_TRUE(decoded) << test.atLeast;
+        EXPECT_EQ(decoded->width, test.side) << test.atLeast << (test.bytes == &png ? " png" : " jpeg");
+        EXPECT_EQ(decoded->height, test.side) << test.atLeast;
+    }
+}
+
 // Down by any ratio (the derived copies: 2048 to 800) and up, each quadrant keeps its colour
 // away from the seams; sizes that cannot be scaled give nothing.
 TEST_F(ImageCodecTest, ScaleKeepsTheQuadrantsAtEveryRatio) {

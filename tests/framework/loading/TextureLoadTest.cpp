@@ -481,6 +481,60 @@ TEST_F(TextureLoadTest, PicturesAreReadDirectlyFromTheirFiles) {
         << "bytes that do not decode give no texture, not a blank one";
 }
 
+// A finished picture's copy is decoded at the side its image shows it; a request for the whole
+// copy replaces that texture in the cache (the smaller one stays with its holder), and serves
+// the smaller requests after it. A load of the whole file is not shared with a smaller one.
+TEST_F(TextureLoadTest, AFinishedPictureIsDecodedAtTheSideItIsShown) {
+    std::vector<Engine::Color32> pixels(80 * 80, Engine::Color32{40, 90, 140, 255});
+    const Bytes jpeg = Engine::ImageCodec::EncodeJpeg(pixels.data(), 80, 80, 90);
+    FileUtil::WriteAllBytes(Folder() / "data/PicTex/p1_PL.png", jpeg);
+    FileUtil::WriteAllBytes(Folder() / "data/PicTex/p2_PL.png", jpeg);
+    auto load = [](Engine::RawImage* image, const std::string& id, std::vector<Answer>& into, int side) {
+        CacheExtension::LoadPicture(image, id, PicTextureType::Paint_Low, PicAspectType::Normal,
+                                    PicSourceType::Default, LoadPriority::Normal, false, Collect(into), side);
+    };
+    auto sideOf = [](const std::vector<Answer>& answers) {
+        return answers.size() == 1 && answers[0].texture ? answers[0].texture->GetWidth() : -1;
+    };
+    std::vector<Answer> cell;
+    std::vector<Answer> whole;
+    std::vector<Answer> later;
+    load(NewImage("cell"), "p1", cell, 48);
+    ASSERT_TRUE(StepUntil([&] { return !cell.empty(); }));
+    EXPECT_EQ(sideOf(cell), 50) << "five eighths: the smallest scale whose sides reach 48";
+    load(NewImage("whole"), "p1", whole, 0);
+    EXPECT_TRUE(whole.empty()) << "the smaller texture does not serve the whole copy";
+    ASSERT_TRUE(StepUntil([&] { return !whole.empty(); }));
+    EXPECT_EQ(sideOf(whole), 80);
+    EXPECT_EQ(cache->GetTextureCache("p1", PicTextureType::Paint_Low, PicAspectType::Normal)->GetTexture(),
+              whole[0].texture.Get());
+    StepSeconds(1.0f);
+    EXPECT_TRUE(cell[0].texture) << "the first image keeps the texture it shows";
+    load(NewImage("later"), "p1", later, 48);
+    EXPECT_EQ(sideOf(later), 80) << "the whole copy serves a smaller image at once";
+
+    std::vector<Answer> small;
+    std::vector<Answer> large;
+    load(NewImage("small"), "p2", small, 48);
+    load(NewImage("large"), "p2", large, 0);
+    ASSERT_TRUE(StepUntil([&] { return !small.empty() && !large.empty(); }));
+    EXPECT_EQ(sideOf(large), 80) << "not served by the smaller load of the same file";
+    EXPECT_TRUE(sideOf(small) == 50 || sideOf(small) == 80)
+        << "its own texture, or the whole one when that was cached first: " << sideOf(small);
+
+    // An image that goes while its smaller load runs aborts that load alone.
+    std::vector<Answer> kept;
+    std::vector<Answer> dropped;
+    FileUtil::WriteAllBytes(Folder() / "data/PicTex/p3_PL.png", jpeg);
+    load(NewImage("kept"), "p3", kept, 0);
+    Engine::RawImage* going = NewImage("going");
+    load(going, "p3", dropped, 48);
+    Engine::Object::DestroyImmediate(going->GetSceneObject());
+    ASSERT_TRUE(StepUntil([&] { return !kept.empty(); })) << "the whole load was aborted in its place";
+    EXPECT_EQ(sideOf(kept), 80);
+    EXPECT_TRUE(dropped.empty());
+}
+
 TEST_F(TextureLoadTest, ABackgroundFetchWritesAMissingThumbnailOnce) {
     Bytes bytes = AddPicture("p1");
     std::vector<bool> results;
