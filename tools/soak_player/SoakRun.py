@@ -173,12 +173,12 @@ class Soak:
         return run
 
     def after_kill(self, run):
-        """The board to continue after a kill and its record as it is on disk now."""
+        """The board to continue after a kill, and its picture with its record as it is on disk now."""
         self.kills += 1
         records = self.records()
         for event in reversed(read_lines(self.work / f"events-{run}.jsonl")):
             if event["event"] == "board" and event["picture"] in records:
-                return event["picture"], records[event["picture"]]
+                return event["picture"], (event["picture"],) + records[event["picture"]]
         return None, None
 
     def check_run(self, run, killed, code, expected):
@@ -197,13 +197,21 @@ class Soak:
             self.check_resume(run, expected)
 
     def check_resume(self, run, expected):
-        size, tiles = expected
+        name, size, tiles = expected
         events = read_lines(self.work / f"events-{run}.jsonl")
         picture = next((e["picture"] for e in events if e["event"] == "resume_missed"), None)
         if picture is not None:
             self.failures.append(f"run {run}: the killed board {picture} was not found in the gallery to continue")
             return
-        board = next((e for e in events if e["event"] == "board"), None)
+        board = None
+        for event in events:
+            if event["event"] == "board":
+                board = event
+                break
+            if event["event"] == "finished" and event["picture"] == name and len(tiles) == size:
+                # Killed after its last tile, before the finish landed: the record finishes as it loads.
+                self.resumes_checked += 1
+                return
         if board is None:
             return  # killed again before the board was laid out
         self.resumes_checked += 1
